@@ -1,0 +1,43 @@
+# Compiler settings and the small functions that every target is built with.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+
+# Programs, libraries and data stand side by side, so that the folder runs wherever it lies.
+set(KAVREL_BIN ${CMAKE_BINARY_DIR}/bin)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${KAVREL_BIN})
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${KAVREL_BIN})
+set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
+
+# Document text is unsigned bytes, hence -funsigned-char. Designated initialisers leave fields at their defaults on
+# purpose, and GCC 12's -Wrestrict misfires inside std::string.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -funsigned-char
+                    -fno-semantic-interposition)
+include_directories(${PROJECT_SOURCE_DIR}/src)
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
+    add_compile_options(-fpch-preprocess)
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+# Sets `variable` to every source file below the given folders.
+function(kavrel_sources variable)
+    list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${patterns})
+    set(${variable} ${found} PARENT_SCOPE)
+endfunction()
+
+# Precompiles the standard headers that nearly every file needs, and any more that are named.
+function(kavrel_precompile target)
+    target_precompile_headers(${target} PRIVATE <algorithm> <array> <filesystem> <functional> <map> <memory> <optional>
+                              <span> <string> <vector> <fmt/format.h> ${ARGN})
+endfunction()

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "platform/dialog.h"
+
+struct FindRequest {
+    enum Action { kFindNext, kReplace, kReplaceAll, kClosed, kHelp };
+    Action action = kFindNext;
+    std::string findText, replaceText;
+    bool matchCase = false;
+};
+
+using FindHandler = std::function<void(const FindRequest&)>;
+
+// The modeless Find and Replace dialogs, filled from `initial`. Each button calls the handler; with kClosed the dialog
+// is already gone. IDCANCEL closes them.
+Window FindText(Window owner, const FindRequest& initial, FindHandler handler);
+Window ReplaceText(Window owner, const FindRequest& initial, FindHandler handler);

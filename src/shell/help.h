@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+// Help contexts. A command's own context is its id.
+namespace help {
+
+// Parts of the window.
+constexpr int kMaximizeBox = 301;
+constexpr int kMinimizeBox = 302;
+constexpr int kSystemMenu = 305;
+constexpr int kCaption = 306;
+constexpr int kSizingBorder = 307;
+constexpr int kButtonBar = 308;
+constexpr int kStatusLine = 310;
+constexpr int kCommandLine = 311;
+constexpr int kRetrieveBar = 30000;
+
+}  // namespace help
+
+void ShowHelp(int context);
+void ShowHelpContents();
+void ShowHelpOnHelp();
+void ShowHelpSearch();
+void ShowHelpKeyword(std::string_view keyword);
+void CloseHelp();
