@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/file.h"
+
+// Gathers what an export writes, and hands it to the output file in large pieces.
+class TransferBuffer {
+  public:
+    // Writing starts at `position`: 0, or the file's size to append.
+    explicit TransferBuffer(File file, uint64_t position = 0) : file_(std::move(file)), position_(position) {}
+
+    // Nothing is written once the transfer has been cancelled.
+    void Append(std::string_view bytes);
+
+    // Writes what is held; the owner does so at its end. A write that fails, here or under Append, is reported and
+    // cancels the transfer: it sets fUserCancel, and fDiskFull when there was no room. False when cancelled.
+    bool Flush();
+
+  private:
+    File file_;
+    uint64_t position_;
+    std::string held_;
+};
