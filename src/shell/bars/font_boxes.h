@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/layout.h"
+
+// The two combo boxes at the start of the format bar.
+inline Window hwndFontBox;
+inline Window hwndSizeBox;
+
+// Shows a font, by its index in the font table, and a size. Cheap when they are on show already.
+void ShowFontInBoxes(int font, int points);
+
+// Disabled boxes show nothing.
+void EnableFontBoxes(bool enable);
+
+// ---- For the button bar
+
+Node FontBoxesLayout();
+
+// Fills the boxes, once the bar has them.
+void InitFontBoxes(Window bar);
+
+// True when the message was a notice of one of the boxes.
+bool HandleFontBoxNotice(const Message& message);
