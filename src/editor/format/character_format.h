@@ -1,0 +1,27 @@
+#pragma once
+
+#include "store/lines/line_store.h"
+
+// Gives the selected text an attribute. It beeps for a line that has no room for more runs, and leaves that line as it
+// was. Nothing is reflowed or repainted.
+void ApplyAttribute(RunCode code, int value);
+
+// The commands. Each formats the selection or, when there is none, the characters typed next.
+void ToggleBold();
+void ToggleItalic();
+void ToggleUnderline();
+void ToggleStrikeout();
+void ToggleSuperscript();
+void ToggleSubscript();
+void SetNormalStyle();
+void SetTextColor(int number);  // 1 to 16
+void SetBackgroundColor(int number);
+void SetTextFont(int font);  // index into the installed-font table
+void SetTextSize(int points);
+void ChooseFontForSelection();
+
+// Forgets what was chosen for the characters typed next.
+void ClearPendingFormat();
+
+// In a shared file, enters the font in the file's font table at once. False when the header could not be locked.
+bool AddFontToSharedTable(int font);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/window.h"
+
+constexpr char kDocumentWindowClass[] = "KV_MDI";
+
+// Set while a document window closes.
+inline bool fWindowClosing = false;
+
+// Registers the classes of the document window and its ruler.
+bool RegisterDocumentWindowClasses();
+
+// Creating the window makes it the current one, with one empty line and no file. The state of the window that was
+// current is stored first.
+Result KV_MDIWNDPROC(Window window, const Message& message);
+
+// Runs the save gate, then closes the window's file and the window. False when the user refused.
+bool CloseDocumentWindow(Window window);
+
+// Fits the current window's ruler to its width and to the ruler height in force.
+void PlaceRuler();
+
+// Shows or hides the rulers of all document windows, after the setting has changed.
+void UpdateRulers();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The file's entry form: a document of field names from which new documents start.
+
+// Puts the form, or an empty one, into the current window.
+void LoadEntryForm();
+
+// Stores the form being edited; an empty one leaves the file without a form.
+void StoreEntryForm();
+
+// Asks whether to save the form being edited, and with Yes stores the Data Entry option. IDYES, IDNO or IDCANCEL.
+int AskToSaveEntryForm();
+
+// Starts or ends editing the form.
+void ToggleEntryFormEditing();
+
+// Starts a new document from the form, placed by the file's add-position option. Nothing without a form.
+void AddWithEntryForm();

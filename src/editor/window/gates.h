@@ -1,0 +1,12 @@
+#pragma once
+
+// Whether the user cancelled the last ConfirmSaveChanges.
+inline bool fSaveCancelled = false;
+
+// Comes before whatever replaces the current document: asks whether to save its changes, and saves them. False stops
+// the command. A failure to write unwinds.
+bool ConfirmSaveChanges();
+
+// Comes before a change in a shared file: takes the document's lock, which may reload it. False when another station
+// holds it. Always true for a file that is not shared.
+bool EnsureDocumentLock();
