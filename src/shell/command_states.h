@@ -1,0 +1,21 @@
+#pragma once
+
+// Which commands can be chosen and which are checked. These routines keep a command's menu items and its tool button
+// in step.
+
+// Brings every item, button and box into line with the mode: call it after every change of mode.
+void UpdateCommandStates();
+// Does so for the commands that depend on the selection, the clipboard and the focus.
+void UpdateEditMenu();
+
+// A command that changes the file stays greyed while the file is read-only, whoever asks.
+void SetCommandEnabled(int id, bool enable);
+bool IsCommandEnabled(int id);
+
+// Checking one of a group (alignment, line spacing, tab kind) unchecks the others; nothing else unchecks it.
+void CheckCommand(int id);
+void UncheckCommand(int id);
+void SetCommandChecked(int id, bool checked);
+bool IsCommandChecked(int id);
+// Flips the check mark, and returns whether it was set before.
+bool ToggleMenuCheck(int id);
