@@ -1,0 +1,7 @@
+#pragma once
+
+#include "platform/message.h"
+
+// The Output Separator dialog: what goes between the output of two documents of the current file. True after OK. The
+// setting is written to the file too, unless a report is being built or edited.
+bool EditOutputSeparator(Window owner);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// Runs pRequestText over the documents of the current file:
+//
+//     if (PrepareRequest() && StartDocumentScan())
+//         while (NextMatchingDocument() != ScanAnswer::kEnd) ...
+//     CloseWorkFiles();
+//
+// One request runs at a time. Setting fUserCancel ends it at the next document.
+
+enum class ScanAnswer {
+    kEnd,
+    kDocument,  // the first record of a matching document is current, and doc.lDocNumber is its number
+    kOutput,    // a document's output, a group's footer or the statistics have been written, whole (see output_area.h)
+};
+
+// Ends any earlier run. False when the request is malformed, which has been reported; the scan then delivers nothing.
+bool PrepareRequest();
+
+// Whether the prepared request writes output, in place of delivering documents.
+bool IsOutputRequest();
+
+// False when the file holds no documents.
+bool StartDocumentScan();
+
+// At the end, the document delivered last (or else the one that was current at the start) is current again.
+ScanAnswer NextMatchingDocument();
+
+// Ends the run and removes the files of its sort.
+void CloseWorkFiles();
+
+// Applies the settings keywords of a text such as "{CAS NAM FIR SKI 1 FIE [" to the current file, with no document.
+// False when it is malformed, which has been reported.
+bool RunBraceCommands(std::string_view commands);
+
+// A sort delivers only documents that share their key with another. Cleared when the Retrieve bar closes.
+inline bool fDupDelivery = false;
