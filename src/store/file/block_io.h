@@ -1,0 +1,24 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "store/file/file_header.h"
+
+// Transfers to and from the current document file. A failure offers Retry, then reports itself and unwinds. Writes go
+// to the file at once, keep the record cache true, and are skipped while the file is read-only.
+
+// For what is never scrambled: pictures, fonts, objects, links, bookmarks. A read is short only at the file's end.
+size_t ReadFileBlock(FileAddress address, std::span<char> buffer);
+void WriteFileBlock(FileAddress address, std::string_view bytes);
+
+// Writes at the next free address, which it returns and moves on. Call it inside a FileUpdate.
+FileAddress AppendFileBlock(std::string_view bytes);
+
+// For what is scrambled when the file is: records and page texts. An empty write, or one into the header, is refused
+// with a message.
+size_t ReadBlockAt(FileAddress address, std::span<char> buffer);
+bool WriteBlockAt(FileAddress address, std::string_view bytes);
+
+// Whether the file can grow by `bytes` and one more record. If not, says "Insufficient disk space".
+[[nodiscard]] bool CheckDiskSpace(uint64_t bytes = 0);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "store/file/record.h"
+
+// Moving about the chains of the current file. Each leaves the record that it stops on current.
+
+// Also forgets the search's hits and history. The old address of a record that has moved leads to the record.
+const Record& GoToDocumentAddress(FileAddress address);
+
+// Fetches the record at doc.lCurRecAddr, or the chain's first for the anchor and for an address that is not valid.
+void FetchChainStart();
+
+// From a place that a record has left, on to the record.
+void SkipFillerRecords();
+
+void GoToDocumentStart();  // trusts doc.lDocStartAddr when that is set
+void SeekDocumentEnd();    // to the document's last record
+
+// Sets doc.lDocStartAddr from the links alone. The current record stays.
+void FindDocumentStart();
+
+// To the first record of the next or previous live document. False, and nothing moves, when there is none.
+bool NextDocument();
+bool PreviousDocument();
+
+// Deletes (-1) or undeletes (+1) the current document. False when another station has it, or the file is read-only.
+bool ToggleDocumentDeleted(int delta);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "store/file/file_state.h"
+
+// Opening, creating, copying and closing document files.
+
+// Opens the file (in multi-user mode as bWantedAccess says), verifies it and asks for its passwords; then it replaces
+// the DocumentFileState of `doc`, so store the previous window's state first. When it fails, the user has been told why
+// and `doc` is as it was. A damaged header sets fPackPending if the user agrees, and fails the open if not.
+bool OpenDocumentFile(const Path& path);
+
+// Opens doc.szDocPath again in the mode in force, unverified, with an empty cache: after a rebuild has replaced it.
+bool OpenFileRaw();
+
+// Creates an empty, untitled file from the "File Defaults" settings in place of any at the path, and makes it the file
+// of `doc`. When it fails nothing is reported and `doc` is as it was.
+bool CreateDocumentFile(const Path& path);
+
+// Copies the current file to `target`, which is replaced only by a complete copy. Unless `keepOld`, the window goes on
+// with the copy, open exclusively, and takes its path as title; an untitled file is deleted. A failure is reported.
+bool CopyDocumentFile(const Path& target, bool keepOld);
+
+// Ends an open record edit and writes the header if it has changed.
+void FlushDocumentFile();
+
+// Flushes, and returns once all is on the disk; an untitled file is only flushed. A failure is reported and unwinds.
+void ReopenAfterSync();
+
+// Flushes, gives up the document lock and the change mark, wipes the cache and closes the file, if one is open.
+void CloseDocumentFile();
+
+// The file's options as request words: "{CAP VAL FIR SKI 0 FIE [".
+std::string FormatFileFlagsText();
+
+// Store doc.hHeaderTextFile and doc.hFooterTextFile in the file, and load them from it.
+bool WritePageHeaderFooter();
+void LoadHeaderFooterTexts();
+
+// A fresh path for a temporary document file or work file.
+Path MakeTempFileName();

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+#include "base/path.h"
+
+// Whether a failed transfer offers Retry. Cancel clears it; the main loop's recovery and a rebuild set it again.
+inline bool fDriveRetry = true;
+
+// The file is damaged, and is to be packed when control is back in the main loop.
+inline bool fPackPending = false;
+
+// The drive-error prompt. True for Retry.
+bool AskRetryDrive(const Path& path);
+
+// Reports "<operation> error on <path>" and abandons the current document. Nothing more is written back.
+[[noreturn]] void ThrowFileError(std::string_view operation, const Path& path);
+[[noreturn]] void RaiseReadError();  // on the current file
+[[noreturn]] void RaiseWriteError();
+
+// Says that the file is damaged and asks whether to pack it. Yes sets fPackPending; while that is set nothing is asked.
+bool AskToPack(const Path& path);
+
+// AskToPack for the current file. It returns only for Yes: No closes the file and abandons the document.
+void AskPackAfterFileError();

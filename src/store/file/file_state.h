@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/file.h"
+#include "store/file/file_header.h"
+#include "store/file/record.h"
+
+// How a station opens a file in multi-user mode. The numbers are those of the "File Access" setting.
+enum class AccessMode {
+    kNone = 0,
+    kReadShared = 1,
+    kReadDenyWrite = 2,
+    kWriteDenyWrite = 3,
+    kExclusive = 4,
+    kShared = 5,
+};
+
+inline bool fMultiUser = false;                            // set once, at start-up
+inline AccessMode bWantedAccess = AccessMode::kExclusive;  // for the next open; only multi-user mode heeds it
+
+class RecordCache;
+
+// All that belongs to one open document file: the part of `doc` that store/file works on. Opening or creating a file
+// replaces all of it, and assigning it switches files, cache and current record included.
+struct DocumentFileState {
+    File hDocFile;
+    Path szDocPath;
+    FileHeader header;            // a change that is to be stored goes through header_update.h
+    bool fHeaderDirty = false;    // FlushDocumentFile has yet to write it
+    bool fReadOnly = false;       // writes are skipped
+    bool fOpenedOnRetry = false;  // read-only because the file is write-protected
+    bool fUntitledFile = false;   // a temporary file, until Save As names it
+    bool fLockPasswordTyped = false;
+
+    FileAddress lCurRecAddr = 0;
+    Record curRecord;               // the record fetched last; its views hold until the next fetch or write
+    FileAddress lDocStartAddr = 0;  // the current document's first record; 0 when not known
+    std::shared_ptr<RecordCache> recordCache;
+
+    std::string hHeaderTextFile, hFooterTextFile;  // the file's page header and footer, CR LF text; empty for none
+
+    AccessMode bAccessMode = AccessMode::kExclusive;
+    AccessMode bSavedAccessMode = AccessMode::kNone;  // while ReopenExclusive is in force
+    bool fSharedOpen = false;                         // kReadShared or kShared, so never outside multi-user mode
+    bool fDocLockHeld = false;
+    FileAddress lLockedDocAddr = 0;  // the document that fDocLockHeld speaks of
+    bool fLockedByOther = false;
+    FileAddress lChangedMarkAddr = 0;  // the record whose kRecordChanged this station has yet to clear; 0 for none
+};
