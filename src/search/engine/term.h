@@ -25,14 +25,14 @@ struct Term {
     bool MatchesEverything() const { return text == "*"; }
 };
 
-struct TextSpan {
+struct Extent {
     size_t start = 0, end = 0;
 
     size_t size() const { return end - start; }
     std::string_view In(std::string_view text) const { return text.substr(start, size()); }
-    bool operator==(const TextSpan&) const = default;
+    bool operator==(const Extent&) const = default;
 };
 
 // The first place at or behind byte `from` where the term stands in the text of one record, blank codes and all, under
 // the current file's case option.
-std::optional<TextSpan> FindTermInRecord(const Term& term, std::string_view recordText, size_t from);
+std::optional<Extent> FindTermInRecord(const Term& term, std::string_view recordText, size_t from);
