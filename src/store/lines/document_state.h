@@ -1,0 +1,143 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/path.h"
+#include "platform/file.h"
+#include "platform/message.h"
+#include "store/file/file_header.h"
+#include "store/lines/document_items.h"
+#include "store/lines/line_table.h"
+#include "store/lines/page_settings.h"
+
+// Everything that belongs to one document window. The program works on `doc`, the current window's state; each of the
+// other windows keeps its own, and switching windows copies the one struct. Copies share the lines and the items.
+
+constexpr int kMaxLines = 15999;
+constexpr int kMaxAreaLines = 19;
+constexpr size_t kMaxHitHighlights = 50;
+constexpr int kViewLeftEdge = -20;  // the horizontal scroll position that shows the start of the lines
+
+enum class EditState { kNormal = 0, kReadOnly = 1, kDataEntry = 3 };
+
+// A match of the last search, shown highlighted.
+struct HitHighlight {
+    int line = 0, column = 0, length = 0;
+    bool operator==(const HitHighlight&) const = default;
+};
+
+// The file's default font.
+struct NewTextFormat {
+    uint8_t size = 0;
+    uint8_t font = 0;  // an index into the table of installed fonts
+    bool bold = false, italic = false, underline = false, strikeout = false;
+    bool operator==(const NewTextFormat&) const = default;
+};
+
+struct FileFontEntry {
+    int installed = 0;         // an index into the table of installed fonts
+    bool substituted = false;  // the font is not installed, and `installed` stands in for it
+    std::string face;
+    uint8_t pitchAndFamily = 0, charSet = 0;
+};
+
+// The text deleted last, as rich text, and where it stood. Empty when there is none.
+struct UndeleteSnapshot {
+    Window owner;
+    int line = 0, column = 0;
+    std::string text;
+};
+
+// The part that goes with the open file, and is switched alone when a window writes to another file.
+struct DocumentFileState {
+    File hDocFile;
+    Path szDocPath;
+    FileHeader rgbFileHeader;
+    bool fReadOnly = false;
+    bool fUntitledFile = false;
+    uint32_t lDocStartAddr = 0;  // of the current document's first record; 0 when there is none
+    std::vector<FileFontEntry> fileFonts;
+    std::string headerTextFile, footerTextFile;  // of the pages, with CR LF between lines
+};
+
+struct DocumentWindowState : DocumentFileState {
+    Window window;  // the owner
+    Window hwndRuler;
+
+    // ---- The document
+    std::shared_ptr<LineTable> lines = std::make_shared<LineTable>(kMaxLines);
+    int wLastLine = 0;  // while lines are being loaded or collected, the next free slot
+    std::shared_ptr<PictureTable> pictures = std::make_shared<PictureTable>();
+    std::shared_ptr<OleObjectTable> objects = std::make_shared<OleObjectTable>();
+    std::shared_ptr<LinkTable> links = std::make_shared<LinkTable>();
+    uint32_t lDocNumber = 1;
+    bool fDocChanged = false;
+    bool fEntryFormShown = false;  // the document has no records yet: storing it adds a new one
+    bool fEntryFormEdit = false;
+    NewTextFormat newTextFormat;
+
+    // ---- Its pages
+    PageMargins rgbDocMargins = kNewDocumentMargins;
+    bool fLandscape = false;
+    std::string headerTextDoc, footerTextDoc;  // with CR LF between lines
+    std::shared_ptr<LineTable> headerLines = std::make_shared<LineTable>(kMaxAreaLines);
+    std::shared_ptr<LineTable> footerLines = std::make_shared<LineTable>(kMaxAreaLines);
+
+    // ---- The editor
+    EditState wEditState = EditState::kNormal;
+    int wCaretLine = 0, nCaretCol = 0;
+    int wSelAnchorLine = 0, nSelAnchorCol = 0;
+    int wSelEndLine = 0, nSelEndCol = 0;
+    int wTopLine = 0;
+    int nHScroll = kViewLeftEdge;
+    bool fPictureSelected = false, fObjectSelected = false;
+    int nSelectedPicture = 0, nSelectedObject = 0;  // slots
+    std::vector<HitHighlight> rgHitHighlights;
+    UndeleteSnapshot undelete;
+
+    // ---- Reports
+    bool fReportDesign = false;
+    bool fDefineReport = false;  // editing of a layout was asked for
+    bool fNewReport = false;
+    bool fRunReport = false;
+    bool fLoadLayout = false;  // the next load is that of a layout
+    bool fReportBusy = false;  // a report, a global replace or an export of selected documents is at work
+    bool fMailMerge = false;
+    bool wReportCodeReady = false;  // a report code waits for a click in the layout
+    bool fReportRequestChanged = false;
+    bool fCancelIsClose = false;  // in the report dialogs
+    std::string szReportName;
+    uint32_t lReportAddr = 0, lReportListAddr = 0;
+    std::vector<std::string> rgRequestRows;  // those in use, of the multiple search request
+};
+
+inline DocumentWindowState doc;
+inline Window hwndCurDoc;
+
+// For a window that is being created: makes it current, with no lines yet, on the file that `doc` has open. The state
+// of the window that was current must have been stored.
+void CreateDocumentState(Window window);
+
+// Keeps `doc` with the window, and makes the window's state `doc`. Both ignore a window that is gone; neither changes
+// hwndCurDoc. The window's WindowData is where it is kept.
+void StoreDocumentState(Window window);
+void ActivateDocumentState(Window window);
+
+// A window's state without switching to it: `doc` itself for the current one, null for one that has none.
+DocumentWindowState* FindDocumentState(Window window);
+
+// Makes another window's document current, hwndCurDoc included, for the life of the object: to paint it or to save it.
+class ScopedDocument {
+  public:
+    explicit ScopedDocument(Window window);
+    ~ScopedDocument();
+    ScopedDocument(const ScopedDocument&) = delete;
+    ScopedDocument& operator=(const ScopedDocument&) = delete;
+
+  private:
+    std::unique_ptr<DocumentWindowState> previous_;  // null when the window was current already
+    Window previousWindow_;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+// Make the first record of the first or last document that is not deleted current, and doc.lDocStartAddr its address.
+// False when there is none.
+bool GoToFirstDocument();
+bool GoToLastDocument();
+
+// The commands. They never store: pass the save-changes gate first. When there is no such document the user is told,
+// and the current one stays.
+void ShowFirstDocument();
+void ShowLastDocument();
+void ShowNextDocument();
+void ShowPreviousDocument();
+void ShowTaggedDocument();
+
+// Makes the current document the file's tagged one, noting its number too, or takes the tag off it.
+void ToggleDocumentTag();
+
+// The check mark and the button of the Tag command.
+void UpdateTagCheck();
