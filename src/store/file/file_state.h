@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/file.h"
 #include "store/file/file_header.h"
@@ -22,6 +23,13 @@ inline AccessMode bWantedAccess = AccessMode::kExclusive;  // for the next open;
 
 class RecordCache;
 
+struct FileFontEntry {
+    int installed = 0;         // an index into the table of installed fonts
+    bool substituted = false;  // the font is not installed, and `installed` stands in for it
+    std::string face;
+    uint8_t pitchAndFamily = 0, charSet = 0;
+};
+
 // All that belongs to one open document file: the part of `doc` that store/file works on. Opening or creating a file
 // replaces all of it, and assigning it switches files, cache and current record included.
 struct DocumentFileState {
@@ -39,6 +47,7 @@ struct DocumentFileState {
     FileAddress lDocStartAddr = 0;  // the current document's first record; 0 when not known
     std::shared_ptr<RecordCache> recordCache;
 
+    std::vector<FileFontEntry> fileFonts;          // see store/lines/file_fonts.h
     std::string hHeaderTextFile, hFooterTextFile;  // the file's page header and footer, CR LF text; empty for none
 
     AccessMode bAccessMode = AccessMode::kExclusive;

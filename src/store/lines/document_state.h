@@ -5,13 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "base/path.h"
-#include "platform/file.h"
 #include "platform/message.h"
-#include "store/file/file_header.h"
+#include "store/file/file_state.h"
 #include "store/lines/document_items.h"
 #include "store/lines/line_table.h"
-#include "store/lines/page_settings.h"
 
 // Everything that belongs to one document window. The program works on `doc`, the current window's state; each of the
 // other windows keeps its own, and switching windows copies the one struct. Copies share the lines and the items.
@@ -37,30 +34,11 @@ struct NewTextFormat {
     bool operator==(const NewTextFormat&) const = default;
 };
 
-struct FileFontEntry {
-    int installed = 0;         // an index into the table of installed fonts
-    bool substituted = false;  // the font is not installed, and `installed` stands in for it
-    std::string face;
-    uint8_t pitchAndFamily = 0, charSet = 0;
-};
-
 // The text deleted last, as rich text, and where it stood. Empty when there is none.
 struct UndeleteSnapshot {
     Window owner;
     int line = 0, column = 0;
     std::string text;
-};
-
-// The part that goes with the open file, and is switched alone when a window writes to another file.
-struct DocumentFileState {
-    File hDocFile;
-    Path szDocPath;
-    FileHeader rgbFileHeader;
-    bool fReadOnly = false;
-    bool fUntitledFile = false;
-    uint32_t lDocStartAddr = 0;  // of the current document's first record; 0 when there is none
-    std::vector<FileFontEntry> fileFonts;
-    std::string headerTextFile, footerTextFile;  // of the pages, with CR LF between lines
 };
 
 struct DocumentWindowState : DocumentFileState {
@@ -80,9 +58,9 @@ struct DocumentWindowState : DocumentFileState {
     NewTextFormat newTextFormat;
 
     // ---- Its pages
-    PageMargins rgbDocMargins = kNewDocumentMargins;
+    PageMargins rgbDocMargins;
     bool fLandscape = false;
-    std::string headerTextDoc, footerTextDoc;  // with CR LF between lines
+    std::string hHeaderTextDoc, hFooterTextDoc;  // with CR LF between lines
     std::shared_ptr<LineTable> headerLines = std::make_shared<LineTable>(kMaxAreaLines);
     std::shared_ptr<LineTable> footerLines = std::make_shared<LineTable>(kMaxAreaLines);
 

@@ -1,19 +1,21 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
 
-#include "store/lines/page_settings.h"
+#include "store/file/file_header.h"
 #include "store/lines/trailer.h"
 
 // Between lines and their stored form. A trailer holds only what differs from the state in force, so the lines of one
 // document pass through one decoder or encoder in their order, whatever records they lie in.
 
+// A document stores only the margins that differ from these.
+constexpr PageMargins kUnstoredMargins{16, 16, 16, 16};
+
 // What is stored once for a document, with its first line.
 struct DocumentSettings {
-    PageMargins margins;
+    PageMargins margins = kUnstoredMargins;
     bool landscape = false;
     std::string pageHeader, pageFooter;  // plain text
     AddressTable pictures, objects;      // by slot; 0 for an empty one

@@ -5,9 +5,6 @@
 
 #include "store/lines/line_codec.h"
 
-// Documents are being loaded or stored one after another: there is no status text, wait cursor or question for each.
-inline bool fLongOperation = false;
-
 // Whether the document loaded last was stored with all its line formats.
 inline bool fFormatsStored = false;
 

@@ -3,13 +3,9 @@
 #include <string>
 #include <string_view>
 
-// Record text is how a file holds text: characters from 32 up are themselves, a byte from 2 to 26 is that many blanks,
-// and the rest are these. It ends at its first byte below 2, or with the view.
+#include "store/file/record.h"
 
-constexpr char kRecordFiller = 1;
-constexpr char kMaxShortBlankRun = 26;
-constexpr char kLongBlankRun = 27;  // the next byte is the count
-constexpr char kRecordLineEnd = 28;
+// Record text, whose codes are in record.h, ends at its first byte below 2 or with the view.
 
 // Without the filler bytes, and whatever else lies behind its end.
 std::string_view LiveRecordText(std::string_view text);

@@ -4,7 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "base/path.h"
+#include "store/file/file_state.h"
+#include "store/file/record_writer.h"
 #include "store/lines/trailer.h"
 
 // The last store was refused for lack of room. Imports stop at it.
@@ -25,13 +26,12 @@ enum class StoreMode {
     kRewrite,  // over the document at doc.lDocStartAddr; records that are left over become fillers
 };
 
-// Packs the lines of a whole document into records and writes them, into the chain that fStoringDocument and
-// doc.fEntryFormEdit choose. doc.lDocStartAddr then names the document, and its last record is current. False, with a
+// Packs the lines of a whole document into records and writes them, all or nothing.
+// doc.lDocStartAddr then names the document, and its last record is current. False, with a
 // message, when there is no room for all of it. The file is not flushed.
-bool StoreDocumentRecords(std::span<const RecordLine> lines, StoreMode mode);
+bool StoreDocumentRecords(std::span<const RecordLine> lines, Chain chain, StoreMode mode);
 
 // Adds the lines collected so far (doc.wLastLine is the next free slot) as a document to another file, and frees them.
 // `output` starts out empty: the first call creates the file at `path` and keeps it open there. False when the store
 // was refused.
-struct DocumentFileState;
 bool SaveDocumentToOtherFile(const Path& path, DocumentFileState& output);
