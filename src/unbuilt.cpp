@@ -1,15 +1,163 @@
 // Empty bodies for the routines of features that are still to be built. Their commands stay greyed.
 
+#include "unbuilt.h"
+
+#include <algorithm>
+
+#include "editor/input/spelling.h"
+#include "editor/links/bookmarks.h"
+#include "editor/links/dialler.h"
+#include "editor/links/history.h"
+#include "editor/links/hypertext.h"
+#include "editor/links/ocr.h"
+#include "editor/objects/object_commands.h"
+#include "report/design/report_commands.h"
+#include "report/print/pagination.h"
+#include "report/print/print_commands.h"
+#include "search/dialogs/delete_duplicates.h"
+#include "search/dialogs/multi_file_search.h"
+#include "search/dialogs/multiple_request.h"
+#include "search/dialogs/search_dialogs.h"
+#include "shell/commands.h"
+#include "shell/help.h"
+#include "store/index/word_index.h"
+#include "store/rebuild/pack.h"
+#include "transfer/export/export_file.h"
+#include "transfer/import/import_file.h"
+
+bool IsCommandBuilt(int command) {
+    using namespace cmd;
+    // clang-format off
+    constexpr int kUnbuilt[] = {
+        // Pack
+
+        kPack,
+
+        // The word index
+
+        kIndex,
+
+        // Search dialogs
+
+        kBooleanSearch, kSearchInField, kNumericSearch, kProximitySearch, kSingleRangeDate, kDualRangeDate,
+        kDateComparison, kSort, kMultipleRequest, kSearchMultipleFiles, kOutputField, kTotalField, kShow, kCountWord,
+        kGlobalReplace, kDeleteSelection, kDeleteDuplicates,
+
+        // Reports
+
+        kNewReport, kOpenReport, kRunReport, kCloseReport, kPlaceField, kGroupFooter, kReportSettings, kCountDocuments,
+        kPlaceText, kReportSpacing, kHeader, kFooter, kResetRow, kFloatingTools, kEditMailMerge, kViewMailMerge,
+        kPrintMailMerge,
+
+        // Printing
+
+        kPageSetup, kPrintSetup, kPrint, kRepaginate,
+
+        // Import
+
+        kImport,
+
+        // Export
+
+        kExportCurrent, kExportFile, kExportTagged, kExportSelected, kExportReport,
+
+        // Links and bookmarks
+
+        kSetLink, kFollowLink, kBacktrack, kHistory, kHyperOnFile, kSetBookmark, kViewBookmark,
+
+        // Objects, OCR and the dialler
+
+        kInsertObject, kPasteLink, kLinks, kOcr, kDial,
+
+        // Spelling
+
+        kSpelling, kAutoSpell,
+
+        // Help
+
+        kHelpContents, kHelpOnHelp, kHelpSearch, kHelpKeys, kHelpMode,
+    };
+    // clang-format on
+    return std::ranges::count(kUnbuilt, command) == 0;
+}
+
 // ---- Pack, Convert, Recover and the word index
+
+void PackFile() {}
+
+void BuildWordIndex() {}
+void CloseWordIndex() {}
 
 // ---- Search dialogs
 
+void RunBooleanSearch() {}
+void RunSearchInField() {}
+void RunNumericSearch() {}
+void RunProximitySearch() {}
+void RunSingleRangeDateSearch() {}
+void RunDualRangeDateSearch() {}
+void RunDateComparisonSearch() {}
+void RunSortCommand() {}
+void RunOutputFieldRequest() {}
+void RunTotalField() {}
+void RunShowRequest() {}
+void RunCountWord() {}
+void RunGlobalReplace() {}
+bool RunMultipleRequestDialog(RequestPurpose) { return false; }
+std::optional<std::string> RunDeleteDuplicatesDialog() { return {}; }
+void SearchMultipleFiles() {}
+bool SearchNextFile() { return false; }
+void FreeMultiFileList() {}
+
 // ---- Reports and printing
+
+void RunReportCommand(int) {}
+void InsertReportCode() {}
+void ShowReportWindows(bool) {}
+
+void PrintDocuments() {}
+void RunPrintSetup() {}
+void RunPageSetupDialog() {}
+void Repaginate() {}
 
 // ---- Import and export
 
+void ImportFile() {}
+
+void ExportFile(std::string_view) {}
+void ExportSelectedDocuments() {}
+void ExportReport() {}
+
 // ---- Links, bookmarks, objects, OCR and the dialler
+
+void RunSetLinkDialog() {}
+void FollowHypertextLink() {}
+void RunHyperOnFileDialog() {}
+void GoToHistoryEntry(int) {}
+void RunHistoryDialog() {}
+void RunSetBookmarkDialog() {}
+void RunViewBookmarkDialog() {}
+
+void InsertNewObject() {}
+void PasteObjectLink() {}
+bool CanPasteObjectLink() { return false; }
+void RunLinksDialog() {}
+void ActivateSelectedObject(int) {}
+
+bool IsOcrInstalled() { return false; }
+bool RunOcrDialog() { return false; }
+void RunOcr() {}
+void DialSelectedNumber() {}
 
 // ---- Spelling
 
+void RunSpellingSession() {}
+
 // ---- Help
+
+void ShowHelp(int) {}
+void ShowHelpContents() {}
+void ShowHelpOnHelp() {}
+void ShowHelpSearch() {}
+void ShowHelpKeyword(std::string_view) {}
+void CloseHelp() {}

@@ -8,6 +8,9 @@ inline Menu hMenuMain;   // while a document window exists
 inline Menu hMenuNoDoc;  // while none does
 inline Menu hMenuPopup;  // the document window's context menu
 
+// The titles of a menu bar have the ids 1000, 2000 and so on, which are their help contexts.
+constexpr int kMenuTitleIdStep = 1000;
+
 // The settings must have been read: they decide on the optional items.
 void LoadMenus();
 void DestroyMenus();

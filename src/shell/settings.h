@@ -23,6 +23,7 @@ constexpr char kImportExportSection[] = "Import Export";
 
 // ---- Parts of the frame
 
+constexpr char kRulerKey[] = "KV_Ruler";
 constexpr int kRulerHeight = 25;
 inline int nRulerHeight = kRulerHeight;  // 0 hides the ruler
 inline bool fShowToolBar = true;
@@ -117,6 +118,7 @@ NumberFormat ParseMoneyExample(std::string_view example);
 void LoadSettings();
 void SaveSettings();
 
+void SaveNumberFormat(const NumberFormat& format);
 void LoadMoneyAndDateFormats();
 void LoadSortTable();
 void LoadArticles();

@@ -1,0 +1,12 @@
+#pragma once
+
+// The Edit menu's commands for objects. In a shared file the caller holds the document's lock.
+
+void InsertNewObject();
+// Puts a link to what the clipboard holds at the caret.
+void PasteObjectLink();
+// Whether the clipboard holds something to link to.
+bool CanPasteObjectLink();
+void RunLinksDialog();
+// Runs a verb, counted from 0, of the selected object, which is no longer selected afterwards.
+void ActivateSelectedObject(int verb);

@@ -1,0 +1,4 @@
+#pragma once
+
+// Computes the current document's page breaks for the printer in force.
+void Repaginate();

@@ -1,0 +1,33 @@
+#pragma once
+
+namespace strings {
+
+// ---- Start-up and the log
+constexpr char kErrorRegisteringClass[] = "Error registering window class";
+constexpr char kWindowCreationFailed[] = "Window creation failed!";
+constexpr char kCouldNotOpen[] = "Could not open {}";
+constexpr char kUnableToCreate[] = "Unable to create {}";
+constexpr char kMasterReadError[] = "Read error on {}";
+constexpr char kSettingsWriteError[] = "Write error on {}";
+constexpr char kLogStarted[] = "Kavrel for Windows started";
+constexpr char kLogStopped[] = "Kavrel for Windows stopped";
+
+// ---- Export
+constexpr char kExportCurrentCaption[] = "Export - Current Document";
+constexpr char kExportFileCaption[] = "Export - Entire File";
+constexpr char kExportTaggedCaption[] = "Export - Tagged Document";
+
+// ---- Documents
+constexpr char kDocumentAdded[] = "Document added";
+constexpr char kDocumentAddedWithForm[] = "Document added with an Entry Form";
+constexpr char kNoEntryFormAvailable[] = "No Entry Form available";
+constexpr char kAskDeleteDocument[] = "Are you sure you want to Delete this Document?";
+constexpr char kAskUndeleteDocument[] = "Are you sure you want to UnDelete this Document?";
+constexpr char kAskDeleteSelection[] = "Are you sure you want to Delete the Selected Document(s)?";
+constexpr char kDeletedStatus[] = "DELETED";
+
+// ---- Searches
+constexpr char kCommandStringCaption[] = "Command String";
+constexpr char kSearchCompleted[] = "Search Completed";
+
+}  // namespace strings
