@@ -1,0 +1,87 @@
+#include "platform/clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QUrl>
+#include <algorithm>
+
+#include "base/bytes.h"
+#include "base/text.h"
+#include "platform/qt/bitmap_body.h"
+#include "platform/qt/bridge.h"
+
+namespace {
+
+// Programs disagree on the name, so all are offered and any is taken.
+constexpr const char* kRichTextTypes[] = {"text/rtf", "application/rtf", "text/richtext"};
+
+const QMimeData& Contents() {
+    static const QMimeData kEmpty;
+    const QMimeData* const contents = QGuiApplication::clipboard()->mimeData();
+    return contents ? *contents : kEmpty;
+}
+
+QString ImageType(const QMimeData& contents) {
+    const QStringList types = contents.formats();
+    const auto found = std::ranges::find_if(types, [](const QString& type) { return type.startsWith("image/"); });
+    return found == types.end() ? QString() : *found;
+}
+
+}  // namespace
+
+void SetClipboard(const ClipboardContent& content) {
+    auto data = std::make_unique<QMimeData>();
+    if (content.text) data->setText(ToQt(ReplaceAll(*content.text, "\r\n", "\n")));
+    if (content.richText) {
+        for (const char* type : kRichTextTypes) data->setData(type, QByteArray::fromStdString(*content.richText));
+    }
+    if (content.bitmap) data->setImageData(content.bitmap.body().image);
+    QList<QUrl> urls;
+    for (const Path& file : content.files) urls << QUrl::fromLocalFile(QString::fromStdString(file.native()));
+    if (!urls.isEmpty()) data->setUrls(urls);
+    QGuiApplication::clipboard()->setMimeData(data.release());
+}
+
+// Only the list of types is looked at, which the toolkit keeps until the clipboard changes hands.
+bool IsClipboardFormatAvailable(ClipboardFormat format) {
+    const QMimeData& contents = Contents();
+    switch (format) {
+        case ClipboardFormat::kText: return contents.hasText() || contents.hasFormat("text/plain;charset=utf-8");
+        case ClipboardFormat::kRichText:
+            return std::ranges::any_of(kRichTextTypes, [&](const char* type) { return contents.hasFormat(type); });
+        case ClipboardFormat::kBitmap: return contents.hasImage() || !ImageType(contents).isEmpty();
+        case ClipboardFormat::kFiles: return contents.hasUrls();
+    }
+    return false;
+}
+
+std::string GetClipboardText() {
+    QString text = Contents().text();
+    text.replace("\r\n", "\n");
+    for (QChar lineEnd : {QChar::CarriageReturn, QChar::LineSeparator, QChar::ParagraphSeparator}) {
+        text.replace(lineEnd, '\n');
+    }
+    return ReplaceAll(UpToNul(FromQt(text)), "\n", "\r\n");
+}
+
+std::string GetClipboardRichText() {
+    for (const char* type : kRichTextTypes) {
+        if (Contents().hasFormat(type)) return Contents().data(type).toStdString();
+    }
+    return {};
+}
+
+Bitmap GetClipboardBitmap() {
+    const QMimeData& contents = Contents();
+    if (contents.hasImage()) return BitmapFromImage(contents.imageData().value<QImage>());
+    return Bitmap::FromImageFile(contents.data(ImageType(contents)).toStdString());
+}
+
+std::vector<Path> GetClipboardFiles() {
+    std::vector<Path> files;
+    for (const QUrl& url : Contents().urls()) {
+        if (url.isLocalFile()) files.emplace_back(url.toLocalFile().toStdString());
+    }
+    return files;
+}
