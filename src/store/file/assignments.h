@@ -1,17 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
-// The "->" of requests, which changes stored documents. These work from the request lexer's state, inside a record
-// edit that whoever leaves the record ends.
+#include "search/engine/term.h"
 
-// The current term has matched in the current record and "->" comes next: replaces the match, or with fAllOccurrences
-// every match in the document, by the value behind the operator, or removes it when nothing follows.
-void ApplyAssignment();
+// The "->" of requests, which changes stored documents. Both routines work through the current document from its first
+// record, write each changed record once, and leave the first record current. A read-only file stays as it is.
 
-// Passes the "->" that comes next and makes the term behind it current.
-void SkipReplaceOperator();
+// Replaces the first match of `target`, or with fAllOccurrences every match, by `value`; without a value, removes it.
+// A "*" at the value's start or end keeps what the word has before or behind the match.
+void ApplyAssignment(const Term& target, std::optional<std::string_view> value);
 
-// Writes a computed value at the current term's first match in the document. The term "?" stores the running result in
-// the file header instead. True when something was written.
-bool ReplaceAtMatch(std::string_view value);
+// Writes a computed value at the first match; a field keeps its name and its width. True when it was written.
+bool ReplaceAtMatch(const Term& target, std::string_view value);

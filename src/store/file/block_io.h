@@ -20,5 +20,8 @@ FileAddress AppendFileBlock(std::string_view bytes);
 size_t ReadBlockAt(FileAddress address, std::span<char> buffer);
 bool WriteBlockAt(FileAddress address, std::string_view bytes);
 
+// AppendFileBlock for what is scrambled.
+FileAddress AppendBlock(std::string_view bytes);
+
 // Whether the file can grow by `bytes` and one more record. If not, says "Insufficient disk space".
 [[nodiscard]] bool CheckDiskSpace(uint64_t bytes = 0);

@@ -4,7 +4,7 @@
 
 // Moving about the chains of the current file. Each leaves the record that it stops on current.
 
-// Also forgets the search's hits and history. The old address of a record that has moved leads to the record.
+// The old address of a record that has moved leads to the record.
 const Record& GoToDocumentAddress(FileAddress address);
 
 // Fetches the record at doc.lCurRecAddr, or the chain's first for the anchor and for an address that is not valid.

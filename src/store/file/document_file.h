@@ -22,13 +22,14 @@ bool CreateDocumentFile(const Path& path);
 // with the copy, open exclusively, and takes its path as title; an untitled file is deleted. A failure is reported.
 bool CopyDocumentFile(const Path& target, bool keepOld);
 
-// Ends an open record edit and writes the header if it has changed.
+// Writes the header if fHeaderDirty asks for it. All else is in the file as soon as it is written.
 void FlushDocumentFile();
 
 // Flushes, and returns once all is on the disk; an untitled file is only flushed. A failure is reported and unwinds.
 void ReopenAfterSync();
 
-// Flushes, gives up the document lock and the change mark, wipes the cache and closes the file, if one is open.
+// Flushes, gives up the document lock and the change mark, wipes the cache and closes the file, if one is open. It
+// reports a failure, but never unwinds.
 void CloseDocumentFile();
 
 // The file's options as request words: "{CAP VAL FIR SKI 0 FIE [".

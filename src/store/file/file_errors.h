@@ -21,5 +21,5 @@ bool AskRetryDrive(const Path& path);
 // Says that the file is damaged and asks whether to pack it. Yes sets fPackPending; while that is set nothing is asked.
 bool AskToPack(const Path& path);
 
-// AskToPack for the current file. It returns only for Yes: No closes the file and abandons the document.
+// AskToPack for the current file. It returns only for Yes: No abandons the document.
 void AskPackAfterFileError();

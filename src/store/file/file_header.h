@@ -130,6 +130,7 @@ struct FileHeader {
     std::string FontFace() const;
     void SetFontFace(std::string_view face);
 
+    bool HasWindowsMagic() const { return magic[3] == 'W' || magic[3] == 'w'; }
     bool IsOldLayout() const { return version < 100; }
 
     static HeaderBytes NewFileBytes();

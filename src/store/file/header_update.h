@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "store/file/file_header.h"
 
@@ -10,7 +11,7 @@
 bool ChangeFileHeader(const std::function<void(FileHeader&)>& change);
 
 // Brackets writes to the current file that belong together, with what they change in doc.header (counts, addresses and
-// all else from the report chain on):
+// all else from the stored value on):
 //
 //     FileUpdate update;
 //     if (!update) return false;
@@ -18,9 +19,9 @@ bool ChangeFileHeader(const std::function<void(FileHeader&)>& change);
 //     update.Commit();
 //
 // In a shared file it holds the header lock, and begins by reading the header's tail again. Unless it is committed, as
-// when an Unwind passes, the bytes it overwrote, the file's length and the header are put back as far as the disk
-// allows. Updates nest, and only the outermost locks, writes and undoes; so one around a whole save makes that all or
-// nothing. Other stations wait meanwhile: ask the user nothing inside one.
+// when an Unwind passes, the bytes it overwrote, the file's length, the header and the position are put back as far as
+// the disk allows. Updates nest, so one around a whole save makes that all or nothing. Other stations wait meanwhile:
+// ask the user nothing inside one.
 class FileUpdate {
   public:
     FileUpdate();
@@ -29,13 +30,24 @@ class FileUpdate {
     FileUpdate& operator=(const FileUpdate&) = delete;
 
     // False when the header lock was refused, which has been reported.
-    explicit operator bool() const { return open_; }
+    explicit operator bool() const { return before_.has_value(); }
 
-    // Writes the header of a shared file; that of any other waits for FlushDocumentFile.
+    // The outermost update writes the header, if it has changed.
     void Commit();
 
   private:
-    bool open_ = false;
+    // What an update that fails goes back to.
+    struct Snapshot {
+        FileHeader header;
+        size_t undoMark;
+        FileAddress currentRecord, documentStart, lockedDocument;
+        bool lockHeld, newDocument;
+    };
+
+    void Undo();
+    void End();
+
+    std::optional<Snapshot> before_;  // while the update is open
 };
 
 // Reads the header again; a shared file keeps its current record. For a DOS file the window's font is set too.

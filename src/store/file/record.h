@@ -35,11 +35,15 @@ constexpr char kLineEnd = 28;
 struct RecordHead {
     FileAddress next = 0, previous = 0;
     uint8_t flags = kWholeDocument;
+    bool filler = false;  // the text is all padding: a spare record, a moved one's old place, or an emptied one
 
     bool IsDeleted() const { return flags & kRecordDeleted; }
     bool IsFirst() const { return flags & kRecordFirst; }
     bool IsLast() const { return flags & kRecordLast; }
     bool StartsLiveDocument() const { return IsFirst() && !IsDeleted(); }
+
+    // Whether this is the place that a record has left. Its next link leads to the record.
+    bool HasMoved() const { return filler && previous == 0 && next != 0 && IsLast(); }
 };
 
 // A view of a record's bytes.
@@ -48,10 +52,6 @@ struct Record : RecordHead {
     std::string_view text = "";
     std::string_view groups;  // the trailer without its length prefix
     size_t bodyLength = 1;    // what it takes up in the file behind its head
-    bool filler = false;      // the text is all padding: a spare record, a moved one's old place, or an emptied one
-
-    // Whether this is the place that a record has left. Its next link leads to the record.
-    bool HasMoved() const { return filler && previous == 0 && next != 0 && IsLast(); }
 };
 
 enum class RecordState {

@@ -6,8 +6,8 @@
 
 // Reading the records of the current file.
 
-// Make the record at doc.lCurRecAddr doc.curRecord, and a first record the document's start. An open record edit is
-// ended first. A damaged record raises the pack question, and what is left of it is used.
+// Make the record at doc.lCurRecAddr doc.curRecord, and a first record the document's start.
+// A damaged record raises the pack question, and what is left of it is used.
 const Record& FetchRecord();        // reads ahead: for walks along the chain
 const Record& FetchRecordDirect();  // reads no more than the record, and in a shared file always from the disk
 
@@ -17,6 +17,9 @@ const Record& FetchRecordDirect(FileAddress address);
 
 // The head of a record, which does not become current: doc.curRecord stays valid. Nothing for the anchor and for 0.
 std::optional<RecordHead> ReadRecordHead(FileAddress address);
+
+// Where the record that once stood at the address is now.
+FileAddress FollowMovedRecord(FileAddress address);
 
 // Makes the next fetch read the disk. Only needed after the file was written behind the back of block_io.h.
 void EmptyRecordCache();
