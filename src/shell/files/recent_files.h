@@ -13,5 +13,5 @@ inline std::array<Path, kRecentFileCount> rgszRecentFiles;
 void PushRecentFile(const Path& path);
 void DropRecentFile(int index);
 
-// Writes the list into the frame's menu, as after a change of menus.
+// Writes the list into both of the frame's menus.
 void LabelRecentFileItems();
