@@ -84,6 +84,7 @@ bool IsCommandBuilt(int command) {
 // ---- Pack, Convert, Recover and the word index
 
 void PackFile() {}
+bool RunConvertDialog(Window) { return false; }
 
 void BuildWordIndex() {}
 void CloseWordIndex() {}

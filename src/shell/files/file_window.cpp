@@ -26,7 +26,7 @@
 #include "store/lines/document_state.h"
 #include "store/lines/file_fonts.h"
 #include "store/lines/navigation.h"
-#include "store/rebuild/convert.h"
+#include "store/rebuild/pack.h"
 
 namespace {
 

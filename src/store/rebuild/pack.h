@@ -1,5 +1,11 @@
 #pragma once
 
+#include "platform/message.h"
+
 // The Pack command: rebuilds the current file without its deleted documents and waste. The caller has passed the
 // save-changes gate and, in multi-user mode, has the file alone; sharing it again is left to this routine.
 void PackFile();
+
+// Brings the current file, which has an older layout and is open exclusively, to the current one. False when that
+// failed or was cancelled.
+bool RunConvertDialog(Window owner);
