@@ -16,7 +16,7 @@ inline std::vector<FontTableEntry> lpFontTable;
 inline int wCourierFont = 0;  // "Courier New", the font of report lines
 
 // The point sizes on offer. Every face is scalable, so all have the same.
-constexpr std::array kFontSizes{8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 40, 48, 68, 127};
+inline constexpr std::array kFontSizes{8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 40, 48, 68, 127};
 
 // Fills the table with the first kMaxFonts distinct faces.
 void EnumInstalledFonts(const std::vector<FontFace>& faces = InstalledFonts());
