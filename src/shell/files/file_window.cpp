@@ -16,6 +16,7 @@
 #include "shell/files/save_file.h"
 #include "shell/files/short_path.h"
 #include "shell/files/strings.h"
+#include "shell/font_table.h"
 #include "shell/frame.h"
 #include "shell/settings.h"
 #include "store/file/document_file.h"
@@ -42,7 +43,17 @@ std::optional<DocumentFileState> OpenAside(const Path& path) {
     return {};
 }
 
-void LoadFileTables() {
+NewTextFormat FileFont(const FileHeader& header) {
+    return {.size = header.pointSize ? header.pointSize : defaultCharFormat.size,
+            .font = static_cast<uint8_t>(FindInstalledFont(header.FontFace()).value_or(defaultCharFormat.font)),
+            .bold = (header.fontStyle & header::kBold) != 0,
+            .italic = (header.fontStyle & header::kItalic) != 0};
+}
+
+// The tables of a damaged file wait until it is packed.
+void LoadFileSettings() {
+    doc.newTextFormat = FileFont(doc.header);
+    if (fPackPending) return;
     ReadFileHeader();
     LoadFileFontTable();
     LoadHeaderFooterTexts();
@@ -109,7 +120,7 @@ bool OpenFileInNewWindow(const Path& path, OpenAs how) {
     const Window window = CreateDocumentWindow(PathText(path));
     if (!window) return false;
     static_cast<DocumentFileState&>(doc) = *std::exchange(file, {});
-    if (!fPackPending) LoadFileTables();
+    LoadFileSettings();
     SetFocus(window);
     if (!SettleLayout()) {
         CloseDocumentWindow(window);
