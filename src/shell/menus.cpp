@@ -1,5 +1,7 @@
 #include "shell/menus.h"
 
+#include <utility>
+
 #include "editor/links/ocr.h"
 #include "shell/bars/button_catalog.h"
 #include "shell/colors.h"
@@ -37,13 +39,9 @@ MenuItem CutItem() { return {cmd::kCut, "Cu&t\tCtrl+X"}; }
 MenuItem CopyItem() { return {cmd::kCopy, "&Copy\tCtrl+C"}; }
 MenuItem PasteItem() { return {cmd::kPaste, "&Paste\tCtrl+V"}; }
 MenuItem DisplayItem() { return {cmd::kDisplay, "&Display..."}; }
-MenuItem HyperItem() { return {cmd::kHyperOnSelected, "H&yper on selected\tCtrl+Y"}; }
-MenuItem SetLinkItem() { return {cmd::kSetLink, "Set &Hypertext Link...\tF4"}; }
-MenuItem FontItem() { return {cmd::kFont, "&Font..."}; }
 MenuItem GlobalPreferencesItem() { return {cmd::kGlobalPreferences, "&Global Preferences..."}; }
 MenuItem CustomizeItem() { return {cmd::kCustomizeButtons, "&Customize Button Bars..."}; }
 MenuItem AlwaysOnTopItem() { return {cmd::kAlwaysOnTop, "Always On &Top"}; }
-MenuItem ForegroundMenu() { return ColorMenu("Foreground C&olor", cmd::kFirstTextColor); }
 MenuItem BackgroundMenu() { return ColorMenu("Bac&kground Color", cmd::kFirstBackgroundColor); }
 
 MenuItem AlignmentMenu() {
@@ -54,8 +52,8 @@ MenuItem AlignmentMenu() {
     }};
 }
 
-MenuItem StyleMenu() {
-    return {"Styl&e", {
+MenuItem StyleMenu(std::string title) {
+    return {std::move(title), {
         {cmd::kNormal, "&Normal"},
         kMenuSeparator,
         {cmd::kBold, "&Bold\tCtrl+B"},
@@ -64,6 +62,22 @@ MenuItem StyleMenu() {
         {cmd::kStrikeout, "&Strikeout\tCtrl+K"},
         {cmd::kSuperscript, "Su&perscript"},
         {cmd::kSubscript, "Subs&cript"},
+    }};
+}
+
+MenuItem StampMenu() {
+    return {"Sta&mp", {
+        {cmd::kStampDate, "&Date\tCtrl+D"},
+        {cmd::kStampTime, "&Time\tCtrl+T"},
+        {cmd::kStampWeekday, "&Weekday"},
+    }};
+}
+
+MenuItem SpacingMenu() {
+    return {"&Line Spacing", {
+        {cmd::kSingleSpacing, "&Single"},
+        {cmd::kOneAndHalfSpacing, "&1.5 Lines"},
+        {cmd::kDoubleSpacing, "&Double"},
     }};
 }
 
@@ -114,11 +128,7 @@ MenuItem EditMenu() {
         {cmd::kReplace, "&Replace..."},
         {cmd::kGlobalReplace, "&Global Replace..."},
         kMenuSeparator,
-        {"Sta&mp", {
-            {cmd::kStampDate, "&Date\tCtrl+D"},
-            {cmd::kStampTime, "&Time\tCtrl+T"},
-            {cmd::kStampWeekday, "&Weekday"},
-        }},
+        StampMenu(),
         {cmd::kEntryForm, "&Entry Form"},
     }};
 }
@@ -162,7 +172,7 @@ MenuItem ActionsMenu() {
         {cmd::kShow, "S&how..."},
         {cmd::kCountWord, "&Count word or phrase..."},
         kMenuSeparator,
-        HyperItem(),
+        {cmd::kHyperOnSelected, "H&yper on selected\tCtrl+Y"},
         {cmd::kHyperOnFile, "Hyper on &file...\tCtrl+F"},
     }};
 }
@@ -180,7 +190,7 @@ MenuItem DocumentMenu() {
         kMenuSeparator,
         {cmd::kTag, "Ta&g\tCtrl+Q"},
         {cmd::kSetBookmark, "&Set Bookmark...\tF2"},
-        SetLinkItem(),
+        {cmd::kSetLink, "Set &Hypertext Link...\tF4"},
         kMenuSeparator,
         {cmd::kDataEntry, "Data e&ntry\tCtrl+E"},
     }};
@@ -188,16 +198,12 @@ MenuItem DocumentMenu() {
 
 MenuItem FormatMenu() {
     return {"Fo&rmat", {
-        FontItem(),
+        {cmd::kFont, "&Font..."},
         AlignmentMenu(),
-        StyleMenu(),
-        ForegroundMenu(),
+        StyleMenu("Styl&e"),
+        ColorMenu("Foreground C&olor", cmd::kFirstTextColor),
         BackgroundMenu(),
-        {"&Line Spacing", {
-            {cmd::kSingleSpacing, "&Single"},
-            {cmd::kOneAndHalfSpacing, "&1.5 Lines"},
-            {cmd::kDoubleSpacing, "&Double"},
-        }},
+        SpacingMenu(),
         kMenuSeparator,
         {cmd::kSetPageBreak, "&Set Page Break"},
         {cmd::kRemovePageBreak, "&Remove Page Break"},
@@ -288,9 +294,11 @@ Items ContextMenu() {
     return {
         CutItem(), CopyItem(), PasteItem(),
         kMenuSeparator,
-        FontItem(), AlignmentMenu(), StyleMenu(), ForegroundMenu(), BackgroundMenu(),
+        {cmd::kHyperOnSelected, "H&yper"},
+        {cmd::kHyperOnFile, "Hyper &file..."},
         kMenuSeparator,
-        HyperItem(), SetLinkItem(),
+        StampMenu(), AlignmentMenu(), StyleMenu("S&tyle"), ColorMenu("Foreground &Color", cmd::kFirstTextColor),
+        BackgroundMenu(), SpacingMenu(),
     };
 }
 
