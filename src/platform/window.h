@@ -51,6 +51,7 @@ struct WindowOptions {
     bool visible = true;
     bool resizable = true;  // a tool window that is not follows its layout's size
     bool activates = true;  // whether showing a top-level window gives it the focus
+    bool independent = false;  // it takes input while a modal dialog is open, as a help window must
 };
 
 // Sends WM_CREATE, then WM_SIZE. Null when the class is unknown or the window refused.
