@@ -171,7 +171,7 @@ constexpr int kCloseAll = 18200;
 constexpr int kFirstDocumentWindow = 18250;
 
 // ---- Help
-constexpr int kHelpMenu = 8000;  // F1 on the menu's title
+constexpr int kHelpMenu = 8000;  // F1 on the eighth title of the menu bar
 constexpr int kHelpContents = 8200;
 constexpr int kHelpOnHelp = 8050;
 constexpr int kHelpSearch = 8100;
@@ -182,7 +182,7 @@ constexpr int kAbout = 8250;
 // ---- Without a menu item
 constexpr int kFocusFontBox = 3112;
 constexpr int kFocusSizeBox = 3113;
-constexpr int kMoveSpellDialog = 6543;  // Message::other is the dialog; answers 1 when it was moved
+constexpr int kMoveSpellDialog = 6543;  // Message::other is the dialog
 constexpr int kSwitchPane = 11111;      // between the document and the Retrieve bar
 constexpr int kSpellingHelp = 12345;
 constexpr int kCloseRetrieveBar = 19999;

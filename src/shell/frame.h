@@ -23,6 +23,9 @@ class BusyScope {
     ScopedValue<bool> busy_{fBusy, true};
 };
 
+// Opens the message's file; posted, so that it happens under the main loop's recovery point.
+constexpr MessageId WM_OPENFILE = UserMessage(1);
+
 Result FRAMEWNDPROC(Window frame, const Message& message);
 
 // Shows the bars that the settings ask for and gives the document area the rest.

@@ -95,6 +95,9 @@ struct DocumentWindowState : DocumentFileState {
 inline DocumentWindowState doc;
 inline Window hwndCurDoc;
 
+// Whether the document on show is a stored one that is marked deleted.
+inline bool IsDocumentDeleted() { return !doc.fEntryFormShown && !doc.fEntryFormEdit && doc.curRecord.IsDeleted(); }
+
 // For a window that is being created: makes it current, with no lines yet, on the file that `doc` has open. The state
 // of the window that was current must have been stored.
 void CreateDocumentState(Window window);

@@ -1,0 +1,170 @@
+// The states of the commands by the program's mode.
+
+#include <array>
+#include <vector>
+
+#include "editor/format/ruler.h"
+#include "editor/window/document_commands.h"
+#include "editor/window/document_window.h"
+#include "search/engine/command_line.h"
+#include "shell/bars/font_boxes.h"
+#include "shell/command_states.h"
+#include "shell/commands.h"
+#include "shell/files/recent_files.h"
+#include "shell/help_mode.h"
+#include "shell/menus.h"
+#include "shell/routing/command_table.h"
+#include "shell/settings.h"
+#include "store/lines/document_state.h"
+#include "store/lines/navigation.h"
+
+namespace {
+
+using namespace cmd;
+
+enum Mode { kNoDocumentMode, kEntryFormMode, kReportDesignMode, kReadOnlyMode, kDocumentMode, kModeCount };
+
+enum State {
+    kGrey,
+    kOn,
+    kKeep,  // follows the selection and the clipboard
+    kIfTagged,
+    kIfReports,
+    kIfForm,
+    kIfStored,
+    kIfNewReport,
+    kIfEditedReport,
+    kIfLetter,
+    kIfReportToRun,
+    kIfLetterToRun,
+};
+
+struct ModeRow {
+    std::array<State, kModeCount> states;
+    std::vector<CommandRange> commands;
+};
+
+// clang-format off
+const ModeRow kModeRows[] = {
+    // no document, entry form, report design, read-only, document
+    {{kOn, kOn, kOn, kOn, kOn},
+     {kNew, kOpen, kClose, kExit, kDisplay, kGlobalPreferences, kHelpContents, kHelpOnHelp, kHelpSearch, kHelpKeys,
+      kHelpMode}},
+    {{kGrey, kOn, kOn, kOn, kOn},
+     {kPrintSetup, kPrint, kRepeatFind, kWordWrap, kFind, {kZoom, kZoomOut}, kDial, kHyperOnFile, kCaseSensitive,
+      {kLeftTab, kDecimalTab}, kIndex, kAutoSpell}},
+    {{kGrey, kOn, kOn, kGrey, kOn},
+     {kSave, kDateTimeFormats, kUndelete, kDelete, kPasteSpecial, kReplace, kFont, {kNormal, cmd::kSubscript},
+      {kFirstTextColor, kLastTextColor}, {kFirstBackgroundColor, kLastBackgroundColor}, kSetPageBreak,
+      kRemovePageBreak, kStampDate, kStampTime, kStampWeekday, kStamp, kSpelling}},
+    {{kGrey, kOn, kGrey, kGrey, kOn},
+     {kPageSetup, kLinks, kObject, kOutputSeparator, kPassword, kPasteLink, kInsertObject, kAlignLeft, kAlignCenter,
+      kAlignRight, kSingleSpacing, kOneAndHalfSpacing, kDoubleSpacing, kTabs, kIndents, kRepaginate, kFilePreferences,
+      kEntryForm}},
+    {{kGrey, kGrey, kGrey, kOn, kOn},
+     {kExportCurrent, kExportFile, kExportSelected, kTag, kHyperOnSelected, kNextDocument, kPreviousDocument,
+      kFirstDocument, kLastDocument, kViewBookmark, kBacktrack, kHistory, kBooleanSearch, kOutputField, kSearchInField,
+      kNumericSearch, kShow, kProximitySearch, kDualRangeDate, kDateComparison, kSingleRangeDate, kTotalField,
+      kCountWord, kSort, kMultipleRequest}},
+    {{kGrey, kGrey, kGrey, kGrey, kOn},
+     {kSaveAs, kViewDeleted, kDeleteSelection, kDeleteDuplicates, kDataEntry, kFollowLink, kAutoField, kImport, kPack,
+      kAddDocument, kOcr, kGlobalReplace, kUndeleteDocument, kSetBookmark}},
+    {{kGrey, kGrey, kOn, kGrey, kGrey},
+     {kFloatingTools, kPlaceField, kGroupFooter, kCountDocuments, kPlaceText, kReportSpacing, kResetRow,
+      kReportSettings, kHeader, kFooter, kCloseReport}},
+    {{kGrey, kKeep, kKeep, kKeep, kKeep}, {kCut, kCopy, kPaste}},
+    {{kGrey, kKeep, kKeep, kGrey, kOn}, {kSetLink}},
+    {{kGrey, kGrey, kKeep, kOn, kOn}, {kSearchMultipleFiles}},
+    {{kGrey, kIfTagged, kIfTagged, kIfTagged, kIfTagged}, {kExportTagged}},
+    {{kGrey, kGrey, kGrey, kIfTagged, kIfTagged}, {kGotoTagged}},
+    {{kGrey, kGrey, kGrey, kIfReports, kIfReports}, {kExportReport}},
+    {{kGrey, kIfForm, kGrey, kGrey, kIfForm}, {kAddWithEntryForm}},
+    {{kGrey, kGrey, kGrey, kGrey, kIfStored}, {kDeleteDocument}},
+    {{kGrey, kGrey, kIfNewReport, kGrey, kOn}, {kNewReport}},
+    {{kGrey, kGrey, kIfReportToRun, kIfReports, kIfReports}, {kRunReport}},
+    {{kGrey, kGrey, kIfEditedReport, kGrey, kIfReports}, {kOpenReport}},
+    {{kGrey, kGrey, kIfLetter, kGrey, kOn}, {kEditMailMerge}},
+    {{kGrey, kGrey, kIfLetterToRun, kGrey, kIfReports}, {kViewMailMerge, kPrintMailMerge}},
+};
+// clang-format on
+
+Mode CurrentMode() {
+    if (!hwndCurDoc) return kNoDocumentMode;
+    if (doc.fEntryFormEdit) return kEntryFormMode;
+    if (doc.fReportDesign) return kReportDesignMode;
+    return doc.fReadOnly ? kReadOnlyMode : kDocumentMode;
+}
+
+bool IsOn(State state, int id) {
+    const bool hasReports = doc.header.reportChain != 0;
+    switch (state) {
+        case kGrey: return false;
+        case kOn: return true;
+        case kKeep: return IsCommandEnabled(id);
+        case kIfTagged: return doc.header.taggedDocument != 0;
+        case kIfReports: return hasReports;
+        case kIfForm: return doc.header.entryFormChain != 0;
+        case kIfStored: return !doc.fEntryFormShown;
+        case kIfNewReport: return doc.fNewReport;
+        case kIfEditedReport: return doc.fDefineReport;
+        case kIfLetter: return doc.fMailMerge;
+        case kIfReportToRun: return hasReports && !doc.fMailMerge;
+        case kIfLetterToRun: return hasReports && doc.fMailMerge;
+    }
+    return false;
+}
+
+void ShowMenuOf(Mode mode) {
+    const Menu menu = mode == kNoDocumentMode ? hMenuNoDoc : hMenuMain;
+    if (GetMenu(hwndFrame) == menu) return;
+    SetMenu(hwndFrame, menu);
+    LabelRecentFileItems();
+}
+
+void EnableCommandsOf(Mode mode) {
+    for (const ModeRow& row : kModeRows) {
+        for (const CommandRange& range : row.commands) {
+            for (int id = range.first; id <= range.last; ++id) SetCommandEnabled(id, IsOn(row.states[mode], id));
+        }
+    }
+    EnableFontBoxes(mode != kNoDocumentMode && mode != kReadOnlyMode);
+    EnableWindow(hwndCommandLine, mode == kReadOnlyMode || mode == kDocumentMode);
+}
+
+void CheckSettings() {
+    SetCommandChecked(kHelpMode, fHelpMode);
+    SetCommandChecked(kShowRuler, nRulerHeight != 0);
+    SetCommandChecked(kWordWrap, fWordWrap);
+    SetCommandChecked(kShowFormatBar, fShowFormatBar);
+    SetCommandChecked(kShowCommandLine, fShowCommandLine);
+    SetCommandChecked(kShowStatusBar, fShowStatusBar);
+    SetCommandChecked(kAutoSpell, fAutoSpell);
+    SetCommandChecked(kAlwaysOnTop, fAlwaysOnTop);
+    CheckCommand(kLeftTab + static_cast<int>(bRulerTabKind) - static_cast<int>(TabType::kLeft));
+}
+
+void CheckDocumentStates() {
+    SetCommandChecked(kDataEntry, doc.wEditState == EditState::kDataEntry);
+    SetCommandChecked(kNewReport, doc.fReportDesign && doc.fNewReport);
+    SetCommandChecked(kOpenReport, doc.fReportDesign && doc.fDefineReport);
+    SetCommandChecked(kEditMailMerge, doc.fReportDesign && doc.fMailMerge);
+    SetCommandChecked(kEntryForm, doc.fEntryFormEdit);
+    SetCommandChecked(kCaseSensitive, !doc.header.fIgnoreCase);
+}
+
+}  // namespace
+
+void UpdateCommandStates() {
+    if (!hwndFrame) return;
+    const Mode mode = CurrentMode();
+    ShowMenuOf(mode);
+    EnableCommandsOf(mode);
+    CheckSettings();
+    if (mode == kNoDocumentMode) return;
+
+    CheckDocumentStates();
+    if (!doc.fReportDesign && !fWindowClosing) {
+        UpdateTagCheck();
+        UpdateDeletedDocumentState();
+    }
+}
