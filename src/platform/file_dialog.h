@@ -67,3 +67,6 @@ std::optional<FileChoice> GetSaveFileName(const FileDialog& request);
 
 // For a hook: the directory on show.
 Path GetFileDialogDirectory(Window dialog);
+
+// For a hook, with multiSelect: chooses every listed file or none, and fills the name edit to match.
+void SelectAllFiles(Window dialog, bool select);

@@ -4,19 +4,13 @@
 #include <QGlyphRun>
 #include <QPaintEngine>
 #include <QPalette>
+#include <QtMath>
 #include <algorithm>
 
 #include "platform/qt/bitmap_body.h"
 #include "platform/qt/bridge.h"
 #include "platform/qt/font_body.h"
-
-// One of the three targets is set.
-struct Surface::Body {
-    Window window;
-    Bitmap bitmap;
-    QPainter* painter = nullptr;
-    std::optional<Rect> clip;
-};
+#include "platform/qt/surface_body.h"
 
 namespace {
 
@@ -163,6 +157,20 @@ void DrawGlyphs(const Drawing& drawing, Point start, std::string_view text, cons
     }
 }
 
+// The pixels as they are now, whatever is drawn on the bitmap later. They are copied only then.
+Bitmap Snapshot(const Bitmap& bitmap) { return bitmap ? Bitmap(std::make_shared<Bitmap::Body>(bitmap.body())) : bitmap; }
+
+// Notes a call, with the clip in force, when the surface is a recording. The arguments are copied.
+template <class Method, class... Arguments>
+bool Recorded(const Surface::Body& body, Method method, const Arguments&... arguments) {
+    if (!body.recording) return false;
+    body.recording->push_back([clip = body.clip, method, arguments...](Surface& surface) {
+        surface.SetClip(clip);
+        (surface.*method)(arguments...);
+    });
+    return true;
+}
+
 }  // namespace
 
 Color GetSysColor(SystemColor which) {
@@ -194,14 +202,17 @@ Surface::~Surface() = default;
 void Surface::SetClip(std::optional<Rect> clip) { body_->clip = clip; }
 
 void Surface::FillRect(const Rect& rect, Color color) {
+    if (Recorded(*body_, &Surface::FillRect, rect, color)) return;
     if (const Drawing drawing{*body_, rect}) drawing.Fill(rect, color);
 }
 
 void Surface::FrameRect(const Rect& rect, const Pen& pen) {
+    if (Recorded(*body_, &Surface::FrameRect, rect, pen)) return;
     if (const Drawing drawing{*body_, rect}) FillFrame(drawing, rect, pen);
 }
 
 void Surface::DrawLine(Point from, Point to, const Pen& pen) {
+    if (Recorded(*body_, &Surface::DrawLine, from, to, pen)) return;
     const int width = std::max(1, pen.width);
     const Rect span{std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x), std::max(from.y, to.y)};
     const Drawing drawing(*body_, span.Inflated(width + 1, width + 1));
@@ -218,6 +229,7 @@ void Surface::DrawLine(Point from, Point to, const Pen& pen) {
 }
 
 void Surface::FillPolygon(std::span<const Point> corners, Color color) {
+    if (Recorded(*body_, &Surface::FillPolygon, std::vector(corners.begin(), corners.end()), color)) return;
     QPolygon polygon;
     for (Point corner : corners) polygon << ToQt(corner);
     const Drawing drawing(*body_, FromQt(polygon.boundingRect()));
@@ -241,6 +253,7 @@ void Surface::InvertDottedFrame(const Rect& rect) {
 
 void Surface::DrawText(Point baselineStart, std::string_view text, const Font& font, Color color) {
     if (!font || text.empty()) return;
+    if (Recorded(*body_, &Surface::DrawText, baselineStart, std::string(text), font, color)) return;
     const Typeface& typeface = *font.body().typeface;
     const FontMetrics& metrics = typeface.metrics;
     const Rect cells =
@@ -255,6 +268,7 @@ void Surface::DrawText(Point baselineStart, std::string_view text, const Font& f
 }
 
 void Surface::DrawBitmap(const Rect& target, const Bitmap& bitmap, bool inverted) {
+    if (Recorded(*body_, &Surface::DrawBitmap, target, Snapshot(bitmap), inverted)) return;
     if (!bitmap) return;
     QImage image = bitmap.body().image;
     if (inverted) image.invertPixels();
@@ -265,6 +279,7 @@ void Surface::DrawBitmap(const Rect& target, const Bitmap& bitmap, bool inverted
 }
 
 void Surface::DrawIcon(const Rect& target, std::string_view icon, bool greyed) {
+    if (Recorded(*body_, &Surface::DrawIcon, target, std::string(icon), greyed)) return;
     const Drawing drawing(*body_, target);
     if (!drawing) return;
     LoadIcon(icon).paint(&drawing.Logical(), ToQt(target), Qt::AlignCenter, greyed ? QIcon::Disabled : QIcon::Normal);
