@@ -1,0 +1,63 @@
+#include "store/file/file_access.h"
+
+#include <fmt/format.h>
+
+#include "platform/dialog.h"
+#include "search/engine/error_box.h"
+#include "shell/frame.h"
+#include "store/file/strings.h"
+
+namespace {
+
+Share ShareOf(AccessMode mode, bool writeProtected) {
+    if (IsSharedMode(mode)) return Share::kDenyNone;
+    // A handle that cannot write cannot keep readers out either, and has no need to.
+    return mode == AccessMode::kExclusive && !writeProtected ? Share::kDenyAll : Share::kDenyWrite;
+}
+
+bool OpenEvenIfProtected(DocumentFileState& file, AccessMode mode) {
+    if (OpenInMode(file, mode)) return true;
+    if (LastFileError() != FileError::kDenied) return false;
+    file.fOpenedOnRetry = true;
+    return OpenInMode(file, mode);
+}
+
+bool ReportOpenFailure(const Path& path, FileError error) {
+    if (error == FileError::kInUse) ReportFileInUse(path);
+    else if (error == FileError::kNotFound) ShowErrorBox(fmt::format(strings::kNotFound, PathText(path)));
+    else ShowErrorBox(fmt::format(strings::kTransferError, strings::kRead, PathText(path)));
+    return false;
+}
+
+}  // namespace
+
+bool OpenInMode(DocumentFileState& file, AccessMode mode) {
+    const Access access = IsReadOnlyMode(mode) || file.fOpenedOnRetry ? Access::kRead : Access::kReadWrite;
+    file.hDocFile.Close();
+    file.recordCache.reset();
+    file.curRecord = {};
+    file.hDocFile = File::Open(file.szDocPath, access, ShareOf(mode, file.fOpenedOnRetry));
+    if (!file.hDocFile) return false;
+    file.bAccessMode = mode;
+    file.fSharedOpen = IsSharedMode(mode);
+    return true;
+}
+
+bool OpenFileShared(DocumentFileState& file) {
+    const AccessMode wanted = fMultiUser ? bWantedAccess : AccessMode::kExclusive;
+    if (OpenEvenIfProtected(file, wanted)) return true;
+
+    const FileError error = LastFileError();
+    const bool mightShare = fMultiUser && error == FileError::kInUse && !IsSharedMode(wanted);
+    if (!mightShare || !File::Open(file.szDocPath, Access::kRead)) return ReportOpenFailure(file.szDocPath, error);
+
+    if (MessageBox(hwndFrame, strings::kOpenShareable, strings::kFileOpenCaption, MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+        return false;
+    bWantedAccess = IsReadOnlyMode(wanted) ? AccessMode::kReadShared : AccessMode::kShared;
+    return OpenEvenIfProtected(file, bWantedAccess) || ReportOpenFailure(file.szDocPath, LastFileError());
+}
+
+void ReportFileInUse(const Path& path) {
+    MessageBeep();
+    MessageBox(hwndFrame, fmt::format(strings::kInUse, PathText(path)), strings::kOpenCaption, MB_ICONEXCLAMATION);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "store/file/file_state.h"
+
+// Access modes as the system's open modes.
+
+constexpr bool IsReadOnlyMode(AccessMode mode) {
+    return mode == AccessMode::kReadShared || mode == AccessMode::kReadDenyWrite;
+}
+
+constexpr bool IsSharedMode(AccessMode mode) { return mode == AccessMode::kReadShared || mode == AccessMode::kShared; }
+
+// Opens file.szDocPath in that mode in place of the handle that `file` has, with an empty cache. A write-protected file
+// (fOpenedOnRetry) is opened for reading, whatever the mode. Nothing is reported: LastFileError says why it failed.
+bool OpenInMode(DocumentFileState& file, AccessMode mode);
+
+// Opens file.szDocPath for the user, in the wanted mode: a write-protected file read-only, and one that others share as
+// shareable if the user agrees. A failure is reported.
+bool OpenFileShared(DocumentFileState& file);
+
+void ReportFileInUse(const Path& path);

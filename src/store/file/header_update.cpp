@@ -1,0 +1,132 @@
+#include "store/file/header_update.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "shell/font_table.h"
+#include "store/file/block_io.h"
+#include "store/file/file_defaults.h"
+#include "store/file/file_errors.h"
+#include "store/file/range_lock.h"
+#include "store/file/records.h"
+#include "store/file/undo_log.h"
+#include "store/lines/document_state.h"
+
+namespace {
+
+// The settings in front of this offset are stored only on request: searches change them in memory as they go.
+constexpr FileAddress kTailOffset = 57;
+
+std::optional<HeaderLock> headerLock;  // of the outermost update
+
+std::string_view BytesFrom(const HeaderBytes& bytes, FileAddress offset) {
+    return std::string_view(bytes.data(), bytes.size()).substr(offset);
+}
+
+bool HaveSameTail(const FileHeader& a, const FileHeader& b) {
+    return BytesFrom(EncodeFileHeader(a), kTailOffset) == BytesFrom(EncodeFileHeader(b), kTailOffset);
+}
+
+void ReadHeaderFrom(FileAddress offset) {
+    HeaderBytes bytes = EncodeFileHeader(doc.header);
+    const std::span<char> part = std::span(bytes).subspan(offset);
+    if (ReadFileBlock(offset, part) < part.size()) RaiseReadError();
+    doc.header = DecodeCorrectedHeader(bytes);
+    // A writer that died before it came to the header has left records behind the address that the header calls free.
+    const auto size = static_cast<FileAddress>(std::min(doc.hDocFile.Size(), kMaxFileSize));
+    doc.header.nextFree = std::max(doc.header.nextFree, size);
+    EmptyRecordCache();
+}
+
+void WriteHeaderFrom(FileAddress offset) {
+    // An old header has been corrected in memory, over things that converting the file still needs.
+    if (doc.header.IsOldLayout()) return;
+    doc.header.savedCurrentRecord = doc.lCurRecAddr;
+    WriteFileBlock(offset, BytesFrom(EncodeFileHeader(doc.header), offset));
+    doc.fHeaderDirty = false;
+}
+
+bool LockHeaderTail() {
+    headerLock.emplace(doc.hDocFile);
+    try {
+        if (*headerLock) ReadHeaderFrom(kTailOffset);
+        else headerLock.reset();
+    } catch (...) {
+        headerLock.reset();
+        throw;
+    }
+    return headerLock.has_value();
+}
+
+}  // namespace
+
+FileUpdate::FileUpdate() {
+    if (doc.fSharedOpen && undoLog.OpenUpdates() == 0 && !LockHeaderTail()) return;
+    before_ = {doc.header,         undoLog.Begin(),  doc.lCurRecAddr,    doc.lDocStartAddr,
+               doc.lLockedDocAddr, doc.fDocLockHeld, doc.fEntryFormShown};
+}
+
+FileUpdate::~FileUpdate() {
+    if (!before_) return;
+    Undo();
+    End();
+}
+
+void FileUpdate::Commit() {
+    if (!before_) return;
+    const bool outermost = undoLog.OpenUpdates() == 1;
+    if (outermost && (doc.fHeaderDirty || !HaveSameTail(doc.header, before_->header))) WriteHeaderFrom(kTailOffset);
+    End();
+}
+
+void FileUpdate::Undo() {
+    undoLog.UndoTo(before_->undoMark, doc.hDocFile);
+    doc.header = before_->header;
+    if (!doc.fReadOnly && doc.hDocFile.Size() > doc.header.nextFree)
+        std::ignore = doc.hDocFile.Truncate(doc.header.nextFree);
+    doc.lCurRecAddr = before_->currentRecord;
+    doc.lDocStartAddr = before_->documentStart;
+    doc.lLockedDocAddr = before_->lockedDocument;
+    doc.fDocLockHeld = before_->lockHeld;
+    doc.fEntryFormShown = before_->newDocument;
+    EmptyRecordCache();
+}
+
+void FileUpdate::End() {
+    before_.reset();
+    undoLog.End();
+    if (undoLog.OpenUpdates() == 0) headerLock.reset();
+}
+
+bool ChangeFileHeader(const std::function<void(FileHeader&)>& change) {
+    FileUpdate update;
+    if (!update) return false;
+    if (doc.fSharedOpen && undoLog.OpenUpdates() == 1) ReadHeaderFrom(0);
+    change(doc.header);
+    if (doc.hDocFile) WriteHeaderFrom(0);
+    update.Commit();
+    return true;
+}
+
+void ReadFileHeader() {
+    if (!doc.hDocFile) return;
+    std::optional<HeaderLock> lock;
+    if (doc.fSharedOpen && !headerLock && !lock.emplace(doc.hDocFile)) return;
+    ReadHeaderFrom(0);
+    if (!doc.fSharedOpen) doc.lCurRecAddr = doc.header.savedCurrentRecord;
+    if (doc.header.IsOldLayout()) {
+        doc.newTextFormat.font = static_cast<uint8_t>(wCourierFont);
+        doc.newTextFormat.size = doc.header.pointSize;
+    }
+}
+
+void RefreshHeaderTail() {
+    if (doc.fSharedOpen && !headerLock && LockHeaderTail()) headerLock.reset();
+}
+
+void AdjustDocumentCount(int delta) {
+    FileUpdate update;
+    if (!update) return;
+    doc.header.liveDocuments = static_cast<uint32_t>(std::max<int64_t>(int64_t{doc.header.liveDocuments} + delta, 0));
+    update.Commit();
+}

@@ -1,0 +1,106 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "search/engine/error_box.h"
+#include "shell/activity_log.h"
+#include "shell/dialog_kit.h"
+#include "store/file/document_file.h"
+#include "store/file/file_access.h"
+#include "store/file/file_defaults.h"
+#include "store/file/file_errors.h"
+#include "store/file/range_lock.h"
+#include "store/file/security.h"
+#include "store/file/strings.h"
+#include "store/lines/document_state.h"
+
+// A file is opened and checked in a state of its own, so that a refusal leaves the current document alone.
+
+namespace {
+
+bool Refuse(std::string_view reason) {
+    ShowErrorBox(reason);
+    return false;
+}
+
+// Reads the header, and the length that the file had at that moment.
+bool ReadHeaderOf(DocumentFileState& file, FileAddress& length) {
+    std::optional<HeaderLock> lock;
+    if (file.fSharedOpen && !lock.emplace(file.hDocFile)) return false;
+    HeaderBytes bytes;
+    std::optional<size_t> count = file.hDocFile.ReadAt(0, bytes);
+    if (!count && AskRetryDrive(file.szDocPath)) count = file.hDocFile.ReadAt(0, bytes);
+    length = static_cast<FileAddress>(std::min(file.hDocFile.Size(), kMaxFileSize));
+    lock.reset();
+
+    if (!count) return Refuse(fmt::format(strings::kTransferError, strings::kRead, PathText(file.szDocPath)));
+    if (*count < bytes.size()) return Refuse(strings::kForeignFile);
+    FileHeader asStored = DecodeFileHeader(bytes);
+    const FileKind kind = CheckFileMagic(asStored);
+    if (kind == FileKind::kForeign) return Refuse(strings::kForeignFile);
+    if (kind == FileKind::kTooNew) return Refuse(strings::kLaterVersion);
+    file.header = DecodeCorrectedHeader(bytes);
+    return true;
+}
+
+bool CheckPasswords(DocumentFileState& file) {
+    const PasswordAnswer answer = AskOpenPasswords(file.header, file.fOpenedOnRetry);
+    if (answer.permission == OpenPermission::kRefused) return Refuse(strings::kIncorrectPassword);
+    file.fReadOnly = answer.permission == OpenPermission::kReadOnly || IsReadOnlyMode(file.bAccessMode);
+    file.fLockPasswordTyped = answer.lockPasswordTyped;
+    return true;
+}
+
+// Resets the fields that cannot be right for a file of that length. Returns the last problem, empty for none.
+std::string ResetImpossibleFields(FileHeader& header, FileAddress length) {
+    std::string problem;
+    if (header.nextFree != length) problem = fmt::format(strings::kSizeMismatch, header.nextFree, length);
+    header.nextFree = length;
+    if (header.fontTable >= length) header.fontTableSize = 0;
+
+    const struct {
+        uint32_t& field;
+        uint32_t limit;
+        const char* problem;
+    } checks[] = {
+        {header.fontTable, length, strings::kBadFontTable},
+        {header.entryFormChain, length, strings::kBadEntryForm},
+        {header.reportChain, length, strings::kBadReportChain},
+        {header.pictureCount, kMaxStoredItems + 1, strings::kTooManyPictures},
+        {header.objectCount, kMaxStoredItems + 1, strings::kTooManyObjects},
+        {header.pageHeader.address, length, strings::kBadPageHeader},
+        {header.pageFooter.address, length, strings::kBadPageFooter},
+    };
+    for (const auto& check : checks) {
+        if (check.field < check.limit) continue;
+        check.field = 0;
+        problem = check.problem;
+    }
+    return problem;
+}
+
+bool VerifyFileHeader(DocumentFileState& file, FileAddress length) {
+    const std::string problem = ResetImpossibleFields(file.header, length);
+    if (problem.empty()) return true;
+
+    const bool dosFile = file.header.IsOldLayout();
+    if (dosFile) ShowMessage(strings::kDamagedDosFile, MB_ICONHAND);
+    else if (!AskToPack(file.szDocPath)) return false;
+    WriteActivityLog(fmt::format(strings::kCorruptedHeader, PathText(file.szDocPath), problem));
+    return !dosFile;
+}
+
+}  // namespace
+
+bool OpenDocumentFile(const Path& path) {
+    DocumentFileState file{.szDocPath = path};
+    FileAddress length = 0;
+    if (!OpenFileShared(file) || !ReadHeaderOf(file, length) || !CheckPasswords(file)) return false;
+    if (!file.fReadOnly && !VerifyFileHeader(file, length)) return false;
+
+    if (!file.fSharedOpen && file.header.savedCurrentRecord < length) file.lCurRecAddr = file.header.savedCurrentRecord;
+    static_cast<DocumentFileState&>(doc) = std::move(file);
+    return true;
+}
+
+bool OpenFileRaw() { return OpenInMode(doc, doc.bAccessMode); }

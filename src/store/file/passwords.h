@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include "store/file/file_header.h"
+
+// The two passwords of a file header. The header never holds them unmasked.
+
+constexpr int kMaxPasswordLength = std::tuple_size_v<StoredPassword>;
+
+enum class Password { kLock, kEdit };
+
+bool HasPassword(const FileHeader& header, Password which);
+
+// Whether that password is set and is what was typed, of which kMaxPasswordLength characters count.
+bool ComparePassword(const FileHeader& header, Password which, std::string_view typed);
+
+// An empty text removes it. When no password is left, nothing of either stays in the header.
+void SetPassword(FileHeader& header, Password which, std::string_view typed);

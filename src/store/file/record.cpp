@@ -1,0 +1,89 @@
+#include "store/file/record.h"
+
+#include <algorithm>
+
+#include "base/bytes.h"
+
+namespace {
+
+constexpr char kLongPrefixMark = 0x80;
+constexpr uint16_t kBothMarks = 0x8080;
+
+// The old layout keeps the flags in an escape at the text's start, if anywhere. Returns the length of that escape.
+size_t ReadOldFlags(std::string_view body, Record& record) {
+    if (body.size() >= 2 && body[0] == kBlankRunEscape && body[1] < kBlankRunEscape) {
+        record.flags = body[1];
+        return 2;
+    }
+    record.flags = body.starts_with(':') ? kWholeDocument | kRecordOldForm : kWholeDocument;
+    return 0;
+}
+
+std::string_view WithoutPadding(std::string_view text) {
+    if (text.ends_with(kFillerByte)) text = text.substr(0, text.find(kFillerByte));
+    return text;
+}
+
+// `trailer` runs to the end of what was read; record.bodyLength counts the text and its 0 so far.
+RecordState ParseTrailer(std::string_view trailer, Record& record) {
+    if (trailer.empty()) return RecordState::kIncomplete;
+    size_t prefix = 1, length = std::max<size_t>(trailer[0], 1);
+    if (trailer[0] & kLongPrefixMark) {
+        prefix = 2;
+        if (trailer.size() < prefix) return RecordState::kIncomplete;
+        length = GetU16(trailer.data());
+        if (trailer[1] & kLongPrefixMark) length &= ~kBothMarks;
+    }
+    if (length < prefix || record.bodyLength + length > kMaxRecordBody) {
+        record.bodyLength += 1;
+        return RecordState::kTooLong;
+    }
+    if (length > trailer.size()) return RecordState::kIncomplete;
+    record.groups = trailer.substr(prefix, length - prefix);
+    record.bodyLength += length;
+    return RecordState::kSound;
+}
+
+void AppendTrailer(std::string& to, std::string_view groups) {
+    const auto length = static_cast<uint16_t>(TrailerLength(groups.size()));
+    if (groups.empty()) to += '\0';
+    else if (length == groups.size() + 1) to += static_cast<char>(length);
+    else AppendU16(to, length & kLongPrefixMark ? length : length | kBothMarks);
+    to += groups;
+}
+
+}  // namespace
+
+RecordState ParseRecord(std::string_view bytes, bool oldLayout, Record& record) {
+    record = {};
+    if (bytes.size() < kMinRecordSize) return RecordState::kIncomplete;
+    record.next = GetU32(&bytes[kNextLinkOffset]);
+    record.previous = GetU32(&bytes[kPreviousLinkOffset]);
+    record.flags = bytes[kFlagsOffset];
+
+    const std::string_view body = bytes.substr(kRecordHeadSize);
+    const size_t start = oldLayout ? ReadOldFlags(body, record) : 0;
+    const size_t longestText = kMaxRecordBody - RecordBodyLength(0, 0) + start;
+    const std::string_view area = body.substr(0, longestText + 1);
+    const size_t end = area.find('\0', start);
+    const std::string_view text = area.substr(start, std::min(end, longestText) - start);
+
+    // The place that an empty record has left has no room for padding, so its links alone tell.
+    record.filler = text.empty() ? record.previous == 0 && record.next != 0 && record.IsLast() : text[0] == kFillerByte;
+    record.text = record.filler ? text.substr(0, 0) : WithoutPadding(text);
+    record.bodyLength = start + text.size() + 1;
+    if (end == area.npos) return area.size() > longestText ? RecordState::kTooLong : RecordState::kIncomplete;
+    return oldLayout ? RecordState::kSound : ParseTrailer(body.substr(end + 1), record);
+}
+
+void AppendRecordHead(std::string& to, const RecordHead& head) {
+    AppendU32(to, head.next);
+    AppendU32(to, head.previous);
+    to += static_cast<char>(head.flags);
+}
+
+void AppendRecordBody(std::string& to, std::string_view text, std::string_view groups, size_t minimumLength) {
+    const size_t length = RecordBodyLength(text.size(), groups.size());
+    to.append(text).append(std::max(length, minimumLength) - length, kFillerByte) += '\0';
+    AppendTrailer(to, groups);
+}
