@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "search/engine/error_box.h"
 #include "store/file/chains.h"
@@ -39,7 +40,8 @@ int FindOrEnd(std::string_view line, char c, int from) {
 
 // A term that is only part of a word stands for all of it. What follows a field's name is its value, and stays.
 ColumnRange FindReplaceSpan(const Term& term, std::string_view line, ColumnRange match) {
-    const bool toWordEnd = term.bFieldMode == FieldMode::kNextWord || (!term.wordEnd && term.bFieldMode != FieldMode::kField);
+    const bool toWordEnd =
+        term.bFieldMode == FieldMode::kNextWord || (!term.wordEnd && term.bFieldMode != FieldMode::kField);
     return {term.wordStart ? match.start : WordStart(line, match.start),
             toWordEnd ? FindOrEnd(line, ' ', match.end) : match.end};
 }
@@ -116,7 +118,8 @@ class RecordEdit {
 
     Position PositionOf(size_t offset) const {
         size_t line = 0;
-        for (; line + 1 < lines_.size() && offset > lines_[line].text.size(); ++line) offset -= lines_[line].text.size() + 1;
+        for (; line + 1 < lines_.size() && offset > lines_[line].text.size(); ++line)
+            offset -= lines_[line].text.size() + 1;
         return {line, CountColumns(std::string_view(lines_[line].text).substr(0, offset))};
     }
 

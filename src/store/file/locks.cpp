@@ -32,8 +32,9 @@ constexpr int kWaitBoxHelp = cmd::kAbout;
 
 const DialogTemplate kWaitBox{
     "NET_DLG", "Kavrel Network",
-    Column{Label{"Document in use by another station.\n\nAccess attemps will continue until document is free."}.Centered(),
-           Buttons{Button{IDCANCEL, "&Cancel"}}}};
+    Column{
+        Label{"Document in use by another station.\n\nAccess attemps will continue until document is free."}.Centered(),
+        Buttons{Button{IDCANCEL, "&Cancel"}}}};
 
 // The flags of the current document's first record as the file has them now. That record may have moved.
 uint8_t ReadDocumentFlags() {
@@ -126,8 +127,8 @@ void ReloadKeepingView() {
     RestorePosition(doc.wSelEndLine, doc.nSelEndCol, view.wSelEndLine, view.nSelEndCol);
     doc.wTopLine = std::min(view.wTopLine, doc.wLastLine);
     doc.nHScroll = view.nHScroll;
-    doc.fPictureSelected = view.fPictureSelected && (*doc.pictures)[view.nSelectedPicture];
-    doc.fObjectSelected = view.fObjectSelected && (*doc.objects)[view.nSelectedObject];
+    doc.fPictureSelected = view.fPictureSelected && doc.pictures->Find(view.nSelectedPicture);
+    doc.fObjectSelected = view.fObjectSelected && doc.objects->Find(view.nSelectedObject);
     UpdateCaret();
     InvalidateDocumentView();
     UpdateCommandStates();
