@@ -1,0 +1,124 @@
+#include "store/lines/navigation.h"
+
+#include <algorithm>
+
+#include "editor/input/fields.h"
+#include "shell/bars/status_line.h"
+#include "shell/command_states.h"
+#include "shell/commands.h"
+#include "shell/dialog_kit.h"
+#include "store/file/chains.h"
+#include "store/file/document_file.h"
+#include "store/file/header_update.h"
+#include "store/file/records.h"
+#include "store/lines/document_reset.h"
+#include "store/lines/document_state.h"
+#include "store/lines/load_document.h"
+#include "store/lines/strings.h"
+
+namespace {
+
+// Walks from `address` along one kind of link to the start of a live document.
+bool GoToLiveDocument(FileAddress address, FileAddress RecordHead::*link) {
+    for (ChainGuard guard; address > kAnchorAddress && guard.MayFollow(address);) {
+        const std::optional<RecordHead> head = ReadRecordHead(address);
+        if (!head) break;
+        if (head->StartsLiveDocument()) {
+            if (FetchRecordDirect(address).HasMoved()) SkipFillerRecords();
+            doc.lDocStartAddr = doc.lCurRecAddr;
+            return true;
+        }
+        address = (*head).*link;
+    }
+    return false;
+}
+
+bool ResetIfFileIsEmpty() {
+    RefreshHeaderTail();
+    if (doc.fUntitledFile || doc.header.liveDocuments > 0) return false;
+    ResetDocument();
+    return true;
+}
+
+void ShowFoundDocument(uint32_t number) {
+    doc.lDocNumber = number;
+    LoadDocumentIntoView();
+    FlushDocumentFile();
+    ResetEntryStateForDocument();
+}
+
+// A new document has no place of its own; it lies behind the current record. Without one the walk starts at an end.
+bool Step(bool (*step)(), bool (*goToEnd)()) {
+    const FileAddress start = doc.lDocStartAddr;
+    if (doc.lCurRecAddr == 0 ? goToEnd() : step()) return true;
+    doc.lDocStartAddr = start;
+    return false;
+}
+
+void ReportNoDocument(std::string_view status) {
+    WarningBeep();
+    ShowStatus(status);
+}
+
+}  // namespace
+
+bool GoToFirstDocument() {
+    RefreshHeaderTail();
+    return GoToLiveDocument(doc.header.firstRecord, &RecordHead::next);
+}
+
+bool GoToLastDocument() {
+    RefreshHeaderTail();
+    return GoToLiveDocument(doc.header.chainTail, &RecordHead::previous);
+}
+
+void ShowFirstDocument() {
+    if (ResetIfFileIsEmpty()) return;
+    if (GoToFirstDocument()) ShowFoundDocument(1);
+    else WarningBeep();
+}
+
+void ShowLastDocument() {
+    if (ResetIfFileIsEmpty()) return;
+    if (GoToLastDocument()) ShowFoundDocument(doc.header.liveDocuments);
+    else WarningBeep();
+}
+
+void ShowNextDocument() {
+    if (ResetIfFileIsEmpty()) return;
+    const bool atTop = doc.lCurRecAddr <= kAnchorAddress;
+    if (!Step(NextDocument, GoToFirstDocument)) return ReportNoDocument(strings::kEndOfFile);
+    ShowFoundDocument(atTop ? 1 : std::min(doc.lDocNumber + 1, doc.header.liveDocuments));
+}
+
+void ShowPreviousDocument() {
+    if (ResetIfFileIsEmpty()) return;
+    const bool fromNew = doc.fEntryFormShown;
+    if (!Step(PreviousDocument, GoToLastDocument)) return ReportNoDocument(strings::kBeginningOfFile);
+    if (!fromNew) ShowFoundDocument(doc.lDocNumber > 0 ? doc.lDocNumber - 1 : 0);
+    else ShowFoundDocument(doc.header.addPosition & header::kAddAtEnd ? doc.header.liveDocuments : doc.lDocNumber);
+}
+
+void ShowTaggedDocument() {
+    RefreshHeaderTail();
+    if (doc.header.taggedDocument == 0) {
+        WarningBeep();
+        ShowMessage(strings::kNoDocumentTagged, MB_ICONINFORMATION);
+        return;
+    }
+    GoToDocumentAddress(doc.header.taggedDocument);
+    doc.lDocStartAddr = doc.lCurRecAddr;
+    ShowFoundDocument(doc.header.taggedNumber);
+}
+
+void ToggleDocumentTag() {
+    ChangeFileHeader([](FileHeader& file) {
+        file.taggedDocument = file.taggedDocument == doc.lDocStartAddr ? 0 : doc.lDocStartAddr;
+        file.taggedNumber = doc.lDocNumber;
+    });
+    UpdateCommandStates();
+}
+
+void UpdateTagCheck() {
+    SetCommandChecked(cmd::kTag, doc.lDocStartAddr != 0 && doc.lDocStartAddr == doc.header.taggedDocument);
+}

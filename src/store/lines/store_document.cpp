@@ -1,0 +1,191 @@
+#include "store/lines/store_document.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "base/scoped.h"
+#include "editor/links/bookmarks.h"
+#include "platform/unwind.h"
+#include "report/output/char_format.h"
+#include "shell/dialog_kit.h"
+#include "shell/frame.h"
+#include "store/file/block_io.h"
+#include "store/file/document_file.h"
+#include "store/file/file_errors.h"
+#include "store/file/header_update.h"
+#include "store/file/records.h"
+#include "store/lines/attribute_runs.h"
+#include "store/lines/document_reset.h"
+#include "store/lines/file_fonts.h"
+#include "store/lines/line_codec.h"
+#include "store/lines/line_store.h"
+#include "store/lines/navigation.h"
+#include "store/lines/stored_items.h"
+#include "store/lines/strings.h"
+
+namespace {
+
+// The text of the document that keeps a file from being empty.
+constexpr std::string_view kPlaceholderText = " ";
+
+bool Refuse(std::string_view reason) {
+    ShowMessage(reason, MB_ICONEXCLAMATION);
+    return false;
+}
+
+// Generous, for the check that has to be made before the lines can be encoded.
+uint64_t EstimateRecordBytes() {
+    constexpr size_t kPerLine = 8, kPerRun = 8;
+    uint64_t bytes = kMaxRecordSize;
+    for (int index = 0; index <= doc.wLastLine; ++index) {
+        const LineView line = ViewLine(index);
+        bytes += kPerLine + line.text.size() + line.bookmark.size() + line.tabs.size_bytes() + kPerRun * line.runs.size();
+    }
+    return bytes;
+}
+
+template <class Table, class Write>
+bool WriteAll(Table& table, Write write) {
+    return std::ranges::all_of(table, [&](auto& entry) { return write(entry.second); });
+}
+
+// Encoding writes too: the items, and in a shared file the fonts. So it needs its own check for room.
+bool StoreItems() {
+    const uint64_t bytes = UnstoredItemBytes();
+    if (bytes == 0 && !doc.fSharedOpen) return true;
+    if (!std::ranges::all_of(*doc.pictures, [](const auto& entry) { return CanStorePicture(entry.second); }))
+        return Refuse(strings::kPictureTooLarge);
+    fDiskFull = !CheckDiskSpace(bytes + EstimateRecordBytes());
+    return !fDiskFull && WriteAll(*doc.pictures, WriteBitmapRecord) && WriteAll(*doc.objects, WriteOleObject) &&
+           WriteAll(*doc.links, WriteStoredObject);
+}
+
+template <class Table>
+AddressTable Addresses(Table& table) {
+    AddressTable addresses;
+    for (const auto& [slot, item] : table) {
+        addresses.resize(slot + 1);
+        addresses[slot] = item.address;
+    }
+    return addresses;
+}
+
+LineEncoder MakeLineEncoder() {
+    DocumentSettings settings{doc.rgbDocMargins,        doc.fLandscape,          doc.hHeaderTextDoc,   doc.hFooterTextDoc,
+                              Addresses(*doc.pictures), Addresses(*doc.objects), Addresses(*doc.links)};
+    return LineEncoder(DefaultAttributeState(), std::move(settings), AddFileFont);
+}
+
+// When the file's only document is the placeholder, makes that the current one.
+bool GoToPlaceholder() {
+    if (doc.header.liveDocuments != 1) return false;
+    const FileAddress current = doc.lCurRecAddr, start = doc.lDocStartAddr;
+    if (GoToFirstDocument() && doc.curRecord.IsLast() && doc.curRecord.text == kPlaceholderText) return true;
+    doc.lCurRecAddr = current;
+    doc.lDocStartAddr = start;
+    return false;
+}
+
+uint32_t NumberOfAddedDocument() {
+    switch (doc.header.addPosition) {
+        case header::kAddAfterCurrent: return std::min(doc.lDocNumber + 1, doc.header.liveDocuments);
+        case header::kAddAtTop: return 1;
+        default: return doc.header.liveDocuments;
+    }
+}
+
+bool AddDocument(std::span<const RecordLine> lines) {
+    // Another station must not take the placeholder between our look and our write.
+    std::optional<FileUpdate> update;
+    if (doc.fSharedOpen && !update.emplace()) return false;
+
+    if (doc.lCurRecAddr == 0) doc.lCurRecAddr = doc.header.chainTail;
+    const StoreMode mode = GoToPlaceholder() ? StoreMode::kRewrite : StoreMode::kAdd;
+    if (!StoreDocumentRecords(lines, Chain::kDocuments, mode)) return false;
+    if (update) update->Commit();
+    doc.lDocNumber = NumberOfAddedDocument();
+    return true;
+}
+
+bool StoreLines(std::span<const RecordLine> lines) {
+    if (doc.fEntryFormEdit) {
+        doc.lDocStartAddr = doc.header.entryFormChain;
+        return StoreDocumentRecords(lines, Chain::kEntryForms, doc.lDocStartAddr ? StoreMode::kRewrite : StoreMode::kAdd);
+    }
+    if (doc.fEntryFormShown || doc.lDocStartAddr <= kAnchorAddress) return AddDocument(lines);
+    return StoreDocumentRecords(lines, Chain::kDocuments, StoreMode::kRewrite);
+}
+
+bool StoreCurrentDocument() {
+    const std::optional<std::vector<RecordLine>> lines = EncodeDocumentLines();
+    if (!lines || !StoreLines(*lines)) return false;
+    doc.fEntryFormShown = false;
+    RegisterDocumentBookmarks();
+    if (fLongOperation) FlushDocumentFile();  // an import syncs once, at its end
+    else ReopenAfterSync();
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::vector<RecordLine>> EncodeDocumentLines() {
+    if (!StoreItems()) return {};
+    FlushDocumentFile();  // the items stay, whatever becomes of the records
+
+    LineEncoder encoder = MakeLineEncoder();
+    std::vector<RecordLine> lines;
+    lines.reserve(doc.wLastLine + 1);
+    for (int index = 0; index <= std::max(doc.wLastLine, 0); ++index) {
+        WorkingLine line = ViewLine(index).Copy();
+        if (!doc.lines->Has(index)) line.format = NewLineFormat();
+        NormalizeRuns(line);
+        line.format.flags &= ~kFormatsStored;
+        if (index == 0) line.format.flags |= kFormatsStored;
+        lines.push_back(encoder.Encode(line));
+    }
+    if (doc.fReportDesign) {
+        bParaLeft = ViewLine(0).format.leftIndent;
+        bParaRight = ViewLine(0).format.rightIndent;
+    }
+    return lines;
+}
+
+bool SaveCurrentDocument() {
+    fDiskFull = false;
+    if (!doc.fDocChanged && (!doc.fUntitledFile || doc.fReadOnly)) return true;
+    if (doc.fReadOnly) return Refuse(strings::kSaveToReadOnlyFile);
+    std::optional<BusyScope> busy;
+    if (!fLongOperation) busy.emplace();
+
+    try {
+        if (!StoreCurrentDocument()) return false;
+    } catch (const Unwind& unwind) {
+        // A failed write has been reported and undone. Abandoning the document would lose the only copy of the changes.
+        if (unwind.code != Unwind::kAbandonDocument || !doc.hDocFile || fMemoryError) throw;
+        fDriveRetry = true;
+        return false;
+    }
+    doc.fDocChanged = false;
+    return true;
+}
+
+bool SaveDocumentToOtherFile(const Path& path, DocumentFileState& output) {
+    FlushDocumentFile();
+    DocumentFileState& file = doc;
+    ScopedValue<DocumentFileState> source(file, output);
+    if (!doc.hDocFile && !CreateDocumentFile(path))
+        return Refuse(fmt::format(strings::kCannotCreateOutput, PathText(path)));
+    OnExit keepOutput([&] { output = file; });
+
+    // The window's own marks speak of the source file.
+    ScopedValue changed(doc.fDocChanged, true), isNew(doc.fEntryFormShown, true), form(doc.fEntryFormEdit, false);
+    ScopedValue number(doc.lDocNumber, doc.lDocNumber);
+    ResetDocumentKeepRecord();
+    MarkItemsNew();
+    --doc.wLastLine;
+    const bool saved = SaveCurrentDocument();
+    FreeAllLines();
+    doc.wLastLine = 0;
+    return saved;
+}

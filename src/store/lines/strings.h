@@ -1,0 +1,16 @@
+#pragma once
+
+namespace strings {
+
+constexpr char kRetrievingDocument[] = "Retrieving Document...";
+constexpr char kLoadedLocked[] = "Document locked by another station.";
+constexpr char kEndOfFile[] = "End of file";
+constexpr char kBeginningOfFile[] = "Beginning of file";
+constexpr char kNoDocumentTagged[] = "No Document Tagged";
+constexpr char kSaveToReadOnlyFile[] = "The file is read-only, so the document cannot be saved.";
+constexpr char kTooMuchForRecord[] =
+    "The document cannot be saved: it has too many pictures and objects, or too long a page header and footer.";
+constexpr char kPictureTooLarge[] = "The document cannot be saved: one of its pictures is too large.";
+constexpr char kCannotCreateOutput[] = "Cannot create {}";
+
+}  // namespace strings
