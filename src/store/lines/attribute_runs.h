@@ -20,6 +20,12 @@ uint8_t ParagraphFormat::*AttributeField(RunCode code);
 // The line's format with the attributes that are in force at the column.
 ParagraphFormat FormatAt(const LineView& line, int column);
 
+// Appends the runs that turn the attributes of `from` into those of `to` at the column.
+void AppendAttributeChanges(std::vector<AttributeRun>& runs, int column, const ParagraphFormat& from, const ParagraphFormat& to);
+
+// Frees the current document's picture or object that the run places, if it places one.
+void FreeItem(const AttributeRun& run);
+
 // Adds an item's two runs, where they belong among the others. False when the line has no room for them.
 bool AddItemRuns(WorkingLine& line, int column, RunCode item, int value);
 

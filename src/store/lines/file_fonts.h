@@ -1,13 +1,24 @@
 #pragma once
 
+#include <span>
+#include <string>
+
+#include "store/file/file_state.h"
+
 // The file's font table, doc.fileFonts. Trailers name fonts by their index in it, so it only ever grows.
 
 // Reads it, and matches each entry to an installed font. One that has no match keeps its name and is shown in the
 // default font.
 void LoadFileFontTable();
 
-// Writes it; at the end of the file when it has grown.
-void WriteFileFontTable();
+// Writes it at the end of the file, if it has grown. False when the header of a shared file cannot be locked.
+bool WriteFileFontTable();
+
+// What that would add to the file.
+uint64_t UnstoredFontBytes();
+
+// A table as a file holds it.
+std::string FormatFileFontTable(std::span<const FileFontEntry> fonts);
 
 // The index of an installed font's entry, which is added if need be: in a shared file, to the stored table at once.
 int AddFileFont(int installed);

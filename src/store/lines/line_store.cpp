@@ -13,6 +13,7 @@ constexpr uint8_t kReportPointSize = 10;
 LineView EmptyLine(bool forReport) {
     LineView line;
     line.format = DefaultAttributeState();
+    line.format.alignment = static_cast<Alignment>(defaultCharFormat.alignment);
     if (forReport) {
         line.format.font = static_cast<uint8_t>(wCourierFont);
         line.format.size = kReportPointSize;

@@ -9,6 +9,9 @@
 //     for (int n = 0; n <= doc.wLastLine; ++n) Measure(ViewLine(n));
 //     if (LockedLine line = LockLine(doc.wCaretLine)) line->text += '.';
 
+// The state in which a document of the current file starts, before its first group.
+ParagraphFormat DefaultAttributeState();
+
 // What a new line gets: the window's format for new text and the file's indents, or the report's font and margins.
 ParagraphFormat NewLineFormat();
 

@@ -78,6 +78,7 @@ class LineTable {
 
   private:
     std::shared_ptr<OpenLine> Open(int index);
+    void DropVoidHandles();
 
     std::vector<SubBlockHandle> slots_;
     int capacity_;

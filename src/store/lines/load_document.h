@@ -20,8 +20,5 @@ void LoadDocumentIntoView();
 // the file-error prompt.
 std::vector<RecordLine> ReadDocumentLines(uint32_t address);
 
-// The state in which a document of the current file starts, before its first group.
-ParagraphFormat DefaultAttributeState();
-
 // For the lines of one document of the current file.
 LineDecoder MakeLineDecoder();

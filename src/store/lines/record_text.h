@@ -22,7 +22,10 @@ int CountColumns(std::string_view text);
 // Appends the shortest form of `count` blanks.
 void AppendBlankRun(std::string& text, int count);
 
-// To and from plain text with CR LF between its lines. Other control characters are stored as blanks.
+// Appends the plain text of one line. Control characters are stored as blanks of their own.
+void AppendLineText(std::string& text, std::string_view line);
+
+// To and from plain text with CR LF between its lines.
 std::string RecordTextToText(std::string_view text);
 std::string TextToRecordText(std::string_view text);
 

@@ -13,7 +13,7 @@ inline bool fDiskFull = false;
 
 // Stores the current document if it is changed or its file untitled: as a new document behind the current one while
 // doc.fEntryFormShown is set, else over the records at doc.lDocStartAddr. Clears doc.fDocChanged. False when the store
-// was refused, which the user has been told; the document then stays changed and its records as they were.
+// was refused or a write failed, which the user has been told; the document then stays changed and its records as they were.
 // A report's layout is stored with EncodeDocumentLines and StoreDocumentRecords instead.
 bool SaveCurrentDocument();
 
@@ -28,7 +28,8 @@ enum class StoreMode {
 
 // Packs the lines of a whole document into records and writes them, all or nothing.
 // doc.lDocStartAddr then names the document, and its last record is current. False, with a
-// message, when there is no room for all of it. The file is not flushed.
+// message, when there is no room for all of it. There is at least one line. The header is
+// written, but the file is not synced.
 bool StoreDocumentRecords(std::span<const RecordLine> lines, Chain chain, StoreMode mode);
 
 // Adds the lines collected so far (doc.wLastLine is the next free slot) as a document to another file, and frees them.

@@ -19,6 +19,12 @@ bool WriteBitmapRecord(PictureEntry& picture);
 bool WriteOleObject(OleObjectRecord& object);
 bool WriteStoredObject(LinkRecord& link);
 
+// Whether its size fits the fields of a stored picture.
+bool CanStorePicture(const PictureEntry& picture);
+
+// Makes the next store write copies of all the current document's items.
+void MarkItemsNew();
+
 // No less than the bytes that writing the current document's items adds to the file.
 uint64_t UnstoredItemBytes();
 
