@@ -120,6 +120,7 @@ void PrintDocuments() {}
 void RunPrintSetup() {}
 void RunPageSetupDialog() {}
 void Repaginate() {}
+void SetRepagination(Repagination) {}
 
 // ---- Import and export
 
@@ -138,12 +139,15 @@ void GoToHistoryEntry(int) {}
 void RunHistoryDialog() {}
 void RunSetBookmarkDialog() {}
 void RunViewBookmarkDialog() {}
+void RegisterDocumentBookmarks() {}
+void DropDeletedBookmarks() {}
 
 void InsertNewObject() {}
 void PasteObjectLink() {}
 bool CanPasteObjectLink() { return false; }
 void RunLinksDialog() {}
 void ActivateSelectedObject(int) {}
+void UpdateLoadedObjectLinks() {}
 
 bool IsOcrInstalled() { return false; }
 bool RunOcrDialog() { return false; }

@@ -4,3 +4,8 @@
 void RunSetBookmarkDialog();
 // Passes the gate itself.
 void RunViewBookmarkDialog();
+
+// After a store: enters the names on the document's lines in the file's bookmark directory.
+void RegisterDocumentBookmarks();
+// After a load: takes the names that the directory marks as deleted off the document's lines.
+void DropDeletedBookmarks();

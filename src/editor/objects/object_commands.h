@@ -10,3 +10,6 @@ bool CanPasteObjectLink();
 void RunLinksDialog();
 // Runs a verb, counted from 0, of the selected object, which is no longer selected afterwards.
 void ActivateSelectedObject(int verb);
+
+// After a load: updates the document's linked objects, asking first as the file's setting and their options say.
+void UpdateLoadedObjectLinks();

@@ -90,7 +90,6 @@ bool WriteFileFontTable() {
     const std::string table = FormatFileFontTable(doc.fileFonts);
     doc.header.fontTable = AppendFileBlock(table);
     doc.header.fontTableSize = static_cast<uint32_t>(table.size());
-    doc.fHeaderDirty = true;
     update.Commit();
     return true;
 }
@@ -103,11 +102,15 @@ int AddFileFont(int installed) {
     if (!update) return 0;
     doc.fileFonts.clear();
     LoadFileFontTable();
-    const int index = FindOrAppend(installed);
-    OnExit forgetUnstored([] {
-        if (UnstoredFontBytes() != 0) doc.fileFonts.pop_back();
+    const std::vector<FileFontEntry> stored = doc.fileFonts;
+    bool committed = false;
+    OnExit forgetUnstored([&] {
+        if (!committed) doc.fileFonts = stored;
     });
-    if (WriteFileFontTable()) update.Commit();
+    const int index = FindOrAppend(installed);
+    WriteFileFontTable();
+    update.Commit();
+    committed = true;
     return index;
 }
 

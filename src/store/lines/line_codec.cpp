@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "store/lines/attribute_runs.h"
 #include "store/lines/document_items.h"
@@ -35,7 +36,9 @@ constexpr std::array<std::pair<uint8_t PageMargins::*, GroupByte>, 4> kMarginFie
 }};
 
 uint8_t StyleByte(const ParagraphFormat& format) {
-    uint8_t style = format.script == kSuperscript ? kStyleSuperscript : format.script == kSubscript ? kStyleSubscript : 0;
+    uint8_t style = format.script == kSuperscript ? kStyleSuperscript
+                    : format.script == kSubscript ? kStyleSubscript
+                                                  : 0;
     for (const auto& [field, bit] : kStyleFields)
         if (format.*field) style |= bit;
     return style ? style : uint8_t{kStyleNone};

@@ -1,7 +1,7 @@
 #include "store/lines/line_store.h"
 
-#include "report/output/char_format.h"
-#include "report/print/repagination.h"
+#include "report/output/report_run.h"
+#include "report/print/pagination.h"
 #include "shell/font_table.h"
 #include "shell/settings.h"
 #include "store/lines/attribute_runs.h"

@@ -1,13 +1,14 @@
 #include "store/lines/load_document.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "editor/input/find_replace.h"
 #include "editor/links/bookmarks.h"
-#include "editor/objects/object_links.h"
+#include "editor/objects/object_commands.h"
 #include "editor/window/document_commands.h"
 #include "platform/unwind.h"
-#include "report/print/repagination.h"
+#include "report/print/pagination.h"
 #include "shell/bars/status_line.h"
 #include "shell/font_table.h"
 #include "shell/frame.h"
@@ -143,7 +144,8 @@ bool ReplaceDocument() {
 LineDecoder MakeLineDecoder() { return LineDecoder(DefaultAttributeState(), InstalledFontOf); }
 
 std::vector<RecordLine> ReadDocumentLines(uint32_t address) {
-    if (FetchRecordDirect(address).HasMoved()) SkipFillerRecords();
+    FetchRecordDirect(address);
+    SkipFillerRecords();
     doc.lDocStartAddr = doc.lCurRecAddr;
 
     std::vector<RecordLine> lines;

@@ -1,6 +1,7 @@
 #include "store/lines/record_text.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/charset.h"
 

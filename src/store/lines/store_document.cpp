@@ -7,7 +7,7 @@
 #include "base/scoped.h"
 #include "editor/links/bookmarks.h"
 #include "platform/unwind.h"
-#include "report/output/char_format.h"
+#include "report/output/report_run.h"
 #include "shell/dialog_kit.h"
 #include "shell/frame.h"
 #include "store/file/block_io.h"
@@ -40,7 +40,8 @@ uint64_t EstimateRecordBytes() {
     uint64_t bytes = kMaxRecordSize;
     for (int index = 0; index <= doc.wLastLine; ++index) {
         const LineView line = ViewLine(index);
-        bytes += kPerLine + line.text.size() + line.bookmark.size() + line.tabs.size_bytes() + kPerRun * line.runs.size();
+        bytes +=
+            kPerLine + line.text.size() + line.bookmark.size() + line.tabs.size_bytes() + kPerRun * line.runs.size();
     }
     return bytes;
 }
@@ -72,8 +73,9 @@ AddressTable Addresses(Table& table) {
 }
 
 LineEncoder MakeLineEncoder() {
-    DocumentSettings settings{doc.rgbDocMargins,        doc.fLandscape,          doc.hHeaderTextDoc,   doc.hFooterTextDoc,
-                              Addresses(*doc.pictures), Addresses(*doc.objects), Addresses(*doc.links)};
+    DocumentSettings settings{doc.rgbDocMargins,    doc.fLandscape,           doc.hHeaderTextDoc,
+                              doc.hFooterTextDoc,   Addresses(*doc.pictures), Addresses(*doc.objects),
+                              Addresses(*doc.links)};
     return LineEncoder(DefaultAttributeState(), std::move(settings), AddFileFont);
 }
 
@@ -111,7 +113,8 @@ bool AddDocument(std::span<const RecordLine> lines) {
 bool StoreLines(std::span<const RecordLine> lines) {
     if (doc.fEntryFormEdit) {
         doc.lDocStartAddr = doc.header.entryFormChain;
-        return StoreDocumentRecords(lines, Chain::kEntryForms, doc.lDocStartAddr ? StoreMode::kRewrite : StoreMode::kAdd);
+        return StoreDocumentRecords(lines, Chain::kEntryForms,
+                                    doc.lDocStartAddr ? StoreMode::kRewrite : StoreMode::kAdd);
     }
     if (doc.fEntryFormShown || doc.lDocStartAddr <= kAnchorAddress) return AddDocument(lines);
     return StoreDocumentRecords(lines, Chain::kDocuments, StoreMode::kRewrite);
@@ -122,8 +125,7 @@ bool StoreCurrentDocument() {
     if (!lines || !StoreLines(*lines)) return false;
     doc.fEntryFormShown = false;
     RegisterDocumentBookmarks();
-    if (fLongOperation) FlushDocumentFile();  // an import syncs once, at its end
-    else ReopenAfterSync();
+    if (!fLongOperation) ReopenAfterSync();  // an import syncs once, at its end
     return true;
 }
 
@@ -131,7 +133,6 @@ bool StoreCurrentDocument() {
 
 std::optional<std::vector<RecordLine>> EncodeDocumentLines() {
     if (!StoreItems()) return {};
-    FlushDocumentFile();  // the items stay, whatever becomes of the records
 
     LineEncoder encoder = MakeLineEncoder();
     std::vector<RecordLine> lines;

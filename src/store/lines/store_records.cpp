@@ -1,10 +1,8 @@
 // Writes a document's lines as records: StoreDocumentRecords.
 
-#include "base/scoped.h"
 #include "shell/dialog_kit.h"
 #include "store/file/block_io.h"
 #include "store/file/chains.h"
-#include "store/file/document_file.h"
 #include "store/file/header_update.h"
 #include "store/file/locks.h"
 #include "store/file/records.h"
@@ -31,7 +29,8 @@ struct StorePlan {
 };
 
 std::vector<OldRecord> ListOldRecords() {
-    if (FetchRecordDirect(doc.lDocStartAddr).HasMoved()) SkipFillerRecords();
+    FetchRecordDirect(doc.lDocStartAddr);
+    SkipFillerRecords();
     std::vector<OldRecord> old;
     for (ChainGuard guard;; FetchRecordDirect(doc.curRecord.next)) {
         old.push_back({doc.lCurRecAddr, doc.curRecord.bodyLength});
@@ -60,7 +59,7 @@ std::optional<StorePlan> PlanStore(std::span<const RecordLine> lines, StoreMode 
 }
 
 bool RewriteRecord(const OldRecord& old, const RecordBuilder& record) {
-    FetchRecordDirect(old.address);
+    doc.lCurRecAddr = old.address;
     return WriteBackRecord(record.text, record.groups);
 }
 
@@ -81,12 +80,10 @@ bool WriteRecords(const StorePlan& plan, Chain chain) {
     return ReleaseSpareRecords(plan);
 }
 
-// The header is written inside the update, so that its failure undoes the records too.
 bool CarryOut(const StorePlan& plan, Chain chain) {
     FileUpdate update;
     if (!update || !WriteFileFontTable() || !WriteRecords(plan, chain)) return false;
     if (chain == Chain::kDocuments && !plan.old.empty()) PostChangeNotice();
-    FlushDocumentFile();
     update.Commit();
     return true;
 }
@@ -94,14 +91,6 @@ bool CarryOut(const StorePlan& plan, Chain chain) {
 }  // namespace
 
 bool StoreDocumentRecords(std::span<const RecordLine> lines, Chain chain, StoreMode mode) {
-    bool stored = false;
-    OnExit keepPosition([&stored, start = doc.lDocStartAddr, current = doc.lCurRecAddr, isNew = doc.fEntryFormShown] {
-        if (stored) return;
-        doc.lDocStartAddr = start;
-        doc.lCurRecAddr = current;
-        doc.fEntryFormShown = isNew;
-    });
-
     fDiskFull = false;
     const std::optional<StorePlan> plan = PlanStore(lines, mode);
     if (!plan) {
@@ -109,6 +98,5 @@ bool StoreDocumentRecords(std::span<const RecordLine> lines, Chain chain, StoreM
         return false;
     }
     fDiskFull = !CheckDiskSpace(plan->growth);
-    stored = !fDiskFull && CarryOut(*plan, chain);
-    return stored;
+    return !fDiskFull && CarryOut(*plan, chain);
 }

@@ -1,6 +1,7 @@
 #include "store/lines/trailer.h"
 
 #include <array>
+#include <utility>
 
 #include "base/bytes.h"
 #include "store/lines/record_text.h"
@@ -52,7 +53,9 @@ void Get(ByteReader& in, std::optional<T>& field) {
 void Put(std::string& out, uint8_t value) { out += static_cast<char>(value); }
 void Put(std::string& out, uint32_t value) { AppendU32(out, value); }
 void Put(std::string&, bool) {}
-void Put(std::string& out, const TabStop& tab) { out += {static_cast<char>(tab.position), static_cast<char>(tab.type)}; }
+void Put(std::string& out, const TabStop& tab) {
+    out += {static_cast<char>(tab.position), static_cast<char>(tab.type)};
+}
 void Put(std::string& out, const std::string& text) { out.append(text).push_back('\0'); }
 
 template <class T>

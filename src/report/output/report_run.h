@@ -1,0 +1,9 @@
+#pragma once
+
+#include <cstdint>
+
+// A report's compiled request is running.
+inline bool fReportRunning = false;
+
+// The margins of a report's lines, which new lines take while a report is designed or running.
+inline uint8_t bParaLeft = 0, bParaRight = 96;
