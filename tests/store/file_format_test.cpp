@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include "store/file/passwords.h"
+#include "store/file/record.h"
+#include "store/file/text_primitives.h"
+
+using namespace std::literals;
+
+namespace {
+
+std::string RecordWithBody(std::string_view body) { return "\x01\x02\0\0\x03\x04\0\0\x02"s.append(body); }
+
+TEST(FileHeader, KeepsEveryByteThatItWasGiven) {
+    for (const char scrambled : {0, 1}) {
+        HeaderBytes bytes;
+        for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 + 3);
+        bytes[9] = scrambled;
+        bytes[212] = 0xFF;
+        const HeaderBytes written = EncodeFileHeader(DecodeFileHeader(bytes));
+        bytes[212] = 0xFB;
+        EXPECT_EQ(written, bytes);
+    }
+}
+
+TEST(FileHeader, TellsTheKindOfFile) {
+    const struct {
+        std::string_view magic;
+        int16_t version;
+        FileKind kind;
+    } cases[] = {{"kavWiS", 150, FileKind::kCurrent}, {"kavwiS", 200, FileKind::kCurrent},
+                 {"kavWin", 999, FileKind::kCurrent}, {"kavWiS", 201, FileKind::kTooNew},
+                 {"Kavrel", 0, FileKind::kDos},       {"Kavrels", 0, FileKind::kForeign},
+                 {"kavWis", 200, FileKind::kForeign}};
+    for (const auto& c : cases) {
+        FileHeader header{.version = c.version};
+        c.magic.copy(header.magic.data(), header.magic.size());
+        EXPECT_EQ(CheckFileMagic(header), c.kind) << c.magic;
+        if (c.kind != FileKind::kCurrent) continue;
+        EXPECT_STREQ(header.magic.data(), "kavWiS");
+        EXPECT_EQ(header.version, 200);
+    }
+}
+
+TEST(FileHeader, EarlyDateCodesNameSeparatorAndOrder) {
+    const std::pair<char, std::string_view> cases[] = {
+        {'A', "/\2N"}, {'G', "\0\1N"sv}, {'R', "-\1N"}, {'L', "#\3L"}, {0, "#\3S"}};
+    for (const auto& [code, expected] : cases) {
+        FileHeader header{.dateOrder = 0, .dateCode = code};
+        CorrectFileHeader(header, {'#', 3, 'S'});
+        EXPECT_EQ(std::string_view(&EncodeFileHeader(header)[35], 3), expected);
+    }
+}
+
+TEST(RecordFraming, TrailerPrefixesAtTheirLimits) {
+    const std::pair<size_t, std::string_view> cases[] = {{0, "\0"sv},       {1, "\x02"},       {125, "\x7E"},
+                                                         {126, "\x80\0"sv}, {259, "\x85\x81"}, {382, "\x80\x01"}};
+    for (const auto& [size, prefix] : cases) {
+        const std::string groups(size, 'g');
+        std::string body;
+        AppendRecordBody(body, "ab", groups);
+        EXPECT_EQ(body, "ab\0"s.append(prefix) + groups);
+
+        Record record;
+        const std::string bytes = RecordWithBody(body) + "next record";
+        ASSERT_EQ(ParseRecord(bytes, false, record), RecordState::kSound);
+        EXPECT_EQ(record.groups, groups);
+        EXPECT_EQ(record.bodyLength, body.size());
+        for (size_t cut = 0; cut < kRecordHeadSize + body.size(); ++cut)
+            ASSERT_EQ(ParseRecord(bytes.substr(0, cut), false, record), RecordState::kIncomplete) << cut;
+    }
+}
+
+TEST(RecordFraming, OverlongRecordsAreCut) {
+    Record record;
+    EXPECT_EQ(ParseRecord(RecordWithBody(std::string(1618, 'x') + "\0\0"s), false, record), RecordState::kSound);
+    EXPECT_EQ(ParseRecord(RecordWithBody(std::string(1618, 'x') + "\0\2g"s), false, record), RecordState::kTooLong);
+    EXPECT_EQ(record.groups, "");
+    EXPECT_EQ(ParseRecord(RecordWithBody(std::string(5000, 'x') + "\0\0"s), false, record), RecordState::kTooLong);
+    EXPECT_EQ(record.text.size(), 1618u);
+}
+
+TEST(Passwords, AreStoredReversedAndMasked) {
+    FileHeader header;
+    SetPassword(header, Password::kEdit, "abc");
+    EXPECT_EQ(std::string_view(&EncodeFileHeader(header)[41], 16),
+              "\xA7\x3C\xD1\x5E\x89\x91\x79\xA5\x6D\xB8\x27\xE3\x90\x4A\xDF\x15");
+    EXPECT_FALSE(ComparePassword(header, Password::kLock, ""));
+
+    SetPassword(header, Password::kLock, "12345678");
+    EXPECT_TRUE(ComparePassword(header, Password::kLock, "12345678 and more"));
+    EXPECT_TRUE(ComparePassword(header, Password::kEdit, "abc"));
+    EXPECT_FALSE(ComparePassword(header, Password::kEdit, "ABC"));
+
+    SetPassword(header, Password::kEdit, "");
+    EXPECT_FALSE(ComparePassword(header, Password::kEdit, "abc"));
+    SetPassword(header, Password::kLock, "");
+    EXPECT_EQ(EncodeFileHeader(header), EncodeFileHeader({}));
+
+    header.version = kDosLayoutVersion;
+    SetPassword(header, Password::kEdit, "abc");
+    EXPECT_EQ(header.editPassword[0], 'b' ^ 0xA7);
+}
+
+TEST(TextPrimitives, FoldsLettersAndControls) {
+    std::string text = "q\t\x1B\xFF\xE6\xE9\xF7{";
+    TranslateBytes(rgFoldTable, text);
+    EXPECT_EQ(text, "Q \x1B\xDF\xE6\xC9\xF7{");
+}
+
+TEST(TextPrimitives, TheCountOfABlankRunIsNotText) {
+    const std::pair<std::string_view, size_t> cases[] = {
+        {"xxab", 2}, {"x\33abc", std::string::npos}, {"\33\33ab", 2}, {"\33aab", 2}, {"\33\33\33ab ab", 6}};
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(FindTextExact(text, "ab"), expected) << text;
+        EXPECT_EQ(FindTextFolded(text, "AB"), expected) << text;
+    }
+}
+
+}  // namespace
