@@ -15,7 +15,7 @@ constexpr int kColorCount = 16;
 constexpr int kBlackColorNumber = 1;
 constexpr int kWhiteColorNumber = 16;
 
-constexpr std::array<NamedColor, kColorCount> rgColorTable{{
+inline constexpr std::array<NamedColor, kColorCount> rgColorTable{{
     {"Black", {0, 0, 0}},
     {"Maroon", {128, 0, 0}},
     {"Green", {0, 128, 0}},

@@ -7,9 +7,9 @@
 // Keeps a line's runs in step with its text. The text itself is the caller's to change: before the call when it grows,
 // after the call when it shrinks.
 
-constexpr std::array kAttributeCodes{RunCode::kFont,   RunCode::kColor,     RunCode::kSize,      RunCode::kBold,
-                                     RunCode::kItalic, RunCode::kUnderline, RunCode::kStrikeout, RunCode::kScript,
-                                     RunCode::kLink,   RunCode::kBackground};
+inline constexpr std::array kAttributeCodes{
+    RunCode::kFont,      RunCode::kColor,     RunCode::kSize,   RunCode::kBold, RunCode::kItalic,
+    RunCode::kUnderline, RunCode::kStrikeout, RunCode::kScript, RunCode::kLink, RunCode::kBackground};
 
 constexpr bool IsItem(RunCode code) { return code >= RunCode::kTab && code <= RunCode::kObject; }
 constexpr bool IsAttribute(RunCode code) { return !IsItem(code) && code != RunCode::kItemEnd; }
@@ -21,7 +21,8 @@ uint8_t ParagraphFormat::*AttributeField(RunCode code);
 ParagraphFormat FormatAt(const LineView& line, int column);
 
 // Appends the runs that turn the attributes of `from` into those of `to` at the column.
-void AppendAttributeChanges(std::vector<AttributeRun>& runs, int column, const ParagraphFormat& from, const ParagraphFormat& to);
+void AppendAttributeChanges(std::vector<AttributeRun>& runs, int column, const ParagraphFormat& from,
+                            const ParagraphFormat& to);
 
 // Frees the current document's picture or object that the run places, if it places one.
 void FreeItem(const AttributeRun& run);
