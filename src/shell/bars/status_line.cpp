@@ -34,18 +34,16 @@ void SetPane(Pane pane, std::string_view text) {
     if (GetText(hwndStatusLine, pane) != text) SetText(hwndStatusLine, pane, text);
 }
 
-bool IsDeletedDocumentShown() { return hwndCurDoc && !doc.fEntryFormShown && doc.curRecord.IsDeleted(); }
-
 std::string DocumentPaneText() {
     if (!hwndCurDoc || !doc.hDocFile) return {};
-    if (IsDeletedDocumentShown()) return strings::kDocDeleted;
+    if (IsDocumentDeleted()) return strings::kDocDeleted;
     return fmt::format(strings::kDocPane, doc.lDocNumber, doc.header.liveDocuments);
 }
 
 std::string_view ModeText() {
     if (!hwndCurDoc) return strings::kReady;
     if (fMultiUser && !doc.fDocLockHeld && doc.fLockedByOther) return strings::kLockedByOther;
-    if (IsDeletedDocumentShown()) return strings::kDeletedMode;
+    if (IsDocumentDeleted()) return strings::kDeletedMode;
     if (doc.fEntryFormEdit) return strings::kEntryFormMode;
     return doc.fReportDesign ? strings::kReportMode : strings::kReady;
 }

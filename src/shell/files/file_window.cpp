@@ -109,6 +109,7 @@ void ShowOpenedFile(OpenAs how) {
 
 bool OpenFileInNewWindow(const Path& path, OpenAs how) {
     FlushDocumentFile();
+    StoreDocumentState(hwndCurDoc);
     ClearErrorText();
     std::optional<DocumentFileState> file = OpenAside(path);
     if (!file) return false;
