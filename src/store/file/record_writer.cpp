@@ -1,9 +1,9 @@
 #include "store/file/record_writer.h"
 
 #include "base/bytes.h"
+#include "platform/dialog.h"
 #include "search/engine/error_box.h"
 #include "shell/frame.h"
-#include "platform/dialog.h"
 #include "store/file/block_io.h"
 #include "store/file/chains.h"
 #include "store/file/header_update.h"
@@ -46,7 +46,7 @@ std::string_view FrameRecord(const RecordHead& head, std::string_view text, std:
 // Does nothing for no record, and for a damaged link that leads out of the file.
 void WriteLinkField(FileAddress record, FileAddress offset, FileAddress value) {
     if (record == kAnchorAddress && offset == kNextLinkOffset) doc.header.firstRecord = value;
-    if (record < kFileHeaderSize || record + kMinRecordSize > doc.header.nextFree) return;
+    else if (record < kFileHeaderSize || record + kMinRecordSize > doc.header.nextFree) return;
     std::string link;
     AppendU32(link, value);
     WriteBlockAt(record + offset, link);
@@ -80,7 +80,7 @@ void InsertRecord(uint8_t flagsBefore, uint8_t flags, std::string_view text, std
     const FileAddress address = AppendBlock(FrameRecord({old.next, before, flags}, text, groups));
 
     if (before == kAnchorAddress) {
-        doc.header.firstRecord = address;
+        WriteLinkField(before, kNextLinkOffset, address);
     } else {
         std::string head;  // link and flags in one write: neither is right without the other
         AppendRecordHead(head, {address, old.previous, flagsBefore});
