@@ -3,6 +3,9 @@
 #include <cstdlib>
 
 #include "base/path.h"
+#include "platform/application.h"
+#include "platform/automation/automation.h"
+#include "support/user.h"
 
 namespace {
 
@@ -15,9 +18,16 @@ Path EnterPrivateHome() {
     setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
     setenv("XDG_RUNTIME_DIR", home.c_str(), 1);
     setenv("LC_ALL", "C.UTF-8", 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    unsetenv("QT_QPA_PLATFORM");
     std::filesystem::current_path(home);
     return home;
+}
+
+int RunTests(int argc, char** argv) {
+    automation::PreferOffscreen();
+    const Application application(argc, argv);
+    InstallScriptedUsers();
+    return RUN_ALL_TESTS();
 }
 
 }  // namespace
@@ -25,7 +35,7 @@ Path EnterPrivateHome() {
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     const Path home = EnterPrivateHome();
-    const int result = RUN_ALL_TESTS();
+    const int result = RunTests(argc, argv);
     std::error_code ignored;
     std::filesystem::remove_all(home, ignored);
     return result;
