@@ -101,8 +101,18 @@ void NoteStateChange(const WindowRecord& record, const QWindowStateChangeEvent& 
     }
 }
 
-bool FilterWidget(const QObject* widget, QEvent& event) {
+// The toolkit would click only after an animation, behind the keys that follow.
+bool ClickByMnemonic(QObject* widget, const QShortcutEvent& event) {
+    auto* button = qobject_cast<QAbstractButton*>(widget);
+    if (!button || event.isAmbiguous()) return false;
+    if (button->focusPolicy() != Qt::NoFocus) button->setFocus(Qt::ShortcutFocusReason);
+    button->click();
+    return true;
+}
+
+bool FilterWidget(QObject* widget, QEvent& event) {
     const QEvent::Type type = event.type();
+    if (type == QEvent::Shortcut) return ClickByMnemonic(widget, static_cast<QShortcutEvent&>(event));
     if (!IsMouseEvent(type) && type != QEvent::Resize && type != QEvent::Move && type != QEvent::Close &&
         type != QEvent::Enter && type != QEvent::WindowStateChange) {
         return false;
