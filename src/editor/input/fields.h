@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "editor/view/selection.h"
 
 // Fields as data entry sees them: a name, the file's field character and a blank open a value, which runs to the next
@@ -20,6 +22,18 @@ bool IsInMultiLineField(TextPosition position);
 // Inside a value, closed or not.
 bool IsInField(TextPosition position);
 
+// The value that holds the position runs over several lines.
+bool IsInSpanningField(TextPosition position);
+
+// Where data entry may change the text: inside a value, and behind the blank that opens it.
+bool IsInFieldValue(TextPosition position);
+
+// Directly behind a field character and its blank.
+bool IsAtValueStart(TextPosition position);
+
+// The first field character or "]" at or behind the position.
+std::optional<TextPosition> FindNextFieldMark(TextPosition position);
+
 // Whether the span holds a field character or a "]".
 bool ContainsFieldMark(const TextSpan& span);
 
@@ -28,6 +42,9 @@ bool ContainsFieldMark(const TextSpan& span);
 bool GoToFirstField();
 bool GoToNextField();
 bool GoToPreviousField();
+
+// The next field, and from the last one the first.
+void CycleToNextField();
 
 // Moves a caret that is outside the values into one. In a document without fields, data entry ends.
 void SnapCaretToField();

@@ -2,6 +2,8 @@
 
 #include "platform/message.h"
 
+constexpr char kNonBreakingBlank = '\xA0';
+
 // Whether typing inserts or overwrites.
 inline bool fInsertMode = true;
 

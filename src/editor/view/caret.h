@@ -9,8 +9,12 @@ void UpdateCaret();
 // Puts the caret where its position is now drawn, without scrolling; it is hidden while that is out of view.
 void PlaceCaret();
 
-// For the window that has just got the focus.
+// After a repaint or a change of window: UpdateCaret, but it scrolls only to a caret that has moved since it was placed.
+void RefreshCaret();
+
+// For the window that has just got the focus, whose caret shows once it is placed, and when it loses the focus.
 void CreateDocumentCaret(Window window);
+void DestroyDocumentCaret();
 
 // Puts the caret at a point of the window, adding empty lines and blanks when the point lies beyond the text.
 void ExtendToPoint(Point point);

@@ -4,11 +4,11 @@
 
 // Scrolling of the current document's window. The caret stays with its text.
 
-// At scroll position 0 the text begins this far from the window's edge; the strip before it selects whole lines.
-constexpr int kLeftMargin = 20;
-
 // Makes `line`, kept within the document, the top line.
 void ScrollToLine(int line);
+
+// While the caret's line does not end within the window, scrolls on by `step` lines.
+void ScrollDownToCaret(int step);
 
 // Scrolls sideways in whole steps until `x`, in client coordinates, is in view.
 void ScrollXIntoView(int x);
@@ -17,4 +17,6 @@ void OnVerticalScroll(ScrollCode code, int thumb = 0);
 void OnHorizontalScroll(ScrollCode code, int thumb = 0);
 
 void UpdateVerticalScrollRange();
+
+// Makes room for the widest of the lines in view.
 void UpdateHorizontalScrollRange();

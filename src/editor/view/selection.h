@@ -25,6 +25,10 @@ TextPosition SelectionEnd();  // the moving end
 TextPosition LineEnd(int line);
 TextPosition DocumentEnd();
 
+// 0 beyond the ends of the line.
+char CharAt(TextPosition position);
+char CharBefore(TextPosition position);
+
 // The nearest position that the document has.
 TextPosition ClampToDocument(TextPosition position);
 
@@ -34,6 +38,8 @@ bool HasSelection();
 
 // Whether text, a picture or an object is selected.
 bool HasSelectionOrItem();
+
+void DeselectItem();
 
 // The selected text when it lies within one line, else nothing.
 std::string SelectedTextInLine();

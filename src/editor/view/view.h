@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "editor/view/selection.h"
 #include "platform/geometry.h"
@@ -12,8 +13,8 @@ Rect GetTextArea();
 
 int GetHeightOfLine(int index);
 
-// Negative for a line above the top line or behind the last; at least the client height for one below the window.
-int GetLineTop(int index);
+// The band of the window that a line fills; nothing when it is out of view.
+std::optional<Rect> GetLineBand(int index);
 
 // The x of the boundary before a column.
 int GetPositionX(TextPosition position);
@@ -28,7 +29,17 @@ int CountLinesThatFit(int fromLine);
 int CountLinesAtEndThatFit();
 int CountLinesAboveThatFit();
 
-// Around the part of the selection that is in view; empty when there is none.
+// A line in view, with the band of the window that it fills.
+struct VisibleLine {
+    int index;
+    Rect band;
+};
+
+// From the top line down, the last one perhaps cut off by the window's edge.
+std::vector<VisibleLine> GetVisibleLines();
+
+// What the selection covers of the lines in view, and the rectangle around it all.
+std::vector<Rect> GetSelectionRects();
 Rect GetSelectionBounds();
 
 // The selection and the handles of a selected item are part of the picture, so this serves for them too.
@@ -36,6 +47,3 @@ void InvalidateDocumentView(std::optional<Rect> rect = {});
 
 // Invalidates the view and the ruler.
 void InvalidateViewAndRuler();
-
-// Repaints when the selection is no longer the one that was drawn. UpdateCaret does this too.
-void UpdateSelectionHighlight();

@@ -10,8 +10,8 @@ inline bool fWindowClosing = false;
 // Registers the classes of the document window and its ruler.
 bool RegisterDocumentWindowClasses();
 
-// Creating the window makes it the current one, with one empty line and no file. The state of the window that was
-// current is stored first.
+// Creating the window makes it the current one, with one empty line, on the file that `doc` has open. The state
+// of the window that was current must have been stored.
 Result KV_MDIWNDPROC(Window window, const Message& message);
 
 // Runs the save gate, then closes the window's file and the window. False when the user refused.
@@ -20,5 +20,5 @@ bool CloseDocumentWindow(Window window);
 // Fits the current window's ruler to its width and to the ruler height in force.
 void PlaceRuler();
 
-// Shows or hides the rulers of all document windows, after the setting has changed.
-void UpdateRulers();
+// Places the rulers of all document windows and repaints them all: after a change of the ruler setting or the zoom.
+void RefreshDocumentWindows();

@@ -10,3 +10,9 @@ bool ConfirmSaveChanges();
 // Comes before a change in a shared file: takes the document's lock, which may reload it. False when another station
 // holds it. Always true for a file that is not shared.
 bool EnsureDocumentLock();
+
+// Not while the document is read-only; else as EnsureDocumentLock.
+bool MayChangeDocument();
+
+// Notes that the user has edited the document.
+void MarkDocumentChanged();

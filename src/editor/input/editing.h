@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+// The edits that the keyboard makes, by the rules of the editing state. The caller has passed BeginEdit. Each beeps and
+// changes nothing when it would pass a limit of the line or of the document.
+
+// Takes the lock of a shared document and removes the marks of the last search. False when the lock was refused.
+bool BeginEdit();
+
+// Reflows the caret's paragraph, marks the document changed, and shows the result.
+void FinishEdit();
+
+// Whether the caret's line can take so many characters and runs, once the selection is gone. If not, it beeps.
+bool CheckRoomAtCaret(int characters, int runs = 0);
+
+// Deletes the selected text, if there is any, keeping it for Undelete; FinishEdit is the caller's. False when refused.
+bool DeleteSelectedText();
+
+void TypeCharacter(char character);
+void TypeTab();
+void TypeEnter();
+void TypeBackspace();
+bool TypeDelete();

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace strings {
+
+constexpr char kCannotDeleteFields[] = "Can't delete multiple fields in Data Entry mode";
+
+constexpr char kEndOfDocument[] = "End of document.";
+constexpr char kReplaceComplete[] = "Replace complete.";
+constexpr char kNoMatches[] = "No Matches Found.";
+
+}  // namespace strings
