@@ -23,5 +23,5 @@ void ChooseFontForSelection();
 // Forgets what was chosen for the characters typed next.
 void ClearPendingFormat();
 
-// In a shared file, enters the font in the file's font table at once. False when the header could not be locked.
-bool AddFontToSharedTable(int font);
+// In a shared file, enters the font in the file's font table at once.
+void AddFontToSharedTable(int font);

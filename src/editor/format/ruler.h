@@ -9,3 +9,6 @@ constexpr char kRulerClass[] = "KV_Ruler";
 inline TabType bRulerTabKind = TabType::kLeft;
 
 Result RULERWNDPROC(Window ruler, const Message& message);
+
+// Repaints the current window's ruler if the caret's line has other margins or stops than it shows.
+void RefreshRuler();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "editor/clipboard/undelete.h"
 #include "editor/input/editing.h"
 #include "editor/input/fields.h"
@@ -106,7 +108,7 @@ bool DeleteAtCaret() {
 
 // Data entry protects the names and marks of the fields.
 bool MayDeleteInDataEntry(const TextSpan& span) {
-    if (!ContainsFieldMark(span) && IsInFieldValue(span.first)) return true;
+    if (MayReplace(span)) return true;
     MessageBeep();
     if (!span.IsWithinLine()) ShowMessage(strings::kCannotDeleteFields);
     return false;
@@ -132,5 +134,26 @@ void TypeBackspace() {
 bool TypeDelete() {
     if (!(HasSelection() ? DeleteSelectedText() : DeleteAtCaret())) return false;
     FinishEdit();
+    return true;
+}
+
+bool MayReplace(const TextSpan& span) { return !IsDataEntry() || (!ContainsFieldMark(span) && IsInFieldValue(span.first)); }
+
+bool ReplaceSpan(const TextSpan& span, std::string_view text) {
+    const auto [index, column] = span.first;
+    const int growth = static_cast<int>(text.size()) - (span.last.column - column);
+    const std::optional<TextPosition> mark = FindFixedMark(span.last);
+    const bool padded = mark && CharAt(*mark) == kFieldEnd;
+    const std::string_view rest = ViewLine(index).text.substr(0, padded ? mark->column : 0);
+    const int padding = static_cast<int>(rest.size()) - std::max<int>(rest.find_last_not_of(' ') + 1, span.last.column);
+    if (growth > (padded ? padding : kMaxLineLength - GetLineLength(index))) {
+        WarningBeep();
+        return false;
+    }
+    if (padded && growth > 0) DeleteSpan({{index, mark->column - growth}, *mark});
+    DeleteSpan(span);
+    if (const LockedLine line = LockLine(index)) InsertText(*line, column, text);
+    if (padded && growth < 0) InsertBlanks({index, mark->column + growth}, -growth);
+    MoveCaretTo({index, column + static_cast<int>(text.size())});
     return true;
 }

@@ -7,7 +7,7 @@
 #include "editor/input/keyboard.h"
 #include "editor/input/line_edits.h"
 #include "editor/input/reflow.h"
-#include "editor/spelling/spelling.h"
+#include "editor/input/spelling.h"
 #include "editor/view/caret.h"
 #include "editor/view/scrolling.h"
 #include "editor/view/view.h"

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "editor/view/selection.h"
+
 // The edits that the keyboard makes, by the rules of the editing state. The caller has passed BeginEdit. Each beeps and
 // changes nothing when it would pass a limit of the line or of the document.
 
@@ -22,3 +24,10 @@ void TypeTab();
 void TypeEnter();
 void TypeBackspace();
 bool TypeDelete();
+
+// Whether the editing state lets the span, which lies within one line, be replaced.
+bool MayReplace(const TextSpan& span);
+
+// Puts the text in place of such a span, and the caret behind it. In data entry a field keeps its width. Nothing is
+// reflowed or repainted. False, with a beep, when there is no room.
+bool ReplaceSpan(const TextSpan& span, std::string_view text);

@@ -4,7 +4,10 @@ namespace strings {
 
 constexpr char kCannotDeleteFields[] = "Can't delete multiple fields in Data Entry mode";
 
+constexpr char kDropPosition[] = "Col Pos: {}\"   Ln Pos: {}\"";
+
 constexpr char kEndOfDocument[] = "End of document.";
+constexpr char kMatchNotFound[] = "Match not found.";
 constexpr char kReplaceComplete[] = "Replace complete.";
 constexpr char kNoMatches[] = "No Matches Found.";
 

@@ -4,7 +4,6 @@
 
 #include "editor/view/view.h"
 #include "platform/window.h"
-#include "shell/bars/status_line.h"
 #include "store/lines/document_state.h"
 
 namespace {
@@ -66,7 +65,6 @@ void OnVerticalScroll(ScrollCode code, int thumb) {
         case SB_THUMBPOSITION:
         case SB_THUMBTRACK: ScrollToLine(thumb - 1); break;
     }
-    RefreshStatusIndicators();
 }
 
 void OnHorizontalScroll(ScrollCode code, int thumb) {

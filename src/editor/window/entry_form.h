@@ -1,15 +1,12 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 // The file's entry form: a document of field names from which new documents start.
 
 // Puts the form, or an empty one, into the current window.
 void LoadEntryForm();
 
-// Stores the form being edited; an empty one leaves the file without a form.
-void StoreEntryForm();
+// Stores the form being edited; an empty one leaves the file without a form. False when the store was refused.
+bool StoreEntryForm();
 
 // Asks whether to save the form being edited, and with Yes stores the Data Entry option. IDYES, IDNO or IDCANCEL.
 int AskToSaveEntryForm();

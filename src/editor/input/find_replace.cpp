@@ -1,0 +1,171 @@
+#include "editor/input/find_replace.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "editor/clipboard/undelete.h"
+#include "editor/input/editing.h"
+#include "editor/input/reflow.h"
+#include "editor/input/strings.h"
+#include "editor/view/caret.h"
+#include "editor/view/scrolling.h"
+#include "editor/view/view.h"
+#include "platform/find_dialog.h"
+#include "shell/commands.h"
+#include "shell/dialog_kit.h"
+#include "shell/frame.h"
+#include "shell/help.h"
+#include "store/lines/line_store.h"
+
+namespace {
+
+constexpr int kLinesAboveMatch = 5;
+
+std::string szReplaceText;
+bool fMatchCase = false;
+
+// One way through the document. It goes on at the top, once, when the document ends with an empty line.
+struct SearchPass {
+    TextPosition start;
+    bool wrapped = false;
+};
+
+SearchPass pass;
+
+size_t FindInLine(TextPosition from) {
+    const std::string_view text = ViewLine(from.line).text;
+    return fMatchCase ? text.find(szFindText, from.column) : ToLower(text).find(ToLower(szFindText), from.column);
+}
+
+std::optional<TextSpan> FindMatch(TextPosition from, SearchPass& search) {
+    if (szFindText.empty()) return {};
+    for (; from.line <= (search.wrapped ? search.start.line : doc.wLastLine); from = {from.line + 1, 0}) {
+        if (const size_t found = FindInLine(from); found != std::string::npos) {
+            const int column = static_cast<int>(found);
+            return TextSpan{{from.line, column}, {from.line, column + static_cast<int>(szFindText.size())}};
+        }
+    }
+    if (search.wrapped || GetLineLength(doc.wLastLine) > 0) return {};
+    search.wrapped = true;
+    return FindMatch({}, search);
+}
+
+void Tell(std::string_view text, unsigned style) {
+    MessageBox(IsWindow(hwndFindDlg) ? hwndFindDlg : hwndFrame, text, kProductName, style);
+}
+
+void SelectNextMatch() {
+    const std::optional<TextSpan> match = FindMatch(CaretPosition(), pass);
+    if (!match) return Tell(szFindText.empty() ? strings::kMatchNotFound : strings::kEndOfDocument, MB_ICONEXCLAMATION);
+    DeselectItem();
+    SelectRange(match->first, match->last);
+    ScrollToLine(match->first.line - kLinesAboveMatch);
+    UpdateCaret();
+    MoveDialogOffSelection(hwndFindDlg);
+}
+
+// A selection within one line becomes the text to find, and the search starts behind it.
+void StartSearch() {
+    if (const TextSpan span = GetOrderedSelection(); span.IsWithinLine()) {
+        szFindText = SelectedTextInLine();
+        SelectRange(span.first, span.last);
+    }
+    pass = {CaretPosition()};
+}
+
+bool BeginReplacing() {
+    if (doc.wEditState != EditState::kReadOnly) return BeginEdit();
+    WarningBeep();
+    return false;
+}
+
+void ReplaceSelection() {
+    if (!GetOrderedSelection().IsWithinLine() || !BeginReplacing()) return;
+    const TextSpan span = GetOrderedSelection();
+    if (!span.IsWithinLine() || !MayReplace(span)) return WarningBeep();
+    TakeUndeleteSnapshot(hwndCurDoc);
+    if (ReplaceSpan(span, szReplaceText)) FinishEdit();
+}
+
+// The lines are wrapped anew only afterwards, so that no text moves back into the part yet to be searched.
+std::vector<int> ReplaceMatches() {
+    std::vector<int> changedLines;
+    SearchPass search{GetOrderedSelection().first};
+    for (TextPosition from = search.start; const std::optional<TextSpan> match = FindMatch(from, search);) {
+        if (search.wrapped && match->last > search.start) break;
+        from = match->last;
+        const int length = GetLineLength(from.line);
+        if (!MayReplace(*match) || !ReplaceSpan(*match, szReplaceText)) continue;
+        from = CaretPosition();
+        changedLines.push_back(from.line);
+        if (search.wrapped && from.line == search.start.line) search.start.column += GetLineLength(from.line) - length;
+    }
+    return changedLines;
+}
+
+void ReplaceAllInDocument() {
+    if (!BeginReplacing()) return;
+    std::vector<int> changedLines = ReplaceMatches();
+    if (!changedLines.empty()) {
+        // From the bottom up, the numbers of the lines still to do stay true.
+        std::ranges::sort(changedLines, std::greater());
+        for (const int line : changedLines) ReflowParagraph(line);
+        ScrollToLine(doc.wCaretLine - kLinesAboveMatch);
+        FinishEdit();
+    }
+    Tell(changedLines.empty() ? strings::kNoMatches : strings::kReplaceComplete, MB_OK);
+}
+
+void OnFindReplaceMessage(const FindRequest& request, int command) {
+    if (request.action == FindRequest::kHelp) return ShowHelp(command);
+    if (request.action == FindRequest::kClosed) {
+        hwndFindDlg = {};
+        SetFocus(hwndCurDoc);
+        return UpdateCaret();
+    }
+    if (!IsWindow(hwndCurDoc)) return;
+    szFindText = request.findText;
+    fMatchCase = request.matchCase;
+    if (command == cmd::kReplace) szReplaceText = request.replaceText;
+
+    if (request.action == FindRequest::kReplaceAll) return ReplaceAllInDocument();
+    if (request.action == FindRequest::kReplace) ReplaceSelection();
+    SelectNextMatch();
+}
+
+void OpenDialog(decltype(&FindText) create, int command) {
+    SendCommand(hwndFindDlg, IDCANCEL);
+    StartSearch();
+    if (szFindText.empty()) szFindText = " ";
+    fMatchCase = false;
+    hwndFindDlg = create(hwndFrame, {.findText = szFindText, .replaceText = szReplaceText},
+                         [command](const FindRequest& request) { OnFindReplaceMessage(request, command); });
+    MoveDialogOffSelection(hwndFindDlg);
+}
+
+}  // namespace
+
+void RunFindDialog() { OpenDialog(FindText, cmd::kFind); }
+void RunReplaceDialog() { OpenDialog(ReplaceText, cmd::kReplace); }
+
+void FindNextInDocument() {
+    StartSearch();
+    SelectNextMatch();
+}
+
+void FindFromTop(std::string text) {
+    szFindText = std::move(text);
+    fMatchCase = false;
+    MoveCaretTo({});
+    FindNextInDocument();
+}
+
+void MoveDialogOffSelection(Window dialog) {
+    const Rect selection = GetSelectionBounds();
+    if (!IsWindow(dialog) || selection.IsEmpty()) return;
+    const int top = ClientToScreen(hwndCurDoc, {0, selection.top}).y;
+    const int bottom = top + selection.Height();
+    const Rect rect = GetWindowRect(dialog);
+    if (rect.bottom <= top || rect.top >= bottom) return;
+    MoveWindow(dialog, rect.Offset(0, top > GetScreenSize().height / 2 ? top - rect.bottom : bottom - rect.top));
+}

@@ -1,0 +1,122 @@
+#include "editor/window/activation.h"
+
+#include "editor/format/character_format.h"
+#include "editor/view/caret.h"
+#include "editor/view/view.h"
+#include "editor/window/document_window.h"
+#include "editor/window/gates.h"
+#include "editor/window/strings.h"
+#include "platform/mdi.h"
+#include "report/design/report_commands.h"
+#include "search/engine/retrieve_bar.h"
+#include "shell/bars/status_line.h"
+#include "shell/command_states.h"
+#include "shell/commands.h"
+#include "shell/frame.h"
+#include "shell/frame_timers.h"
+#include "store/file/document_file.h"
+#include "store/file/header_update.h"
+#include "store/file/locks.h"
+#include "store/lines/document_reset.h"
+
+namespace {
+
+constexpr int kDesignCommands[] = {cmd::kOpenReport, cmd::kNewReport, cmd::kEditMailMerge};
+
+void MakeCurrent(Window window) {
+    if (window == hwndCurDoc) return;
+    StoreDocumentState(hwndCurDoc);
+    hwndCurDoc = window;
+    ActivateDocumentState(window);
+}
+
+void Deactivate(Window next) {
+    if (doc.hDocFile) FlushDocumentFile();
+    doc.wReportCodeReady = false;
+    if (hwndRetrieveBar) DestroyRetrieveBar();
+    StoreDocumentState(hwndCurDoc);
+    if (next) MakeCurrent(next);
+}
+
+void Activate(Window window) {
+    MakeCurrent(window);
+    ClearPendingFormat();
+    ShowReportWindows(doc.fReportDesign);
+    doc.wReportCodeReady = false;
+    PlaceRuler();
+    UpdateCommandStates();
+    if (!fLongOperation) RefreshCaret();
+}
+
+void CloseFile() {
+    if (fMultiUser) StopChangeTimers();
+    if (doc.hDocFile && !doc.fUntitledFile && !doc.fReadOnly && doc.header.nextFree > kFileHeaderSize) {
+        WritePageHeaderFooter();
+        ChangeFileHeader([](FileHeader&) {});  // stores the settings that were changed in memory
+    }
+    CloseDocumentFile();
+    if (doc.fUntitledFile) RemoveFile(doc.szDocPath);
+}
+
+void ClearReportFlags() { doc.fRunReport = doc.fNewReport = doc.fDefineReport = doc.fMailMerge = false; }
+
+void ReenterDesign(int command) {
+    if (!IsCommandChecked(command)) return;
+    doc.fReportDesign = true;
+    if (!doc.fReadOnly) doc.wEditState = EditState::kNormal;
+    FreeAllLines();
+    doc.wLastLine = 0;
+    AppendLine();
+    ResetDocumentView();
+    OpenReportLayout();
+    ShowStatus(strings::kDesigningReport);
+    UpdateCommandStates();
+    InvalidateViewAndRuler();
+    SetFocus(hwndCurDoc);
+}
+
+// Once the results of a report that was run from its design have closed.
+void ReturnToReportDesign() {
+    if (!doc.fRunReport || !(doc.fNewReport || doc.fDefineReport || doc.fMailMerge)) return;
+    const int command = doc.fNewReport ? cmd::kNewReport : doc.fDefineReport ? cmd::kOpenReport : cmd::kEditMailMerge;
+    const bool exclusive = !fMultiUser || doc.bAccessMode == AccessMode::kExclusive;
+    doc.fRunReport = false;
+    if (doc.bAccessMode == AccessMode::kShared) ClearReportFlags();
+    else if (doc.fReportDesign) ReenterDesign(command);
+    else if (exclusive && command == cmd::kEditMailMerge) ClearReportFlags();
+    else if (exclusive) PostCommand(hwndFrame, command);
+}
+
+}  // namespace
+
+void OnMdiActivate(Window window, bool activating, Window other) {
+    if (activating) Activate(window);
+    else if (window == hwndCurDoc) Deactivate(other);
+}
+
+bool CloseDocumentWindow(Window window) {
+    ActivateMdiChild(window);
+    MakeCurrent(window);
+    {
+        const ScopedValue closing(fWindowClosing, true);
+        if (!ConfirmSaveChanges()) return false;
+        if (hwndRetrieveBar) DestroyRetrieveBar();
+        CloseFile();
+        if (doc.fReportDesign) {
+            DestroyReportTools();
+            for (const int command : kDesignCommands) UncheckCommand(command);
+        }
+        FreeAllLines();
+        hwndCurDoc = {};
+        doc = {};
+        DestroyWindow(window);
+    }
+    if (const Window next = GetActiveMdiChild(hwndMDIClient)) Activate(next);
+    if (window == hwndReportResults) {
+        hwndReportResults = {};
+        if (hwndCurDoc && hwndCurDoc == hwndReportSource) ReturnToReportDesign();
+    }
+    UpdateCommandStates();
+    RefreshStatusIndicators();
+    return true;
+}
