@@ -11,6 +11,7 @@
 #include "editor/links/hypertext.h"
 #include "editor/links/ocr.h"
 #include "editor/objects/object_commands.h"
+#include "editor/objects/object_view.h"
 #include "report/design/report_commands.h"
 #include "report/print/pagination.h"
 #include "report/print/print_commands.h"
@@ -24,6 +25,7 @@
 #include "store/rebuild/pack.h"
 #include "transfer/export/export_file.h"
 #include "transfer/import/import_file.h"
+#include "transfer/import/select_fields.h"
 
 bool IsCommandBuilt(int command) {
     using namespace cmd;
@@ -114,6 +116,9 @@ void FreeMultiFileList() {}
 
 void RunReportCommand(int) {}
 void InsertReportCode() {}
+bool CreateReportDocument() { return false; }
+void OpenReportLayout() {}
+void DestroyReportTools() {}
 void ShowReportWindows(bool) {}
 
 void PrintDocuments() {}
@@ -125,6 +130,7 @@ void SetRepagination(Repagination) {}
 // ---- Import and export
 
 void ImportFile() {}
+bool SelectFieldsForEntryForm(Window, const std::vector<FieldNameCount>&) { return false; }
 
 void ExportFile(std::string_view) {}
 void ExportSelectedDocuments() {}
@@ -133,7 +139,8 @@ void ExportReport() {}
 // ---- Links, bookmarks, objects, OCR and the dialler
 
 void RunSetLinkDialog() {}
-void FollowHypertextLink() {}
+bool FollowHypertextLink() { return false; }
+void JumpToSourceDocument() {}
 void RunHyperOnFileDialog() {}
 void GoToHistoryEntry(int) {}
 void RunHistoryDialog() {}
@@ -146,6 +153,8 @@ void InsertNewObject() {}
 void PasteObjectLink() {}
 bool CanPasteObjectLink() { return false; }
 void RunLinksDialog() {}
+void PlaceDroppedFile(const Path&, Point) {}
+void DrawOleObject(Surface&, const OleObjectRecord&, const Rect&) {}
 void ActivateSelectedObject(int) {}
 void UpdateLoadedObjectLinks() {}
 
@@ -157,6 +166,7 @@ void DialSelectedNumber() {}
 // ---- Spelling
 
 void RunSpellingSession() {}
+void CheckWordBeforeCaret(std::string_view, int) {}
 
 // ---- Help
 

@@ -32,7 +32,7 @@ void Accept(Window dialog) {
     nRulerHeight = IsChecked(dialog, kRuler) ? kRulerHeight : 0;
     WriteProfileInt(szIniPath, kProductSection, kRulerKey, nRulerHeight != 0);
     LayoutFrameChildren();
-    UpdateRulers();
+    RefreshDocumentWindows();
     EndDialog(dialog, 1);
 }
 

@@ -12,8 +12,10 @@ constexpr int kSystemMenu = 305;
 constexpr int kCaption = 306;
 constexpr int kSizingBorder = 307;
 constexpr int kButtonBar = 308;
+constexpr int kRuler = 309;
 constexpr int kStatusLine = 310;
 constexpr int kCommandLine = 311;
+constexpr int kDocumentText = 312;
 constexpr int kRetrieveBar = 30000;
 
 }  // namespace help

@@ -297,8 +297,12 @@ Items ContextMenu() {
         {cmd::kHyperOnSelected, "H&yper"},
         {cmd::kHyperOnFile, "Hyper &file..."},
         kMenuSeparator,
-        StampMenu(), AlignmentMenu(), StyleMenu("S&tyle"), ColorMenu("Foreground &Color", cmd::kFirstTextColor),
-        BackgroundMenu(), SpacingMenu(),
+        StampMenu().Id(popup::kStamp),
+        AlignmentMenu().Id(popup::kAlignment),
+        StyleMenu("S&tyle").Id(popup::kStyle),
+        ColorMenu("Foreground &Color", cmd::kFirstTextColor).Id(popup::kTextColor),
+        BackgroundMenu().Id(popup::kBackgroundColor),
+        SpacingMenu().Id(popup::kSpacing),
     };
 }
 

@@ -1,6 +1,7 @@
 #include "editor/format/pending_format.h"
 
 #include <map>
+#include <utility>
 
 #include "editor/format/character_format.h"
 #include "editor/input/line_edits.h"
@@ -36,7 +37,8 @@ ParagraphFormat GetFormatAtCaret() {
     const TextSpan span = GetOrderedSelection();
     // The character on the caret's selected side, else the one before the caret.
     const bool atStart = !span.IsEmpty() && CaretPosition() == span.first;
-    ParagraphFormat format = FormatAt(ViewLine(doc.wCaretLine), atStart ? doc.nCaretCol : std::max(doc.nCaretCol - 1, 0));
+    ParagraphFormat format =
+        FormatAt(ViewLine(doc.wCaretLine), atStart ? doc.nCaretCol : std::max(doc.nCaretCol - 1, 0));
     for (const auto& [code, value] : pendingFormat) format.*AttributeField(code) = value;
     return format;
 }

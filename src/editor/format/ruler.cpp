@@ -39,7 +39,8 @@ RulerDrag drag;
 
 RulerMarkers CaretLineMarkers() {
     const LineView line = ViewLine(doc.wCaretLine);
-    return {line.format.leftIndent, line.format.firstIndent, line.format.rightIndent, {line.tabs.begin(), line.tabs.end()}};
+    return {
+        line.format.leftIndent, line.format.firstIndent, line.format.rightIndent, {line.tabs.begin(), line.tabs.end()}};
 }
 
 int PositionAt(int x) { return std::clamp(PixelsToUnits(x + doc.nHScroll), 0, kMaxPosition); }

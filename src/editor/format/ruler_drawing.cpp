@@ -39,7 +39,8 @@ void DrawScale(Surface& surface) {
         const bool whole = step % scale.steps == 0;
         const int length = whole ? kUnitTick : step % (scale.steps / 2) == 0 ? kHalfTick : kFineTick;
         surface.FillRect({x, kScaleY - length, x + 1, kScaleY}, kScaleInk);
-        if (whole) surface.DrawText({x + kLabelGap, kScaleY - kFineTick}, std::to_string(step / scale.steps), font, kScaleInk);
+        if (whole)
+            surface.DrawText({x + kLabelGap, kScaleY - kFineTick}, std::to_string(step / scale.steps), font, kScaleInk);
     }
     surface.FillRect({RulerX(0), kScaleY, RulerX(lastStep * positionsPerStep) + 1, kScaleY + 1}, kScaleInk);
 }
@@ -49,12 +50,14 @@ void DrawTabStop(Surface& surface, const TabStop& stop) {
     const int x = RulerX(stop.position);
     const int top = kMarkerTop + kStroke;
     const int bottom = kMarkerBottom - 1;
-    const int reach = stop.type == TabType::kCenter || stop.type == TabType::kDecimal ? kMarkerWidth - kStroke : kMarkerWidth;
+    const int reach =
+        stop.type == TabType::kCenter || stop.type == TabType::kDecimal ? kMarkerWidth - kStroke : kMarkerWidth;
     const int left = stop.type <= TabType::kLeft ? x - 1 : x - reach;
     const int right = stop.type == TabType::kRight ? x + 1 : x + reach;
     surface.FillRect({x - 1, top, x + 1, bottom}, kMarkerInk);
     surface.FillRect({left, bottom - kStroke, right, bottom}, kMarkerInk);
-    if (stop.type == TabType::kDecimal) surface.FillRect({right - kStroke, top + 1, right, top + 1 + kStroke}, kMarkerInk);
+    if (stop.type == TabType::kDecimal)
+        surface.FillRect({right - kStroke, top + 1, right, top + 1 + kStroke}, kMarkerInk);
 }
 
 // The first-line and left markers are the halves of one triangle.

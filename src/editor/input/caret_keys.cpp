@@ -23,7 +23,8 @@ bool IsDataEntry() { return doc.wEditState == EditState::kDataEntry; }
 // ---- Steps of one character. In data entry they do not leave the value.
 
 Target StepLeft(TextPosition from) {
-    if (from.column > 0) return IsDataEntry() && IsAtValueStart(from) ? Target() : TextPosition{from.line, from.column - 1};
+    if (from.column > 0)
+        return IsDataEntry() && IsAtValueStart(from) ? Target() : TextPosition{from.line, from.column - 1};
     if (from.line == 0 || (IsDataEntry() && !IsInOpenFieldBehind(from))) return {};
     return LineEnd(from.line - 1);
 }
@@ -156,18 +157,12 @@ struct CaretKey {
 };
 
 constexpr CaretKey kCaretKeys[] = {
-    {VK_LEFT, false, StepLeft, FieldLeft},
-    {VK_LEFT, true, WordLeft, WordLeft},
-    {VK_RIGHT, false, StepRight, FieldRight},
-    {VK_RIGHT, true, WordRight, WordRight},
-    {VK_UP, false, LineUp, FieldUp},
-    {VK_DOWN, false, LineDown, FieldDown},
-    {VK_HOME, false, LineStart, ValueStart},
-    {VK_HOME, true, DocumentTop, FirstField},
-    {VK_END, false, EndOfLine, ValueEnd},
-    {VK_END, true, DocumentBottom, LastFieldEnd},
-    {VK_PRIOR, false, PageUp, PageUp},
-    {VK_NEXT, false, PageDown, PageDown},
+    {VK_LEFT, false, StepLeft, FieldLeft},    {VK_LEFT, true, WordLeft, WordLeft},
+    {VK_RIGHT, false, StepRight, FieldRight}, {VK_RIGHT, true, WordRight, WordRight},
+    {VK_UP, false, LineUp, FieldUp},          {VK_DOWN, false, LineDown, FieldDown},
+    {VK_HOME, false, LineStart, ValueStart},  {VK_HOME, true, DocumentTop, FirstField},
+    {VK_END, false, EndOfLine, ValueEnd},     {VK_END, true, DocumentBottom, LastFieldEnd},
+    {VK_PRIOR, false, PageUp, PageUp},        {VK_NEXT, false, PageDown, PageDown},
 };
 
 void MoveByKey(const CaretKey& entry, bool extend) {

@@ -137,7 +137,9 @@ bool TypeDelete() {
     return true;
 }
 
-bool MayReplace(const TextSpan& span) { return !IsDataEntry() || (!ContainsFieldMark(span) && IsInFieldValue(span.first)); }
+bool MayReplace(const TextSpan& span) {
+    return !IsDataEntry() || (!ContainsFieldMark(span) && IsInFieldValue(span.first));
+}
 
 bool ReplaceSpan(const TextSpan& span, std::string_view text) {
     const auto [index, column] = span.first;

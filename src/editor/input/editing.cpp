@@ -77,7 +77,9 @@ bool TypeAtCaret(char character) {
 }
 
 // A value that no "]" closes would be left behind by its wrapped part.
-bool ReflowAtCaret() { return (!IsDataEntry() || IsInMultiLineField(CaretPosition())) && ReflowParagraph(doc.wCaretLine); }
+bool ReflowAtCaret() {
+    return (!IsDataEntry() || IsInMultiLineField(CaretPosition())) && ReflowParagraph(doc.wCaretLine);
+}
 
 void ShowEdit(std::optional<Rect> changedArea = {}) {
     DeselectItem();

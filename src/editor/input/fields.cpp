@@ -89,7 +89,8 @@ bool IsInFieldValue(TextPosition position) {
 }
 
 bool IsAtValueStart(TextPosition position) {
-    return CharBefore(position) == ' ' && CharAt({position.line, position.column - kOpeningLength}) == doc.header.chField;
+    return CharBefore(position) == ' ' &&
+           CharAt({position.line, position.column - kOpeningLength}) == doc.header.chField;
 }
 
 bool ContainsFieldMark(const TextSpan& span) {

@@ -81,7 +81,8 @@ bool DeleteSpan(const TextSpan& span) {
     const WorkingLine joined = LineWithout(span);
     if (!IsWithinLimits(joined)) return false;
     for (int index = last.line; index >= first.line; --index) {
-        FreeItems(index, index == first.line ? first.column : 0, index == last.line ? last.column : GetLineLength(index));
+        FreeItems(index, index == first.line ? first.column : 0,
+                  index == last.line ? last.column : GetLineLength(index));
         if (index != first.line) RemoveMovedLine(index);
     }
     ReplaceLine(first.line, joined);

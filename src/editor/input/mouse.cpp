@@ -101,7 +101,8 @@ MouseMode PressInMargin(int line, unsigned modifiers) {
         SetCaret(ClampToDocument({line, 0}));
         return MouseMode::kIdle;
     }
-    if (modifiers & kShift) SelectRange(SelectionAnchor(), line < doc.wSelAnchorLine ? TextPosition{line, 0} : LineEnd(line));
+    if (modifiers & kShift)
+        SelectRange(SelectionAnchor(), line < doc.wSelAnchorLine ? TextPosition{line, 0} : LineEnd(line));
     else SelectRange({line, 0}, LineEnd(line));
     return MouseMode::kSelectLines;
 }
@@ -215,10 +216,12 @@ void OnDocumentButtonDown(Window window, const Message& message) {
 void OnDocumentMouseMove(Window window, const Message& message) {
     if (fBusy) return;
     if (fHelpMode) return SetCursor(window, Cursor::kHelp);
-    if (drag.mode == MouseMode::kIdle || drag.window != window || window != hwndCurDoc) return Hover(window, message.point);
+    if (drag.mode == MouseMode::kIdle || drag.window != window || window != hwndCurDoc)
+        return Hover(window, message.point);
     if (std::exchange(drag.point, message.point) == message.point) return;
     if (drag.mode == MouseMode::kResizeItem)
-        return ShowSizingFrame(ResizeByHandle(drag.item.rect, *drag.item.handle, drag.point, message.modifiers & kCtrl));
+        return ShowSizingFrame(
+            ResizeByHandle(drag.item.rect, *drag.item.handle, drag.point, message.modifiers & kCtrl));
     FollowPointer();
     UpdateScrollTimer();
 }

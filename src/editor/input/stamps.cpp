@@ -1,31 +1,18 @@
 #include "editor/input/stamps.h"
 
-#include <fmt/format.h>
-
 #include "editor/input/editing.h"
 #include "editor/input/fields.h"
 #include "editor/input/keyboard.h"
-#include "platform/system.h"
 #include "search/engine/today.h"
 #include "shell/dialog_kit.h"
 #include "shell/settings.h"
+#include "store/lines/caret_codes.h"
 #include "store/lines/line_store.h"
 
 namespace {
 
 std::string DateText() { return FormatTodayDate(doc.header.dateCode); }
 std::string WeekdayText() { return FormatTodayDate(doc.header.stampForms & header::kShortWeekday ? 'D' : 'C'); }
-
-std::string TimeText() {
-    constexpr int kNoon = 12;
-    const DateTime now = LocalTime();
-    const int hour = (now.hour + kNoon - 1) % kNoon + 1;
-    const char* half = now.hour < kNoon ? "AM" : "PM";
-    if (doc.header.stampForms & header::kTwelveHourWithSeconds)
-        return fmt::format("{:02}:{:02}:{:02} {}", hour, now.minute, now.second, half);
-    if (doc.header.stampForms & header::kTwelveHour) return fmt::format("{:02}:{:02} {}", hour, now.minute, half);
-    return fmt::format("{:02}:{:02}:{:02}", now.hour, now.minute, now.second);
-}
 
 // The stamp is cut where it meets a field mark or an item.
 void OverwriteWith(std::string_view stamp) {
@@ -54,7 +41,7 @@ void WriteStamp(const std::string& stamp) {
 }  // namespace
 
 void StampDate() { WriteStamp(DateText()); }
-void StampTime() { WriteStamp(TimeText()); }
+void StampTime() { WriteStamp(FormatCurrentTime()); }
 void StampWeekday() { WriteStamp(WeekdayText()); }
 
 void StampByButtonType() {
@@ -62,7 +49,7 @@ void StampByButtonType() {
         case StampButtonType::kDate: return StampDate();
         case StampButtonType::kTime: return StampTime();
         case StampButtonType::kWeekday: return StampWeekday();
-        case StampButtonType::kTimeThenDate: return WriteStamp(TimeText() + ' ' + DateText());
-        case StampButtonType::kDateThenTime: return WriteStamp(DateText() + ' ' + TimeText());
+        case StampButtonType::kTimeThenDate: return WriteStamp(FormatCurrentTime() + ' ' + DateText());
+        case StampButtonType::kDateThenTime: return WriteStamp(DateText() + ' ' + FormatCurrentTime());
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/lines/document_items.h"
+
 // The Edit menu's commands for objects. In a shared file the caller holds the document's lock.
 
 void InsertNewObject();
@@ -13,3 +15,6 @@ void ActivateSelectedObject(int verb);
 
 // After a load: updates the document's linked objects, asking first as the file's setting and their options say.
 void UpdateLoadedObjectLinks();
+
+// Embeds a file that was dropped at a point of the current window.
+void PlaceDroppedFile(const Path& file, Point point);

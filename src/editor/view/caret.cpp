@@ -94,7 +94,8 @@ void ExtendToPoint(Point point) {
     const int index = LineFromY(point.y);
     if (const LockedLine line = LockLine(index)) {
         const int origin = GetLineOrigin(*line, IsContinuationLine(index));
-        while (line->Length() < kMaxLineLength && origin + GetColumnEdges(*line, origin).back() - doc.nHScroll + 1 < point.x)
+        while (line->Length() < kMaxLineLength &&
+               origin + GetColumnEdges(*line, origin).back() - doc.nHScroll + 1 < point.x)
             line->text += ' ';
     }
     MoveCaretTo(PositionFromPoint(point));

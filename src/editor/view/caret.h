@@ -9,7 +9,8 @@ void UpdateCaret();
 // Puts the caret where its position is now drawn, without scrolling; it is hidden while that is out of view.
 void PlaceCaret();
 
-// After a repaint or a change of window: UpdateCaret, but it scrolls only to a caret that has moved since it was placed.
+// After a repaint or a change of window: UpdateCaret, but it scrolls only to a caret that has moved since it was
+// placed.
 void RefreshCaret();
 
 // For the window that has just got the focus, whose caret shows once it is placed, and when it loses the focus.

@@ -80,7 +80,8 @@ std::vector<int> GetColumnEdges(const LineView& line, int origin) {
         for (int column = piece.from; column < piece.to; ++column) widths[column] = table[line.text[column]];
     }
     for (const int column : tabColumns)
-        widths[column] = TabWidth(line, widths, column, std::accumulate(widths.begin(), widths.begin() + column, origin));
+        widths[column] =
+            TabWidth(line, widths, column, std::accumulate(widths.begin(), widths.begin() + column, origin));
 
     std::vector<int> edges(widths.size() + 1);
     std::partial_sum(widths.begin(), widths.end(), edges.begin() + 1);

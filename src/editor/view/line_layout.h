@@ -36,7 +36,8 @@ struct ColorOverride {
 };
 
 // Draws the whole line with its first column at `topLeft`. Only coloured backgrounds are filled.
-void DrawLineRuns(Surface& surface, Point topLeft, const LineView& line, int origin, std::span<const ColorOverride> overrides = {});
+void DrawLineRuns(Surface& surface, Point topLeft, const LineView& line, int origin,
+                  std::span<const ColorOverride> overrides = {});
 
 // Whether the line above line `index` of the current document is soft-wrapped into it.
 bool IsContinuationLine(int index);

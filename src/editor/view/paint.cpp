@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "editor/view/item_handles.h"
 #include "editor/view/line_layout.h"
@@ -10,6 +11,7 @@
 #include "editor/view/scrolling.h"
 #include "editor/view/strings.h"
 #include "editor/view/view.h"
+#include "platform/window.h"
 #include "shell/activity_log.h"
 #include "shell/colors.h"
 #include "store/lines/attribute_runs.h"
@@ -98,7 +100,8 @@ void PaintSelection(Surface& surface) {
 // A selection of the user's making supersedes the marks of the last search.
 void DropHitsUnderSelection() {
     const TextSpan span = GetOrderedSelection();
-    if (doc.rgHitHighlights.empty() || (span.first.line == span.last.line && SelectionAnchor() <= SelectionEnd())) return;
+    if (doc.rgHitHighlights.empty() || (span.first.line == span.last.line && SelectionAnchor() <= SelectionEnd()))
+        return;
     ResetHitHighlights();
     InvalidateDocumentView();
 }

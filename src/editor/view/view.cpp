@@ -78,7 +78,8 @@ TextPosition PositionFromPoint(Point point) {
     const int line = LineFromY(point.y);
     const std::vector<int> boundaries = GetBoundaries(line);
     int column = 0;
-    while (column + 1 < std::ssize(boundaries) && point.x >= (boundaries[column] + boundaries[column + 1]) / 2) ++column;
+    while (column + 1 < std::ssize(boundaries) && point.x >= (boundaries[column] + boundaries[column + 1]) / 2)
+        ++column;
     return {line, column};
 }
 

@@ -29,11 +29,11 @@ constexpr Preset kPresets[] = {{k200, 200}, {k100, 100}, {k75, 75}, {k50, 50}, {
 
 const DialogTemplate kZoomDialog{
     "ZOOM", "Zoom",
-    Column{Group{"&Magnification",
-                 Column{Radio{k200, "200%"}, Radio{k100, "100%"}, Radio{k75, "75%"}, Radio{k50, "50%"},
-                        Radio{k25, "25%"},
-                        Row{Radio{kCustom, "&Custom"}, Edit{kPercent}.Chars(5).Digits(), Label{"%"}, Stretch{}}}},
-           OkCancelHelp{kHelp}}};
+    Column{
+        Group{"&Magnification",
+              Column{Radio{k200, "200%"}, Radio{k100, "100%"}, Radio{k75, "75%"}, Radio{k50, "50%"}, Radio{k25, "25%"},
+                     Row{Radio{kCustom, "&Custom"}, Edit{kPercent}.Chars(5).Digits(), Label{"%"}, Stretch{}}}},
+        OkCancelHelp{kHelp}}};
 
 void ShowScale(Window dialog) {
     const auto preset = std::ranges::find(kPresets, nZoomPercent, &Preset::percent);

@@ -12,33 +12,78 @@ namespace {
 using namespace cmd;
 
 // Greyed for a deleted document, and given back for a live one; so are the colours.
-constexpr int kLiveDocumentCommands[] = {
-    kExportCurrent, kImport, kUndelete, kDelete, kGlobalReplace, kInsertObject, kFind, kReplace, kStampDate, kStampTime,
-    kStampWeekday, kZoom, kZoomIn, kZoomOut, kHyperOnFile, kHyperOnSelected, kSetBookmark, kDial, kFont, kAlignLeft,
-    kAlignCenter, kAlignRight, kFilePreferences, kSingleSpacing, kOneAndHalfSpacing, kDoubleSpacing, kNormal, kBold,
-    kItalic, kUnderline, kStrikeout, cmd::kSuperscript, cmd::kSubscript, kSetPageBreak, kRemovePageBreak, kRepaginate, kTabs,
-    kLeftTab, kCenterTab, kRightTab, kDecimalTab, kIndents, kSpelling};
+constexpr int kLiveDocumentCommands[] = {kExportCurrent,
+                                         kImport,
+                                         kUndelete,
+                                         kDelete,
+                                         kGlobalReplace,
+                                         kInsertObject,
+                                         kFind,
+                                         kReplace,
+                                         kStampDate,
+                                         kStampTime,
+                                         kStampWeekday,
+                                         kZoom,
+                                         kZoomIn,
+                                         kZoomOut,
+                                         kHyperOnFile,
+                                         kHyperOnSelected,
+                                         kSetBookmark,
+                                         kDial,
+                                         kFont,
+                                         kAlignLeft,
+                                         kAlignCenter,
+                                         kAlignRight,
+                                         kFilePreferences,
+                                         kSingleSpacing,
+                                         kOneAndHalfSpacing,
+                                         kDoubleSpacing,
+                                         kNormal,
+                                         kBold,
+                                         kItalic,
+                                         kUnderline,
+                                         kStrikeout,
+                                         cmd::kSuperscript,
+                                         cmd::kSubscript,
+                                         kSetPageBreak,
+                                         kRemovePageBreak,
+                                         kRepaginate,
+                                         kTabs,
+                                         kLeftTab,
+                                         kCenterTab,
+                                         kRightTab,
+                                         kDecimalTab,
+                                         kIndents,
+                                         kSpelling};
 
 // Greyed too, but whether they come back depends on other things.
 constexpr int kConditionalCommands[] = {kOcr, kCut, kCopy, kPaste, kPasteSpecial, kPasteLink, kDeleteDocument, kTag};
 
 // The items and submenus of the context menu that a read-only document greys.
-constexpr int kContextEditItems[] = {kCut, kPaste, kHyperOnSelected, kHyperOnFile, popup::kStamp, popup::kAlignment,
-    popup::kStyle, popup::kTextColor, popup::kBackgroundColor, popup::kSpacing};
+constexpr int kContextEditItems[] = {kCut,
+                                     kPaste,
+                                     kHyperOnSelected,
+                                     kHyperOnFile,
+                                     popup::kStamp,
+                                     popup::kAlignment,
+                                     popup::kStyle,
+                                     popup::kTextColor,
+                                     popup::kBackgroundColor,
+                                     popup::kSpacing};
 
 void EnableLiveDocumentCommands(bool enable) {
     for (const int command : kLiveDocumentCommands) SetCommandEnabled(command, enable);
     for (int command = kFirstTextColor; command <= kLastTextColor; ++command) SetCommandEnabled(command, enable);
-    for (int command = kFirstBackgroundColor; command <= kLastBackgroundColor; ++command) SetCommandEnabled(command, enable);
+    for (int command = kFirstBackgroundColor; command <= kLastBackgroundColor; ++command)
+        SetCommandEnabled(command, enable);
     SetCommandEnabled(kUndeleteDocument, !enable);
 }
 
 }  // namespace
 
 void UpdateDeletedDocumentState() {
-    // A document that is not stored yet only stands beside the current record.
     const bool stored = !doc.fReportDesign && !doc.fEntryFormEdit && !doc.fEntryFormShown;
-    if (stored && doc.curRecord.IsDeleted()) {
+    if (stored && IsDocumentDeleted()) {
         doc.wEditState = EditState::kReadOnly;
         EnableLiveDocumentCommands(false);
         for (const int command : kConditionalCommands) SetCommandEnabled(command, false);

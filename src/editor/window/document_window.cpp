@@ -34,15 +34,6 @@ constexpr int kRepaintPeriod = 50;
 constexpr int kFramePartHelp[] = {help::kCaption, help::kSystemMenu, help::kMinimizeBox, help::kMaximizeBox,
                                   help::kSizingBorder};
 
-// The file's default font, where it has one.
-NewTextFormat FormatForNewText() {
-    const DefaultCharFormat& usual = defaultCharFormat;
-    const FileHeader& file = doc.header;
-    if (!doc.hDocFile || file.pointSize == 0) return {usual.size, usual.font, usual.bold, usual.italic};
-    return {file.pointSize, static_cast<uint8_t>(FindInstalledFont(file.FontFace()).value_or(usual.font)),
-            (file.fontStyle & header::kBold) != 0, (file.fontStyle & header::kItalic) != 0};
-}
-
 Result Refuse(const char* reason) {
     WriteActivityLog(reason);
     ShowMessage(reason, MB_ICONEXCLAMATION);
@@ -62,6 +53,12 @@ Result OnCreate(Window window) {
     UpdateVerticalScrollRange();
     UpdateHorizontalScrollRange();
     return 0;
+}
+
+void ForgetIfCurrent(Window window) {
+    if (window != hwndCurDoc) return;
+    hwndCurDoc = {};
+    doc = {};
 }
 
 void PlaceRulerOf(Window window) {
@@ -101,7 +98,8 @@ void OnSetFocus(Window window) {
 void OnScroll(Window window, const Message& message) {
     {
         const ScopedDocument document(window);
-        (message.id == WM_VSCROLL ? OnVerticalScroll : OnHorizontalScroll)(message.scroll, static_cast<int>(message.value));
+        (message.id == WM_VSCROLL ? OnVerticalScroll : OnHorizontalScroll)(message.scroll,
+                                                                           static_cast<int>(message.value));
     }
     RefreshStatusIndicators();
 }
@@ -116,9 +114,13 @@ void OnDropFiles(Window window, const Message& message) {
 bool HandleInput(Window window, const Message& message) {
     const bool current = window == hwndCurDoc;
     switch (message.id) {
-        case WM_KEYDOWN: if (current) OnDocumentKeyDown(message); break;
+        case WM_KEYDOWN:
+            if (current) OnDocumentKeyDown(message);
+            break;
         case WM_KEYUP: OnDocumentKeyUp(message); break;
-        case WM_CHAR: if (current) OnDocumentChar(message.character); break;
+        case WM_CHAR:
+            if (current) OnDocumentChar(message.character);
+            break;
         case WM_MOUSEMOVE: OnDocumentMouseMove(window, message); break;
         case WM_LBUTTONDOWN: OnDocumentButtonDown(window, message); break;
         case WM_LBUTTONUP: OnDocumentButtonUp(window); break;
@@ -144,6 +146,7 @@ Result KV_MDIWNDPROC(Window window, const Message& message) {
         case WM_CREATE: return OnCreate(window);
         case WM_CLOSE: return CloseDocumentWindow(window);
         case WM_NCLBUTTONDOWN: return TakeHelpMode(kFramePartHelp[message.value]);
+        case WM_DESTROY: ForgetIfCurrent(window); break;
         case WM_SIZE: RefreshWindow(window); break;
         case WM_PAINT: OnPaint(window, message.rect); break;
         case WM_TIMER: OnRepaintTimer(window); break;
@@ -156,6 +159,15 @@ Result KV_MDIWNDPROC(Window window, const Message& message) {
             if (fLongOperation || !HandleInput(window, message)) return DefWindowProc(window, message);
     }
     return 0;
+}
+
+NewTextFormat FormatForNewText() {
+    const DefaultCharFormat& usual = defaultCharFormat;
+    const FileHeader& file = doc.header;
+    if (!doc.hDocFile) return {usual.size, usual.font, usual.bold, usual.italic};
+    return {file.pointSize ? file.pointSize : usual.size,
+            static_cast<uint8_t>(FindInstalledFont(file.FontFace()).value_or(usual.font)),
+            (file.fontStyle & header::kBold) != 0, (file.fontStyle & header::kItalic) != 0};
 }
 
 void PlaceRuler() { PlaceRulerOf(hwndCurDoc); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/window.h"
+#include "store/lines/document_state.h"
 
 constexpr char kDocumentWindowClass[] = "KV_MDI";
 
@@ -16,6 +17,9 @@ Result KV_MDIWNDPROC(Window window, const Message& message);
 
 // Runs the save gate, then closes the window's file and the window. False when the user refused.
 bool CloseDocumentWindow(Window window);
+
+// The current file's default font; without a file, that of the settings.
+NewTextFormat FormatForNewText();
 
 // Fits the current window's ruler to its width and to the ruler height in force.
 void PlaceRuler();

@@ -26,15 +26,16 @@ constexpr char kUsualFieldCharacter = '[';
 
 const DialogTemplate kRecognitionDialog{
     "AUTOFLD", "Automatic Field Recognition",
-    Column{Label{"Kavrel can automatically recognize fields and create an Entry Form for your file."}.Chars(48),
-           Group{"1. What character defines a field?",
-                 Row{Label{"Current &Setting"}, Edit{kFieldCharacter}.Limit(1).Chars(2), Stretch{}}},
-           Group{"2. List fields recognized in:",
-                 Column{Row{Radio{kFirstDocuments, "&first"}, Edit{kDocumentCount}.Digits().Chars(6),
-                            Label{"document(s)."}, Stretch{}},
-                        Radio{kAllDocuments, "&all documents"}}},
-           Group{"3. Generate list of recognized fields.", Row{Button{kGenerate, "&Generate List"}.Default(), Stretch{}}},
-           Buttons{Button{IDCANCEL, "&Close"}, Button{kHelp, "Help"}}}};
+    Column{
+        Label{"Kavrel can automatically recognize fields and create an Entry Form for your file."}.Chars(48),
+        Group{"1. What character defines a field?",
+              Row{Label{"Current &Setting"}, Edit{kFieldCharacter}.Limit(1).Chars(2), Stretch{}}},
+        Group{"2. List fields recognized in:",
+              Column{Row{Radio{kFirstDocuments, "&first"}, Edit{kDocumentCount}.Digits().Chars(6),
+                         Label{"document(s)."}, Stretch{}},
+                     Radio{kAllDocuments, "&all documents"}}},
+        Group{"3. Generate list of recognized fields.", Row{Button{kGenerate, "&Generate List"}.Default(), Stretch{}}},
+        Buttons{Button{IDCANCEL, "&Close"}, Button{kHelp, "Help"}}}};
 
 class FieldCounter {
   public:

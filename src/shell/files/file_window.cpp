@@ -43,16 +43,9 @@ std::optional<DocumentFileState> OpenAside(const Path& path) {
     return {};
 }
 
-NewTextFormat FileFont(const FileHeader& header) {
-    return {.size = header.pointSize ? header.pointSize : defaultCharFormat.size,
-            .font = static_cast<uint8_t>(FindInstalledFont(header.FontFace()).value_or(defaultCharFormat.font)),
-            .bold = (header.fontStyle & header::kBold) != 0,
-            .italic = (header.fontStyle & header::kItalic) != 0};
-}
-
 // The tables of a damaged file wait until it is packed.
 void LoadFileSettings() {
-    doc.newTextFormat = FileFont(doc.header);
+    doc.newTextFormat = FormatForNewText();
     if (fPackPending) return;
     ReadFileHeader();
     LoadFileFontTable();

@@ -53,6 +53,7 @@ struct DocumentWindowState : DocumentFileState {
     std::shared_ptr<LinkTable> links = std::make_shared<LinkTable>();
     uint32_t lDocNumber = 1;
     bool fDocChanged = false;
+    bool fFilledBySearch = false;  // the changes are a search's output, which the user has not edited
     bool fEntryFormShown = false;  // the document has no records yet: storing it adds a new one
     bool fEntryFormEdit = false;
     NewTextFormat newTextFormat;
