@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "meter/entry_points.h"
+#include "platform/automation/automation.h"
+#include "platform/surface.h"
 #include "platform/system.h"
+#include "support/temp_dir.h"
 #include "support/user.h"
 
 namespace {
@@ -15,7 +18,34 @@ class Meter : public testing::Test {
 
 Window CreateMeter() { return CreateWindow(kMeterClass, {.kind = WindowKind::kPopup, .rect = {0, 0, 102, 20}}); }
 
+// Of the 100 pixels inside the frame.
+int FilledPixels(Window meter) {
+    automation::SaveWindowPicture(meter, TempPath("meter.png"));
+    const Bitmap picture = Bitmap::FromImageFile(FileBytes(TempPath("meter.png")));
+    int filled = 0;
+    for (int x = 0; x < picture.GetSize().width; ++x) {
+        filled += picture.GetPixel({x, 10}) == GetSysColor(SystemColor::kHighlight);
+    }
+    return filled;
+}
+
 }  // namespace
+
+TEST_F(Meter, ShowsItsShareAtOnceWhateverTheNumbers) {
+    const Window meter = CreateMeter();
+    UpdateWindow(meter);
+    EXPECT_EQ(FilledPixels(meter), 50);
+    const struct {
+        int64_t range, position;
+        int filled;
+    } cases[] = {{3, 2, 66}, {0, 5, 0}, {10, 99, 100}, {10, -1, 0}, {4'000'000'000, 3'000'000'000, 75}};
+    for (const auto& c : cases) {
+        SetMeterRange(meter, c.range);
+        SetMeterPosition(meter, c.position);
+        EXPECT_EQ(FilledPixels(meter), c.filled) << c.position << " of " << c.range;
+    }
+    DestroyWindow(meter);
+}
 
 TEST_F(Meter, TheClassLivesAsLongAsTheLibrary) {
     EXPECT_TRUE(Library(ProgramDirectory() / kMeterLibrary));
