@@ -82,6 +82,7 @@ std::string GetSelectedItemText(Window dialog, int id);
 
 // For a list of multiple selection.
 void SetItemSelected(Window dialog, int id, int index, bool selected);
+void SelectAllItems(Window dialog, int id, bool selected);
 std::vector<int> GetSelectedItems(Window dialog, int id);
 
 int ItemFromPoint(Window dialog, int id, Point inList);

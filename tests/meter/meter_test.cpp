@@ -16,7 +16,11 @@ class Meter : public testing::Test {
     Library library{ProgramDirectory() / kMeterLibrary};
 };
 
-Window CreateMeter() { return CreateWindow(kMeterClass, {.kind = WindowKind::kPopup, .rect = {0, 0, 102, 20}}); }
+Window CreateMeter() {
+    RegisterClass({.name = "MeterHost", .procedure = DefWindowProc});
+    const Window host = CreateWindow("MeterHost", {.kind = WindowKind::kPopup, .rect = {0, 0, 200, 50}});
+    return CreateWindow(kMeterClass, {.parent = host, .rect = {0, 0, 102, 20}});
+}
 
 // Of the 100 pixels inside the frame.
 int FilledPixels(Window meter) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/automation/automation.h"
 #include "platform/clipboard.h"
 #include "platform/icons.h"
 #include "platform/surface.h"
@@ -115,8 +116,9 @@ TEST(Drawing, BitmapsSurviveEachEncoding) {
     EXPECT_FALSE(Bitmap::FromImageFile("no picture"));
 }
 
-TEST(Drawing, TheClipboardHoldsEachFormUntilItIsReplaced) {
-    SetClipboard({.text = "\x80 a\r\nb\r\n", .richText = "{\\rtf1}", .bitmap = Bitmap({2, 3}), .files = {"/a b/日#.txt"}});
+TEST(Clipboard, HoldsEachFormUntilItIsReplaced) {
+    SetClipboard(
+        {.text = "\x80 a\r\nb\r\n", .richText = "{\\rtf1}", .bitmap = Bitmap({2, 3}), .files = {"/a b/日#.txt"}});
     EXPECT_EQ(GetClipboardText(), "\x80 a\r\nb\r\n");
     EXPECT_EQ(GetClipboardRichText(), "{\\rtf1}");
     EXPECT_EQ(GetClipboardBitmap().GetSize(), (Size{2, 3}));
@@ -129,4 +131,14 @@ TEST(Drawing, TheClipboardHoldsEachFormUntilItIsReplaced) {
         EXPECT_FALSE(IsClipboardFormatAvailable(format));
     }
     EXPECT_FALSE(GetClipboardBitmap());
+}
+
+TEST(Clipboard, TakesWhatOtherProgramsOffer) {
+    automation::PutOnClipboard("text/plain", "Erdős\u2028€");
+    EXPECT_EQ(GetClipboardText(), "Erdos\r\n\x80");
+    automation::PutOnClipboard("application/rtf", "{\\rtf1 a}");
+    EXPECT_EQ(GetClipboardRichText(), "{\\rtf1 a}");
+    automation::PutOnClipboard("image/png", Bitmap({4, 5}).ToPng());
+    EXPECT_TRUE(IsClipboardFormatAvailable(ClipboardFormat::kBitmap));
+    EXPECT_EQ(GetClipboardBitmap().GetSize(), (Size{4, 5}));
 }

@@ -87,7 +87,8 @@ class ReorderableList : public PlainList {
         QListWidget::paintEvent(event);
         if (!scroller_.isActive() || count() == 0) return;
         const int boundary = Boundary();
-        const int y = boundary < count() ? visualItemRect(item(boundary)).top() : visualItemRect(item(boundary - 1)).bottom();
+        const int y =
+            boundary < count() ? visualItemRect(item(boundary)).top() : visualItemRect(item(boundary - 1)).bottom();
         QPainter(viewport()).fillRect(0, y, viewport()->width(), kMarkerThickness, palette().text());
     }
 
@@ -132,6 +133,8 @@ class ReorderableList : public PlainList {
 QListWidget* MakeListWidget(const Node& node, QWidget* parent) {
     QListWidget* list = node.Has(Node::kReorderable) ? new ReorderableList(parent) : new PlainList(parent);
     list->setUniformItemSizes(true);
+    const int iconSize = list->style()->pixelMetric(QStyle::PM_SmallIconSize);
+    list->setIconSize({iconSize, iconSize});
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     if (node.Has(Node::kMultiSelect)) list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     if (node.Has(Node::kOwnerDrawn) || !node.tabStops.empty()) list->setItemDelegate(new RowPainter(node, list));

@@ -166,6 +166,14 @@ void SetItemSelected(Window dialog, int id, int index, bool selected) {
     if (control && control->list && control->list->item(index)) control->list->item(index)->setSelected(selected);
 }
 
+void SelectAllItems(Window dialog, int id, bool selected) {
+    const Control* control = FindRows(dialog, id);
+    if (!control || !control->list) return;
+    const ProgramChange quiet;
+    if (selected) control->list->selectAll();
+    else control->list->clearSelection();
+}
+
 std::vector<int> GetSelectedItems(Window dialog, int id) {
     std::vector<int> rows;
     const Control* control = FindRows(dialog, id);

@@ -15,7 +15,7 @@ namespace {
 enum Control { kParentDirectory = 1138, kFilesPanel };
 enum class Purpose { kOpen, kSave };
 
-constexpr int kListLines = 13;
+constexpr int kListLines = 17;
 
 // Sent to the dialog by the functions that hooks call.
 constexpr MessageId kSelectAllFiles = UserMessage(100);
@@ -41,7 +41,8 @@ class FileChooser {
     bool Handle(const Message& message) {
         if (message.id == WM_INITDIALOG) Initialize();
         // Enter on a directory enters it, and is no OK that a hook should act on.
-        if (message.IsCommand(IDOK) && HasFocus(dialog_, kFileDialogDirectories) && EnterSelectedDirectory()) return true;
+        if (message.IsCommand(IDOK) && HasFocus(dialog_, kFileDialogDirectories) && EnterSelectedDirectory())
+            return true;
         if (request_.hook && request_.hook(dialog_, message)) return true;
 
         if (message.IsCommand(IDOK)) Accept();
@@ -53,7 +54,8 @@ class FileChooser {
         else if (message.IsNotice(kFileDialogFiles, Notice::kSelChange)) NameSelectedFiles();
         else if (message.IsNotice(kFileDialogFiles, Notice::kDoubleClick)) AcceptSelectedFiles();
         else if (message.IsNotice(kFileDialogType, Notice::kSelChange)) ApplySelectedFilter();
-        else if (message.IsNotice(kFileDialogName, Notice::kChange)) SelectItem(dialog_, kFileDialogDirectories, kNoItem);
+        else if (message.IsNotice(kFileDialogName, Notice::kChange))
+            SelectItem(dialog_, kFileDialogDirectories, kNoItem);
         else if (message.id == kSelectAllFiles) SelectAll(message.value != 0);
         else return message.id == WM_INITDIALOG;
         return true;
@@ -70,7 +72,8 @@ class FileChooser {
         }
         for (const FileFilter& filter : request_.filters) AddItem(dialog_, kFileDialogType, filter.label);
         if (!request_.filters.empty()) {
-            const int index = request_.filterIndex < std::ssize(request_.filters) ? std::max(0, request_.filterIndex) : 0;
+            const int index =
+                request_.filterIndex < std::ssize(request_.filters) ? std::max(0, request_.filterIndex) : 0;
             SelectItem(dialog_, kFileDialogType, index);
             patterns_ = request_.filters[index].patterns;
         }
@@ -98,13 +101,13 @@ class FileChooser {
         ClearItems(dialog_, list);
         for (const Path& path : paths) {
             const int row = AddItem(dialog_, list, PathText(path.filename()));
-            SetItemIcon(dialog_, list, row, path.filename() == ".." ? "go-up" : icon);
+            SetItemIcon(dialog_, list, row, path.filename() == ".." ? "go-parent-folder" : icon);
         }
     }
 
     void ShowFiles() {
         files_ = file_names::VisibleFiles(Directory(), patterns_);
-        FillList(kFileDialogFiles, files_, "text-x-generic");
+        FillList(kFileDialogFiles, files_, "application-x-zerosize");
     }
 
     void ShowDirectory(const Path& directory) {
@@ -160,7 +163,7 @@ class FileChooser {
     bool NameIsSelection() const { return !selection_.empty() && GetPath(dialog_, kFileDialogName) == selectionText_; }
 
     void SelectAll(bool select) {
-        for (int row = 0; row < std::ssize(files_); ++row) SetItemSelected(dialog_, kFileDialogFiles, row, select);
+        SelectAllItems(dialog_, kFileDialogFiles, select);
         NameSelectedFiles();
     }
 
@@ -217,8 +220,9 @@ class FileChooser {
     bool MayOverwrite(const Path& path) const {
         if (purpose_ == Purpose::kOpen || !FileExists(path)) return true;
         if (!IsWritable(path)) return Refuse(path, strings::kFileIsReadOnly);
-        return !request_.overwritePrompt || MessageBox(dialog_, PathText(path) + strings::kReplaceFile, GetText(dialog_),
-                                                       MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
+        return !request_.overwritePrompt ||
+               MessageBox(dialog_, PathText(path) + strings::kReplaceFile, GetText(dialog_),
+                          MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
     }
 
     void Accept() {
@@ -250,7 +254,7 @@ class FileChooser {
 Node FileDialogLayout(Node extraControls) {
     return Column{
         Row{Label{"&Places:"}, DropList{kFileDialogPlaces}.Chars(16), Label{kFileDialogDirectory}.Sunken().Grow(),
-            ToolButton{kParentDirectory, "go-up"}.Tip("Parent directory")},
+            ToolButton{kParentDirectory, "go-parent-folder"}.Tip("Parent directory")},
         Row{Column{Label{"&Directories:"}, List{kFileDialogDirectories}.Chars(26).Lines(kListLines)},
             Column{Label{"&Files:"}, Panel{kFilesPanel, FileList()}.Grow()}.Grow()}
             .Grow(),
