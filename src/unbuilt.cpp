@@ -24,6 +24,7 @@
 #include "store/index/word_index.h"
 #include "store/rebuild/pack.h"
 #include "transfer/export/export_file.h"
+#include "transfer/import/chosen_files.h"
 #include "transfer/import/import_file.h"
 #include "transfer/import/select_fields.h"
 
@@ -131,6 +132,9 @@ void SetRepagination(Repagination) {}
 
 void ImportFile() {}
 bool SelectFieldsForEntryForm(Window, const std::vector<FieldNameCount>&) { return false; }
+int QueryFileFormat(int) { return 0; }
+File OpenNextImportFile(int) { return {}; }
+CancelScope AskCancelScope() { return CancelScope::kAllFiles; }
 
 void ExportFile(std::string_view) {}
 void ExportSelectedDocuments() {}
@@ -148,8 +152,12 @@ void RunSetBookmarkDialog() {}
 void RunViewBookmarkDialog() {}
 void RegisterDocumentBookmarks() {}
 void DropDeletedBookmarks() {}
+bool FileHasBookmark(std::string_view) { return false; }
 
 void InsertNewObject() {}
+void PasteEmbeddedObject() {}
+bool CanPasteObject() { return false; }
+std::optional<ObjectClass> FindObjectClass(const OleObjectRecord&) { return {}; }
 void PasteObjectLink() {}
 bool CanPasteObjectLink() { return false; }
 void RunLinksDialog() {}

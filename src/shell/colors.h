@@ -38,3 +38,6 @@ inline constexpr std::array<NamedColor, kColorCount> rgColorTable{{
 constexpr Color ColorFromNumber(int number, Color fallback = kBlack) {
     return number >= 1 && number <= kColorCount ? rgColorTable[number - 1].color : fallback;
 }
+
+// The number of the table's colour that comes closest.
+int NearestColorNumber(Color color);

@@ -12,7 +12,7 @@ class TransferBuffer {
     // Writing starts at `position`: 0, or the file's size to append.
     explicit TransferBuffer(File file, uint64_t position = 0) : file_(std::move(file)), position_(position) {}
 
-    // Nothing is written once the transfer has been cancelled.
+    // Takes nothing once the transfer has been cancelled.
     void Append(std::string_view bytes);
 
     // Writes what is held; the owner does so at its end. A write that fails, here or under Append, is reported and

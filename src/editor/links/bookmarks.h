@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 // The save-changes gate has been passed.
 void RunSetBookmarkDialog();
 // Passes the gate itself.
@@ -9,3 +11,5 @@ void RunViewBookmarkDialog();
 void RegisterDocumentBookmarks();
 // After a load: takes the names that the directory marks as deleted off the document's lines.
 void DropDeletedBookmarks();
+// Whether the open file's directory lists a live bookmark of that name, ignoring case.
+bool FileHasBookmark(std::string_view name);

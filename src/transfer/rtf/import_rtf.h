@@ -2,12 +2,17 @@
 
 #include <string_view>
 
-// The two ways by which rich text comes into the program.
+#include "transfer/import/caret_insertion.h"
+#include "transfer/import/document_import.h"
+
+// The ways by which rich text comes into the program. Only the first group of a source is read.
 
 // Imports the chosen files (or the one named by szTransferPath) as documents, placed and cut by the open file's import
 // settings. False when cancelled or when nothing could be read.
 bool ImportRtf();
 
-// Inserts the first group of `rtf` at a position of the current document and puts the caret behind it. No document is
-// stored; when the line store is full the rest is dropped with a beep.
-void InsertRtf(std::string_view rtf, int line, int column);
+// One file of such an import, with progress. False when no further file is to be read.
+bool ImportRtfFile(std::string_view rtf, DocumentImport& documents);
+
+// Inserts at a position of the current document and puts the caret behind the text. No document is stored.
+void InsertRtf(std::string_view rtf, TextPosition position, InsertionKind kind);

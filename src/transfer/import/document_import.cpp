@@ -1,0 +1,170 @@
+#include "transfer/import/document_import.h"
+
+#include "meter/meter.h"
+#include "platform/controls.h"
+#include "shell/frame_timers.h"
+#include "store/file/chains.h"
+#include "store/file/document_file.h"
+#include "store/file/header_update.h"
+#include "store/file/locks.h"
+#include "store/file/records.h"
+#include "store/lines/document_reset.h"
+#include "store/lines/line_store.h"
+#include "store/lines/store_document.h"
+#include "transfer/import/chosen_files.h"
+#include "transfer/transfer_state.h"
+
+namespace {
+
+bool HasText() {
+    for (int index = 0; index <= doc.wLastLine; ++index)
+        if (GetLineLength(index) > 0) return true;
+    return false;
+}
+
+bool DeleteEmptyLastLine() {
+    if (doc.wLastLine == 0 || GetLineLength(doc.wLastLine) > 0) return false;
+    DeleteLine(doc.wLastLine);
+    --doc.wLastLine;
+    return true;
+}
+
+Window ImportMeter() { return GetDlgItem(hDlgTransfer, kImportMeterControl); }
+
+}  // namespace
+
+DocumentImport::DocumentImport() : appending_(doc.header.importPosition & header::kImportIntoCurrent) {
+    RefreshHeaderTail();
+    if (!appending_) delimiter_ = ReadDocumentDelimiter();
+    fDiskFull = false;
+}
+
+bool DocumentImport::BeginFile(uint64_t size) {
+    fUserCancel = false;
+    fileSize_ = size;
+    SetMeterRange(ImportMeter(), size);
+    SetMeterPosition(ImportMeter(), 0);
+
+    if (appending_ && !BeginAppending()) {
+        stopped_ = true;
+        return false;
+    }
+    if (!appending_) {
+        if (!placed_) GoToInsertPosition();
+        BeginDocument();
+    }
+    placed_ = true;
+
+    WorkingLine line{.format = NewLineFormat()};
+    attributes_ = line.format;
+    layout_ = LayoutOf(line);
+    layoutHeld_ = false;
+    EndLink();
+    StartLine(doc.wLastLine, std::move(line));
+    return true;
+}
+
+bool DocumentImport::BeginAppending() {
+    if (doc.fSharedOpen && !doc.fDocLockHeld && !doc.fEntryFormShown) {
+        LockDocumentForEdit();
+        if (!doc.fDocLockHeld) return false;
+    }
+    if (WhereIsNextLine() == NextLine::kInNewDocument) {
+        appending_ = false;
+    } else if (HasText()) {
+        ++doc.wLastLine;
+        AppendLine();
+    }
+    return true;
+}
+
+void DocumentImport::GoToInsertPosition() {
+    ReleaseDocumentLock();
+    if (doc.header.importPosition & header::kImportAfterTagged && doc.header.taggedDocument != 0)
+        GoToDocumentAddress(doc.header.taggedDocument);
+}
+
+void DocumentImport::BeginDocument() {
+    const uint8_t position = doc.header.importPosition;
+    const bool besideCurrent = position & (header::kImportIntoCurrent | header::kImportAfterCurrent) ||
+                               (position & header::kImportAfterTagged && doc.header.taggedDocument != 0);
+    // The user's own choice of where new documents go must be back before the header is next written.
+    const ScopedValue addPosition(doc.header.addPosition, besideCurrent ? header::kAddAfterCurrent : header::kAddAtEnd);
+    ResetDocument();
+    appending_ = false;
+    ForgetLinkSlot();
+}
+
+void DocumentImport::StoreLines() {
+    if (stopped_ || !HasText()) return;
+    SetLineWrapFlag(doc.wLastLine, false);
+    doc.fDocChanged = true;
+    if (!SaveCurrentDocument()) {
+        stopped_ = fUserCancel = true;
+        return;
+    }
+    FlushDocumentFile();
+    if (appending_) return;
+    ++lDocsAdded;
+    if (fMultiUser) {
+        ReleaseDocumentLock();
+        StopChangeTimers();
+        ClearChangeNotice();
+    }
+}
+
+void DocumentImport::StoreImportedDocument() {
+    CommitLine();
+    DeleteEmptyLastLine();
+    StoreLines();
+    BeginDocument();
+    layoutHeld_ = false;
+    StartLine(0, NewParagraphLine());
+}
+
+DocumentImport::NextLine DocumentImport::WhereIsNextLine() const {
+    return doc.wLastLine + 1 < delimiter_.lineLimit ? NextLine::kHere : NextLine::kInNewDocument;
+}
+
+int DocumentImport::OpenNextLine() {
+    if (WhereIsNextLine() == NextLine::kHere) {
+        ++doc.wLastLine;
+        AppendLine();
+    } else {
+        StoreLines();
+        BeginDocument();
+    }
+    return doc.wLastLine;
+}
+
+void DocumentImport::ShowProgress(uint64_t position) const {
+    SetInt(hDlgTransfer, kTransferCountControl, lDocsAdded);
+    SetMeterPosition(ImportMeter(), position);
+    PumpMessages(hDlgTransfer);
+}
+
+bool DocumentImport::ReportProgress(uint64_t position) {
+    if (IsPumpDue()) ShowProgress(position);
+    if (!fUserCancel) return true;
+    const CancelScope scope = fMultiFileImport && !stopped_ ? AskCancelScope() : CancelScope::kAllFiles;
+    fUserCancel = scope != CancelScope::kNothing;
+    lastFile_ = scope == CancelScope::kAllFiles;
+    return !fUserCancel;
+}
+
+bool DocumentImport::EndFile() {
+    CommitLine();
+    while (DeleteEmptyLastLine()) {
+    }
+    StoreLines();
+    ShowProgress(fileSize_);
+    return !stopped_ && !lastFile_;
+}
+
+bool DocumentImport::Finish() {
+    if (placed_) {
+        ReleaseDocumentLock();
+        view_.Restore();
+    }
+    return !stopped_ && !fUserCancel;
+}

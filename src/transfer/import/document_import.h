@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/scoped.h"
+#include "shell/frame.h"
+#include "transfer/import/delimiter.h"
+#include "transfer/import/line_builder.h"
+#include "transfer/saved_view.h"
+
+// Builds documents in the current window and stores them where the file's import settings say. The reader finds the
+// delimiters; a document that reaches the line limit is stored without its help. Pass the save-changes gate first.
+//
+//     DocumentImport documents;
+//     for (each file) {
+//         if (!documents.BeginFile(size)) break;
+//         while (more && !documents.IsStopped() && documents.ReportProgress(position)) documents.AddCharacter(...);
+//         if (!documents.EndFile()) break;
+//     }
+//     return documents.Finish();
+class DocumentImport : public LineBuilder {
+  public:
+    DocumentImport();
+
+    // None when the import is appended to the current document.
+    const DocumentDelimiter& Delimiter() const { return delimiter_; }
+
+    // False when the text is to be appended to a document that another station has.
+    bool BeginFile(uint64_t size);
+
+    // Stores the lines so far, unless they hold no text, counts them in lDocsAdded and begins a new document. When the
+    // store is refused the builder stops and the import is cancelled.
+    void StoreImportedDocument();
+
+    // Cheap enough for every character. False when the user has cancelled this file.
+    bool ReportProgress(uint64_t position);
+
+    // Stores the file's last document. False when no further file is to be read.
+    bool EndFile();
+
+    // Shows the user's document again. False when the import was cancelled or could not begin.
+    bool Finish();
+
+  private:
+    NextLine WhereIsNextLine() const override;
+    int OpenNextLine() override;
+
+    bool BeginAppending();
+    void GoToInsertPosition();
+    void StoreLines();
+    void BeginDocument();
+    void ShowProgress(uint64_t position) const;
+
+    ScopedValue<bool> longOperation_{fLongOperation, true};
+    SavedView view_;
+    DocumentDelimiter delimiter_;
+    bool appending_;  // the lines are those of the user's current document
+    bool placed_ = false;
+    bool lastFile_ = false;
+    uint64_t fileSize_ = 0;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/font.h"
+
+namespace rtf {
+
+// What a control word means to the reader. Several words may share a meaning.
+// clang-format off
+enum class Word {
+    kUnknown,
+    kCharacter, kUnicode, kFallbackLength,
+
+    // Groups: those that hold no body text, those whose text stands outside the flow, and those read whole.
+    kSkippedGroup, kShape, kAside, kFontTable, kColorTable, kPicture, kObject, kBookmark, kLinkStart,
+
+    // The look of characters.
+    kPlain, kFont, kSize, kColor, kBackground, kBold, kItalic, kUnderline, kNoUnderline, kStrikeout, kCapitals,
+    kSuperscript, kSubscript, kNoScript,
+
+    // The look of paragraphs.
+    kParagraphDefaults, kLeft, kCenter, kRight, kFirstIndent, kLeftIndent, kRightIndent, kSpacing,
+    kDefaultTabs, kTabStop, kCenterTab, kRightTab, kDecimalTab,
+
+    kDefaultFont, kLinkEnd, kPage, kSection, kTopMargin, kBottomMargin,
+};
+// clang-format on
+
+struct ControlWord {
+    Word meaning = Word::kUnknown;
+    char character = 0;  // for kCharacter; '\n' ends a paragraph
+};
+
+// By the name of a word, or the character of a symbol.
+ControlWord FindRtfControlWord(std::string_view name);
+
+// The words of the font table: "froman", "fswiss"...
+std::optional<FontFamily> FindRtfFontFamily(std::string_view word);
+std::string_view RtfFontFamilyWord(FontFamily family);
+
+constexpr int kTwipsPerUnit = 90;  // of the ruler
+constexpr int kTwipsPerPoint = 20;
+constexpr int kTwipsPerPixel = 15;
+
+// The arguments of \sl.
+constexpr int kSingleSpacing = 240, kOneAndAHalfSpacing = 360, kDoubleSpacing = 480;
+
+}  // namespace rtf

@@ -1,0 +1,160 @@
+#include "transfer/rtf/parser.h"
+
+#include <algorithm>
+
+#include "base/charset.h"
+#include "base/text.h"
+
+namespace rtf {
+namespace {
+
+// Groups nested deeper share the state of the one at this depth, so that braces alone cannot use up memory.
+constexpr size_t kMaxRememberedDepth = 1000;
+
+constexpr char16_t kFirstLowSurrogate = 0xDC00, kLastLowSurrogate = 0xDFFF;
+constexpr char16_t kSymbolFontBullet = 0xF0B7, kBullet = 0x2022;
+
+ControlWord LookUp(const Token& token) {
+    if (token.kind == Token::kWord) return FindRtfControlWord(token.text);
+    if (token.kind == Token::kSymbol) return FindRtfControlWord({&token.character, 1});
+    return {};
+}
+
+// Whether a group that begins with \* and this word has something for us.
+bool IsKnownDestination(Word word) {
+    using enum Word;
+    return word == kShape || word == kAside || word == kBookmark || word == kLinkStart || word == kLinkEnd;
+}
+
+int PointsFromHalfPoints(int halfPoints) {
+    return halfPoints > 0 ? std::min(halfPoints / 2 + halfPoints % 2, kMaxPointSize) : kPlainSize;
+}
+
+void SetScript(Style& style, Script script, bool on) {
+    if (on) style.script = script;
+    else if (style.script == script) style.script = kNoScript;
+}
+
+// False when the word is not about characters.
+bool ChangeStyle(Style& style, Word word, std::optional<int> argument) {
+    const bool on = argument != 0;
+    const int number = argument.value_or(0);
+    switch (word) {
+        case Word::kPlain: style = {}; break;
+        case Word::kFont: style.font = number; break;
+        case Word::kSize: style.size = PointsFromHalfPoints(number); break;
+        case Word::kColor: style.color = number; break;
+        case Word::kBackground: style.background = number; break;
+        case Word::kBold: style.bold = on; break;
+        case Word::kItalic: style.italic = on; break;
+        case Word::kUnderline: style.underline = on; break;
+        case Word::kNoUnderline: style.underline = false; break;
+        case Word::kStrikeout: style.strikeout = on; break;
+        case Word::kCapitals: style.capitals = on; break;
+        case Word::kSuperscript: SetScript(style, kSuperscript, on); break;
+        case Word::kSubscript: SetScript(style, kSubscript, on); break;
+        case Word::kNoScript: style.script = kNoScript; break;
+        default: return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<Element> Parser::Next() {
+    if (!Peek(0)) return {};
+    std::optional<Element> element = std::move(ready_.front());
+    ready_.pop_front();
+    return element;
+}
+
+const Element* Parser::Peek(size_t distance) {
+    while (ready_.size() <= distance && !ended_) ReadToken();
+    return distance < ready_.size() ? &ready_[distance] : nullptr;
+}
+
+void Parser::ReadToken() {
+    const Token token = source_.Next();
+    switch (token.kind) {
+        case Token::kEnd: ended_ = true; break;
+        case Token::kOpen: OpenGroup(); break;
+        case Token::kClose: CloseGroup(); break;
+        case Token::kWord:
+        case Token::kSymbol: ReadControl(token); break;
+        case Token::kText: EmitCharacter(token.character); break;
+        case Token::kBinary: break;
+    }
+}
+
+void Parser::OpenGroup() {
+    Tokenizer ahead = source_;
+    const Token first = ahead.Next();
+    if (first.kind == Token::kSymbol && first.character == '*' && !IsKnownDestination(LookUp(ahead.Next()).meaning))
+        return source_.SkipRtfGroup();
+    if (++depth_ <= kMaxRememberedDepth) outerGroups_.push_back(group_);
+    group_.aside = false;
+}
+
+void Parser::CloseGroup() {
+    if (group_.aside) EmitCharacter(' ');
+    ended_ = depth_ <= 1;
+    if (ended_ || depth_-- > kMaxRememberedDepth) return;
+    group_ = outerGroups_.back();
+    outerGroups_.pop_back();
+}
+
+void Parser::ReadControl(const Token& token) {
+    const auto [word, character] = LookUp(token);
+    const int number = token.argument.value_or(0);
+    switch (word) {
+        case Word::kUnknown:
+        case Word::kShape: return;
+        case Word::kCharacter: return EmitCharacter(character);
+        case Word::kUnicode: return ReadUnicode(number);
+        case Word::kFallbackLength: group_.fallbackLength = number; return;
+        case Word::kAside:
+            // A footnote or a text box is read where it is anchored; blanks keep it from joining its neighbours.
+            group_.aside = true;
+            return EmitCharacter(' ');
+        default:
+            if (ReadWholeGroup(word)) CloseGroup();
+            else if (!ChangeStyle(group_.style, word, token.argument)) Emit(Command{word, number});
+    }
+}
+
+// False when the word names no such group.
+bool Parser::ReadWholeGroup(Word word) {
+    switch (word) {
+        case Word::kSkippedGroup: source_.SkipRtfGroup(); break;
+        case Word::kFontTable: Emit(ParseRtfFontTable(source_)); break;
+        case Word::kColorTable: Emit(ParseRtfColorTable(source_)); break;
+        case Word::kObject: Emit(ReadRtfObject(source_)); break;
+        case Word::kBookmark: Emit(ReadRtfBookmark(source_)); break;
+        case Word::kPicture:
+            if (auto picture = ReadRtfPicture(source_)) Emit(std::move(*picture));
+            break;
+        case Word::kLinkStart:
+            Emit(Command{Word::kLinkEnd, 0});
+            if (auto link = ReadRtfLink(source_)) Emit(std::move(*link));
+            break;
+        default: return false;
+    }
+    return true;
+}
+
+void Parser::ReadUnicode(int code) {
+    const auto unit = static_cast<char16_t>(code);
+    // A pair of surrogates is one character, and its first half has stood for it.
+    if (unit < kFirstLowSurrogate || unit > kLastLowSurrogate) {
+        for (const char c : Transliterate(unit == kSymbolFontBullet ? kBullet : unit)) EmitCharacter(c);
+    }
+    for (int skipped = 0; skipped < group_.fallbackLength; ++skipped) {
+        // Some writers announce a fallback and give none: a control word is never taken for one.
+        if (source_.Peek().kind != Token::kText) break;
+        source_.Next();
+    }
+}
+
+void Parser::EmitCharacter(char character) { Emit(group_.style.capitals ? ToUpper(character) : character); }
+
+}  // namespace rtf

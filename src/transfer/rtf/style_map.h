@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "transfer/rtf/parser.h"
+
+namespace rtf {
+
+// Gives the source's font and colour numbers the program's fonts and colours. A number that its table lacks gets the
+// default, so every result can be drawn and stored.
+class StyleMap {
+  public:
+    void SetFonts(const FontTable& fonts);
+    void SetDefaultFont(int number) { defaultFont_ = number; }
+    void SetColors(const ColorTable& colors);
+
+    // The character attributes for the current document.
+    ParagraphFormat Map(const Style& style) const;
+
+  private:
+    int MapFont(int number) const;
+    int MapColor(int number, int fallback) const;
+
+    std::map<int, int> fontNumberMap_;
+    int defaultFont_ = 0;
+    std::optional<std::vector<int>> colourIndexMap_;  // without a table the numbers are our own
+};
+
+}  // namespace rtf

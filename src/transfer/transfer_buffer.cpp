@@ -1,0 +1,37 @@
+#include "transfer/transfer_buffer.h"
+
+#include <fmt/format.h>
+
+#include "shell/dialog_kit.h"
+#include "store/lines/store_document.h"
+#include "transfer/strings.h"
+#include "transfer/transfer_state.h"
+
+namespace {
+
+constexpr size_t kCapacity = 250'000;
+
+void ReportWriteFailure() {
+    fDiskFull = LastFileError() == FileError::kDiskFull;
+    fUserCancel = true;
+    WarningBeep();
+    const std::string text =
+        fDiskFull ? strings::kInsufficientDiskSpace : fmt::format(strings::kWriteError, PathText(szExportPath));
+    MessageBox(hDlgTransfer, text, strings::kErrorCaption, MB_ICONEXCLAMATION);
+    PostCommand(hDlgTransfer, IDCANCEL);
+}
+
+}  // namespace
+
+void TransferBuffer::Append(std::string_view bytes) {
+    if (fUserCancel) return;
+    held_ += bytes;
+    if (held_.size() >= kCapacity) Flush();
+}
+
+bool TransferBuffer::Flush() {
+    if (!held_.empty() && !file_.WriteAt(position_, held_)) ReportWriteFailure();
+    position_ += held_.size();
+    held_.clear();
+    return !fUserCancel;
+}

@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include "transfer/rtf/parser.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<rtf::Element> Parse(const std::string& body) {
+    const std::string source = "{\\rtf1 " + body + "}";
+    rtf::Parser parser(source);
+    std::vector<rtf::Element> elements;
+    while (auto element = parser.Next()) elements.push_back(std::move(*element));
+    return elements;
+}
+
+template <class Content>
+std::vector<Content> All(const std::string& body) {
+    std::vector<Content> found;
+    for (const rtf::Element& element : Parse(body))
+        if (const auto* content = std::get_if<Content>(&element.content)) found.push_back(*content);
+    return found;
+}
+
+std::string TextOf(const std::string& body) {
+    const std::vector<char> text = All<char>(body);
+    return {text.begin(), text.end()};
+}
+
+TEST(RtfParser, KeepsEveryWordOfTheBodyAndNothingElse) {
+    const std::pair<const char*, const char*> kCases[]{
+        {R"(a\'e9\~\_\{\}\\)", "a\xE9\xA0-{}\\"},
+        {"a\r\nb\\\nc", "ab\nc"},
+        {R"(caf\u233?s it\rquote,s hy\-phen)", "caf\xE9s it',s hyphen"},
+        {R"(\uc2\u8212\'97\'97x{\uc0\u233 y}\u233??z)", "\x97x\xE9y\xE9z"},
+        {R"(\u-10179?\u-8704?!\u20013?)", "?!?"},
+        {R"(\ldblquote a\rdblquote\tab\par b\tab)", "\"a\"\t\nb\t"},
+        {R"(a\cell b\cell\row c\line d\emdash\endash\bullet)", "a\tb\t\nc\nd\x97\x96\x95"},
+        {R"({\field{\*\fldinst HYPERLINK "x"}{\fldrslt site}}.)", "site."},
+        {R"({\info \{ {\title \}}}a{\*\unknown\bin2 }}}b)", "ab"},
+        {R"({\headerl h}{\footerf f}{\nonshppict{\pict 00}}a)", "a"},
+        {R"(a{\pict\pngblip\picw1\pich1 89504e47}b)", "ab"},
+        {R"(a{\*\footnote note}b{\shp{\*\shpinst{\sp{\sn x}}{\shptxt box}}{\shprslt box}})", "a note b box "},
+        {R"({\caps \'e9a}b)", "\xC9\x41\x62"},
+        {R"(a}behind the first group)", "a"},
+    };
+    for (const auto& [body, text] : kCases) EXPECT_EQ(TextOf(body), text) << body;
+}
+
+TEST(RtfParser, StylesAreSetClearedAndRestoredButNeverToggled) {
+    const auto elements = Parse(R"(\b0\ulnone a\b\b\cf2 b{\i\cf3{\fs21 c}}d\b0\fs300\up e\plain f)");
+    std::vector<rtf::Style> styles;
+    for (const rtf::Element& element : elements) styles.push_back(element.style);
+    using rtf::Style;
+    EXPECT_THAT(styles, ElementsAre(Style{}, Style{.color = 2, .bold = true},
+                                    Style{.size = 11, .color = 3, .bold = true, .italic = true},
+                                    Style{.color = 2, .bold = true},
+                                    Style{.size = 127, .color = 2, .script = kSuperscript}, Style{}));
+}
+
+TEST(RtfParser, FaceNamesLeaveOutWhatDescribesThem) {
+    for (const char* table : {R"({\fonttbl{\f0 Arial;}{\f31507\fbidi\froman{\*\panose 0202}Caf\'e9{\*\falt X};}})",
+                              R"({\fonttbl\f0 Arial;\f31507\froman Caf\'e9{\*\falt X};})"}) {
+        const rtf::FontTable fonts = All<rtf::FontTable>(table).at(0);
+        EXPECT_EQ(fonts.size(), 2u);
+        EXPECT_EQ(fonts.at(0).face, "Arial");
+        EXPECT_EQ(fonts.at(31507).face, "Caf\xE9");
+        EXPECT_EQ(fonts.at(31507).family, FontFamily::kRoman);
+    }
+}
+
+TEST(RtfParser, APictureNeedsAllTheBitsThatItStates) {
+    const std::string head = R"({\pict\wbitmap0\wbmwidthbytes4\picw8\picwgoal1440\piccropr-200\pich)";
+    const auto pictures = All<PictureEntry>(head + "2 FF000000\r\n00000000}");
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].points, (Size{82, 2}));
+    EXPECT_EQ(pictures[0].bitmap.GetPixel({0, 0}), kWhite);
+    EXPECT_EQ(pictures[0].bitmap.GetPixel({0, 1}), kBlack);
+
+    for (const char* height : {"3", "2000000000", "-1"}) {
+        const std::string body = head + height + " FF00000000000000}00000000";
+        EXPECT_TRUE(All<PictureEntry>(body).empty()) << height;
+        EXPECT_EQ(TextOf(body), "00000000");
+    }
+}
+
+}  // namespace
