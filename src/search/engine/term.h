@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Where the value of a term stands, behind the place at which the term was found.
 enum class FieldMode {
@@ -19,9 +20,10 @@ struct Term {
     bool wordStart = true;       // it must begin a word: false behind a leading "*"
     bool wordEnd = true;         // it must end a word: false before a trailing "*", and for a field
     bool fTermWildcard = false;  // each "?" in it stands for any one character
-    bool bPhraseTerm = false;    // its words may be any number of blanks, and one line end, apart
     FieldMode bFieldMode = FieldMode::kNone;
+    std::vector<Term> words;  // of a phrase: they may stand any number of blanks, and one line end, apart
 
+    bool IsPhrase() const { return !words.empty(); }
     bool MatchesEverything() const { return text == "*"; }
 };
 

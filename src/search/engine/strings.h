@@ -1,0 +1,28 @@
+#pragma once
+
+namespace strings {
+
+constexpr char kErrorCaption[] = "Error";
+constexpr char kCommandError[] = "Command error at: ";
+constexpr char kBadDate[] = "Bad date";
+constexpr char kDivideByZero[] = "Divide by zero.";
+constexpr char kInvalidAssignment[] = "Invalid assignment";
+constexpr char kNoSortSpace[] = "Insufficient space on sort work disk";
+constexpr char kRequestChangesReadOnlyFile[] = "The file is read-only: this request cannot change its documents.";
+
+constexpr char kNoMatches[] = "No matches found";
+constexpr char kDone[] = "Done";
+constexpr char kEndOfSearch[] = "End of Search";
+constexpr char kHitCount[] = "{} hit(s) in this document";
+constexpr char kAlreadyDeleted[] = "Document already deleted";
+constexpr char kEnterRequest[] = "Enter the word or phrase you wish to find in the command line and press ENTER.";
+
+// The pieces of a line of statistics.
+constexpr char kOccurs[] = "occurs";
+constexpr char kOccursIn[] = "occurs in";
+constexpr char kTimes[] = "times";
+constexpr char kDocuments[] = "documents";
+constexpr char kDividedBy[] = "/";
+constexpr char kGivesAverage[] = "->";
+
+}  // namespace strings

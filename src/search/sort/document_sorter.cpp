@@ -1,0 +1,112 @@
+#include "search/sort/document_sorter.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "platform/system.h"
+
+namespace {
+
+constexpr char kWorkFilePrefix[] = "kav";
+
+uint64_t KeyPrefix(std::string_view key) {
+    uint64_t prefix = 0;
+    for (size_t i = 0; i < sizeof prefix; ++i) prefix = prefix << 8 | (i < key.size() ? key[i] : 0);
+    return prefix;
+}
+
+}  // namespace
+
+DocumentSorter::~DocumentSorter() {
+    if (!workFile_) return;
+    workFile_.Close();
+    RemoveFile(workPath_);
+}
+
+void DocumentSorter::Add(const SortKeyRecord& record) {
+    entries_.push_back({KeyPrefix(record.key), static_cast<uint32_t>(records_.size())});
+    AppendSortKeyRecord(records_, record);
+    if (records_.size() + entries_.size() * sizeof(Entry) >= sortMemoryLimit) WriteRun();
+}
+
+void DocumentSorter::SortKeys() {
+    if (runs_.empty()) return SortEntries();
+    WriteRun();
+    for (size_t run = 0; run < runs_.size() && !failed_; ++run) {
+        failed_ = !runs_[run].Advance();
+        if (runs_[run].Current()) heap_.push_back(run);
+    }
+    std::ranges::make_heap(heap_, std::bind_front(&DocumentSorter::RunComesLater, this));
+}
+
+std::optional<SortedDocument> DocumentSorter::NextSortedDocument() {
+    while (const auto record = Current()) {
+        const bool repeatsPrevious = duplicatesOnly_ && previousKey_ == record->key;
+        if (duplicatesOnly_) previousKey_ = record->key;
+        Advance();
+        if (!duplicatesOnly_ || repeatsPrevious) return record->document;
+        if (const auto next = Current(); next && previousKey_ == next->key) return record->document;
+    }
+    return std::nullopt;
+}
+
+SortKeyRecord DocumentSorter::RecordOf(const Entry& entry) const {
+    return *ParseSortKeyRecord(std::string_view(records_).substr(entry.offset));
+}
+
+void DocumentSorter::SortEntries() {
+    std::ranges::stable_sort(entries_, [this](const Entry& a, const Entry& b) {
+        return a.prefix != b.prefix ? a.prefix < b.prefix : RecordOf(a).key < RecordOf(b).key;
+    });
+}
+
+void DocumentSorter::WriteRun() {
+    if (!workFile_ && !failed_) {
+        workPath_ = NewTempPath(kWorkFilePrefix);
+        workFile_ = File::CreateNew(workPath_);
+        failed_ = !workFile_;
+    }
+    SortEntries();
+    const uint64_t start = workSize_;
+    std::string block;
+    for (const Entry& entry : entries_) {
+        AppendSortKeyRecord(block, RecordOf(entry));
+        if (block.size() >= kSortBlockSize && !WriteBlock(block)) break;
+    }
+    WriteBlock(block);
+    runs_.emplace_back(workFile_, start, workSize_);
+    records_.clear();
+    entries_.clear();
+}
+
+bool DocumentSorter::WriteBlock(std::string& block) {
+    failed_ = failed_ || !workFile_.WriteAt(workSize_, block);
+    workSize_ += block.size();
+    block.clear();
+    return !failed_;
+}
+
+std::optional<SortKeyRecord> DocumentSorter::Current() const {
+    if (failed_) return std::nullopt;
+    if (!heap_.empty()) return runs_[heap_.front()].Current();
+    if (nextEntry_ < entries_.size()) return RecordOf(entries_[nextEntry_]);
+    return std::nullopt;
+}
+
+void DocumentSorter::Advance() {
+    if (heap_.empty()) {
+        ++nextEntry_;
+        return;
+    }
+    const auto later = std::bind_front(&DocumentSorter::RunComesLater, this);
+    std::ranges::pop_heap(heap_, later);
+    SortRunReader& run = runs_[heap_.back()];
+    failed_ = !run.Advance();
+    if (run.Current()) std::ranges::push_heap(heap_, later);
+    else heap_.pop_back();
+}
+
+bool DocumentSorter::RunComesLater(size_t a, size_t b) const {
+    const auto order = runs_[a].Current()->key <=> runs_[b].Current()->key;
+    return order != 0 ? order > 0 : a > b;
+}
