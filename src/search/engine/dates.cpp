@@ -225,6 +225,8 @@ std::string FormatDate(const Date& date, char code, int order, char separator) {
     }
 }
 
+bool IsDateCode(char code) { return !FormatDate(Today(), code, header::kMonthDayYear, 0).empty(); }
+
 Date Today() {
     const DateTime now = LocalTime();
     return {now.year, now.month, now.day};

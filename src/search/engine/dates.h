@@ -45,6 +45,7 @@ Date ApplyDateOffset(Date date, DateOffset offset);
 
 // In the form that a code letter names (see today.h); empty for any other letter. A separator of 0 is none.
 std::string FormatDate(const Date& date, char code, int order, char separator);
+bool IsDateCode(char code);
 
 Date Today();
 

@@ -31,7 +31,6 @@ size_t FindBlankCode(std::string_view recordText, size_t at) {
 
 }  // namespace
 
-bool HasBlankCodes(std::string_view recordText) { return FindBlankCode(recordText, 0) < recordText.size(); }
 
 void AppendPlainText(std::string& to, std::string_view recordText) {
     for (size_t at = 0; at < recordText.size();) {

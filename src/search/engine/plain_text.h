@@ -13,7 +13,6 @@ namespace search {
 
 constexpr char kValueEnd = ']';
 
-bool HasBlankCodes(std::string_view recordText);
 void AppendPlainText(std::string& to, std::string_view recordText);
 
 // Where a position of the plain text lies in the record text that it came from, and back.

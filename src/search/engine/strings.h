@@ -8,7 +8,6 @@ constexpr char kBadDate[] = "Bad date";
 constexpr char kDivideByZero[] = "Divide by zero.";
 constexpr char kInvalidAssignment[] = "Invalid assignment";
 constexpr char kNoSortSpace[] = "Insufficient space on sort work disk";
-constexpr char kRequestChangesReadOnlyFile[] = "The file is read-only: this request cannot change its documents.";
 
 constexpr char kNoMatches[] = "No matches found";
 constexpr char kDone[] = "Done";

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// The character format of report output.
+struct CharFormat {
+    uint8_t font = 0;  // index into the installed-font table
+    uint8_t size = 0;
+    uint8_t color = 0, background = 0;
+    bool bold = false, italic = false, underline = false, strikeout = false, script = false;
+    bool operator==(const CharFormat&) const = default;
+};
+
+inline CharFormat cfCurrent;  // in force; each document starts from cfDefault
+inline CharFormat cfDefault;
+
+// The indents of output lines, in sixteenths of an inch. Output columns and margins count from the left one.
+constexpr uint8_t kDefaultOutputWidth = 96;
+inline uint8_t bParaLeft = 0, bParaRight = kDefaultOutputWidth;
+
+// Makes the default format current; with `rebuild`, after taking it afresh from the current file's default font.
+void ResetReportFormat(bool rebuild);
+
+// Applies style letters between blanks: B, I, U, ST, SU, and N for none of them. Others are passed over.
+void ParseStyleLetters(std::string_view letters, CharFormat& format);
