@@ -15,10 +15,6 @@ struct CharFormat {
 inline CharFormat cfCurrent;  // in force; each document starts from cfDefault
 inline CharFormat cfDefault;
 
-// The indents of output lines, in sixteenths of an inch. Output columns and margins count from the left one.
-constexpr uint8_t kDefaultOutputWidth = 96;
-inline uint8_t bParaLeft = 0, bParaRight = kDefaultOutputWidth;
-
 // Makes the default format current; with `rebuild`, after taking it afresh from the current file's default font.
 void ResetReportFormat(bool rebuild);
 

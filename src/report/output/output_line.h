@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "report/output/char_format.h"
+#include "report/output/report_run.h"
 #include "store/lines/working_line.h"
 
 // One column of an output line. Keeping the format with each makes it simple to move text about.

@@ -5,13 +5,16 @@
 
 // Where the output of a request goes.
 enum class ExportMode {
-    kNone,   // into the line store, through the report line formatter
+    kNone,   // through the report line formatter: see CollectOutput
     kComma,  // one row per answer: the values in double quotes, between commas
     kTab,    // one row per answer: the values between tabs
-    kGrid,   // rows of at most 160 characters, placed or flowed as the file's output form says
+    kGrid,   // rows of characters, placed or flowed as the file's output form says
 };
 
 inline ExportMode bExportMode = ExportMode::kNone;
+
+// The most characters in a row of kGrid.
+constexpr int kOutputGridWidth = 160;
 
 // What an export's last ScanAnswer::kOutput wrote. The rows have no line ends.
 const std::vector<std::string>& OutputAreaRows();

@@ -120,6 +120,9 @@ struct Condition {
     Test test;
     bool negated = false, optional = false;
     Link link = Link::kNone;  // never set on the last
+
+    // The term, if the condition is there for what it writes rather than to select.
+    const Term* OutputTerm() const;
 };
 
 struct Step {

@@ -19,16 +19,9 @@ struct Modifiers {
     Aggregate aggregate = Aggregate::kNone;
 };
 
-const ContextTest* AsShow(const Condition& condition) {
+bool IsShow(const Condition& condition) {
     const auto* test = std::get_if<ContextTest>(&condition.test);
-    return test && !test->other ? test : nullptr;
-}
-
-// The term of a condition that is there for what it writes, rather than to select; else null.
-const Term* OutputTerm(const Condition& condition) {
-    if (const ContextTest* show = AsShow(condition)) return &show->anchor;
-    const auto* test = std::get_if<TermTest>(&condition.test);
-    return test && test->operand.term.bFieldMode != FieldMode::kNone ? &test->operand.term : nullptr;
+    return test && !test->other;
 }
 
 // Stars mean nothing at the ends of a value in brackets.
@@ -94,7 +87,7 @@ class Parser {
             Condition& condition = ConditionAt(step);
             if (condition.link != Link::kNone) return;
             condition.link = std::exchange(link, Link::kAnd);
-            if (!AsShow(condition)) return;
+            if (!IsShow(condition)) return;
         }
     }
 
@@ -139,7 +132,7 @@ class Parser {
             if (keywordOf(previous) == Keyword::kSort || keywordOf(previous) == Keyword::kNext) break;
             const auto* condition = std::get_if<Condition>(&previous.action);
             if (!condition) continue;
-            const Term* term = OutputTerm(*condition);
+            const Term* term = condition->OutputTerm();
             if (!term || condition->negated || IsLinked(&previous - steps.data())) break;
             if (!condition->optional && !term->text.empty()) request_.groupPrerequisites.push_back(*term);
         }
@@ -306,6 +299,12 @@ class Parser {
 };
 
 }  // namespace
+
+const Term* Condition::OutputTerm() const {
+    if (IsShow(*this)) return &std::get<ContextTest>(test).anchor;
+    const auto* field = std::get_if<TermTest>(&test);
+    return field && field->outputsField ? &field->operand.term : nullptr;
+}
 
 ParsedRequest ParseRequest(std::string_view request, const RequestSyntax& syntax) {
     ParsedRequest parsed;

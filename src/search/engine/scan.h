@@ -26,8 +26,18 @@ bool IsOutputRequest();
 // False when the file holds no documents.
 bool StartDocumentScan();
 
-// At the end, the document delivered last (or else the one that was current at the start) is current again.
+// A failure on the way is reported, and ends the run. At the end, the document delivered last (or else the one that was current at the start) is current again.
 ScanAnswer NextMatchingDocument();
+
+// For the Retrieve bar: makes the document delivered before the last one current again, as far as 40 back, after which
+// NextMatchingDocument delivers the later ones once more. False when there is none.
+bool StepHistoryBack();
+
+// Fills doc.rgHitHighlights for the document delivered last, once it has been loaded.
+void ApplyPendingHits();
+
+// Whether the run has deleted documents.
+bool HasDeletedDocuments();
 
 // Ends the run and removes the files of its sort.
 void CloseWorkFiles();

@@ -10,6 +10,7 @@ constexpr char kInvalidAssignment[] = "Invalid assignment";
 constexpr char kNoSortSpace[] = "Insufficient space on sort work disk";
 
 constexpr char kNoMatches[] = "No matches found";
+constexpr char kCannotCreateResults[] = "Cannot create the results file {}";
 constexpr char kDone[] = "Done";
 constexpr char kEndOfSearch[] = "End of Search";
 constexpr char kHitCount[] = "{} hit(s) in this document";

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "search/engine/document_text.h"
+#include "search/engine/parsed_request.h"
+#include "search/sort/document_sorter.h"
+#include "store/file/records.h"
+
+namespace search {
+
+// The documents that a request is tried on, one after the other: those of the file, those that the word index names, or
+// those that a sort has put in order.
+class Candidates {
+  public:
+    // From the top of the current file.
+    void Start(const ParsedRequest& request);
+    void ContinueSorted(std::unique_ptr<DocumentSorter> sorter) { sorter_ = std::move(sorter); }
+
+    // False at the end, and once the user has cancelled.
+    bool Next(DocumentText& document);
+
+    uint32_t number() const { return number_; }  // of the last one, among the file's documents
+    bool IsSorted() const { return bool(sorter_); }
+    bool SortFailed() const { return sorter_ && sorter_->Failed(); }
+
+  private:
+    bool NextInChain(DocumentText& document);
+    bool NextIndexed(DocumentText& document);
+    bool NextSorted(DocumentText& document);
+
+    bool wantsDeleted_ = false;
+    FileAddress lNextDocAddr_ = 0;
+    ChainGuard guard_;
+    std::string indexWord_;  // empty unless the index is used
+    std::unique_ptr<DocumentSorter> sorter_;
+    uint32_t number_ = 0;
+};
+
+}  // namespace search

@@ -1,0 +1,57 @@
+#include "search/engine/document_text.h"
+
+#include "search/engine/plain_text.h"
+#include "shell/settings.h"
+#include "store/file/records.h"
+#include "store/lines/document_state.h"
+
+namespace search {
+namespace {
+
+// Stops a damaged document whose records run in a circle before it fills the memory.
+constexpr size_t kLongestDocument = size_t{kMaxLines} * kMaxRecordBody;
+
+TermFinder FinderFor(std::string_view text) { return {text, doc.header.fIgnoreCase, numberFormat.decimalSeparator}; }
+
+}  // namespace
+
+bool DocumentText::Load(FileAddress address, Access access) {
+    const auto fetch = [&](FileAddress at) { access == kInFileOrder ? FetchRecord(at) : FetchRecordDirect(at); };
+    const Record& record = doc.curRecord;
+    fetch(address);
+    if (record.HasMoved()) fetch(FollowMovedRecord(address));
+    address_ = doc.lCurRecAddr;
+    next_ = record.next;
+    deleted_ = record.IsDeleted();
+    text_.clear();
+    if (!record.IsFirst()) return false;
+
+    AppendPlainText(text_, record.text);
+    bool spare = false;  // a record without text, and all behind it, are left over from a longer version
+    for (ChainGuard guard; !record.IsLast();) {
+        if (text_.size() > kLongestDocument || !guard.MayFollow(next_)) {
+            next_ = 0;
+            break;
+        }
+        fetch(next_);
+        next_ = record.next;
+        spare = spare || record.text.empty();
+        if (!spare) AppendPlainText(text_ += kLineEnd, record.text);
+    }
+    return true;
+}
+
+TermFinder DocumentText::Finder() const { return FinderFor(text_); }
+
+void DocumentText::MakeCurrent() const { FetchRecordDirect(address_); }
+
+}  // namespace search
+
+std::optional<Extent> FindTermInRecord(const Term& term, std::string_view recordText, size_t from) {
+    using namespace search;
+    std::string plain;
+    AppendPlainText(plain, recordText);
+    const auto hit = FinderFor(plain).FindTermInDocument(term, ToPlainOffset(recordText, from));
+    if (!hit) return std::nullopt;
+    return Extent{ToRecordOffset(recordText, hit->start), ToRecordOffset(recordText, hit->end)};
+}

@@ -1,0 +1,63 @@
+#include "search/engine/field_values.h"
+
+#include "search/engine/output.h"
+#include "search/engine/plain_text.h"
+
+namespace search {
+namespace {
+
+// In detail mode a single colon only writes.
+bool Totals(const RunState& run, const Operand& operand) {
+    return operand.totalValue && !(operand.outputValue && run.request.detail);
+}
+
+void OutputValues(const RunState& run, const Values& values, Aggregate aggregate, Extent hit) {
+    if (aggregate == Aggregate::kCount) OutputCount(values.count());
+    else if (values.count() <= 1) OutputFieldValue(run, hit);
+    else if (aggregate != Aggregate::kNone) OutputNumber(values.Result(aggregate));
+    else WriteTotalLine(values.Result(aggregate), values.count());
+}
+
+}  // namespace
+
+Values CollectValues(const RunState& run, const Term& term, Extent hit, bool allOccurrences, bool time) {
+    const TermFinder finder = run.document.Finder();
+    Values values;
+    if (time) {
+        values.Add(ParseTime(ValueBehind(finder.text, hit.end, FieldMode::kField).In(finder.text)));
+        return values;
+    }
+    for (std::optional next = hit; next; next = allOccurrences ? finder.FindNext(term, *next) : std::nullopt) {
+        const std::string_view value = ValueBehind(finder.text, next->end, term.bFieldMode).In(finder.text);
+        if (term.bFieldMode == FieldMode::kField) values.AddWords(value, numberFormat);
+        else values.Add(ParseFieldNumber(value, numberFormat));
+    }
+    return values;
+}
+
+void OutputFieldValue(const RunState& run, Extent hit) {
+    const std::string_view text = run.document.text();
+    Extent extent = ValueBehind(text, hit.end, FieldMode::kField);
+    if (doc.header.bFieldNames) {
+        extent = {hit.start, FindPhraseEnd(text, hit.end)};
+        if (CharAt(text, extent.end) == kValueEnd) ++extent.end;
+    }
+    requestOutput.AppendOutputText(extent.In(text));
+}
+
+double UseOperandValue(RunState& run, const Operand& operand, Extent hit, bool comparing, bool time) {
+    run.AddSearchHit(operand.term, hit);
+    const Values values = CollectValues(run, operand.term, hit, doc.header.fAllOccurrences && !operand.any, time);
+    const bool aggregated = operand.aggregate != Aggregate::kNone;
+    if (operand.outputValue || (aggregated && !comparing)) OutputValues(run, values, operand.aggregate, hit);
+    const double value = values.Result(operand.aggregate);
+    if (Totals(run, operand)) run.statistics[operand.slot].Add(value, aggregated ? 1 : values.count());
+    return value;
+}
+
+std::optional<Extent> FindOperand(RunState& run, const Operand& operand) {
+    if (Totals(run, operand)) run.statistics[operand.slot].used = true;
+    return run.Find(operand.term);
+}
+
+}  // namespace search

@@ -1,0 +1,216 @@
+#include "search/engine/retrieve_bar.h"
+
+#include <optional>
+
+#include "editor/input/fields.h"
+#include "editor/view/caret.h"
+#include "editor/view/view.h"
+#include "editor/window/gates.h"
+#include "meter/meter.h"
+#include "platform/dialog.h"
+#include "platform/mdi.h"
+#include "search/dialogs/multi_file_search.h"
+#include "search/engine/scan.h"
+#include "search/engine/search_run.h"
+#include "search/engine/strings.h"
+#include "shell/bars/status_line.h"
+#include "shell/command_states.h"
+#include "shell/commands.h"
+#include "shell/dialog_kit.h"
+#include "shell/frame.h"
+#include "shell/help.h"
+#include "store/file/locks.h"
+#include "store/lines/document_state.h"
+#include "transfer/transfer_state.h"
+
+namespace {
+
+enum Control { kMeter = 100, kNextHit = 101, kPreviousHit = 102, kNext = 200, kPrevious = 300, kDelete = 1432 };
+
+constexpr int kEdgeDistance = 28;  // from the corner of the document area, where the bar first appears
+constexpr Key kDocumentKeys[] = {VK_PRIOR, VK_NEXT, VK_END, VK_HOME, VK_UP, VK_DOWN};
+
+std::optional<Point> lastPosition;
+Window searchedWindow;
+bool scanning = false;
+int documentsCounted = 0;
+size_t currentHit = 0;
+
+Node Layout() {
+    std::vector<Node> buttons{Button{kPrevious, "<< &Prev"}, Button{IDCANCEL, "&Cancel"},
+                              Button{kNext, "&Next >>"}.Default()};
+    if (fDupDelivery) {
+        buttons.push_back(Button{kDelete, "&Delete"});
+    } else {
+        buttons.push_back(ToolButton{kPreviousHit, "go-up"}.Tip("Earlier hits in this document"));
+        buttons.push_back(ToolButton{kNextHit, "go-down"}.Tip("Later hits in this document"));
+    }
+    return Column{Row{buttons}.Tight(), Custom{kMeterClass, kMeter}};
+}
+
+bool ForwardDocumentKey(Window, const Message& message) {
+    if (message.id != WM_KEYDOWN || std::ranges::count(kDocumentKeys, message.key) == 0) return false;
+    if (!scanning) SendMessage(hwndCurDoc, message);
+    return true;
+}
+
+void CreateControls(Window bar) {
+    hwndRetrieveBar = bar;
+    SetLayout(bar, Layout());
+    for (const int id : {+kPrevious, +IDCANCEL, +kNext, +kDelete}) Subclass(GetDlgItem(bar, id), ForwardDocumentKey);
+}
+
+// Out of the way of the text: at the top right of the document area, until the user moves it.
+void PlaceBar(Window bar) {
+    const Size size = GetPreferredSize(bar);
+    const Rect area = GetWindowRect(hwndMDIClient);
+    const Point at = lastPosition.value_or(Point{area.right - size.width - kEdgeDistance, area.top + 2 * kEdgeDistance});
+    MoveWindow(bar, {at.x, at.y, at.x + size.width, at.y + size.height});
+}
+
+void SetScanning(bool on) {
+    scanning = on;
+    const Window bar = hwndRetrieveBar;
+    EnableWindow(hwndFrame, !on);
+    if (on) SetFocus(bar, IDCANCEL);
+    for (const int id : {kPrevious, kNext, kNextHit, kPreviousHit}) Enable(bar, id, !on);
+    Enable(bar, kDelete, !on && !IsDocumentDeleted());
+    SetMeterPosition(GetDlgItem(bar, kMeter), documentsCounted);
+    if (!on) SetFocus(bar, kNext);
+}
+
+void Cancel() {
+    fUserCancel = true;
+    const bool wasScanning = scanning;
+    DestroyRetrieveBar();
+    FreeMultiFileList();
+    ShowReadyStatus();
+    SetFocus(hwndCurDoc);
+
+    // Data entry makes no sense in a document without fields.
+    if (wasScanning || doc.wEditState != EditState::kDataEntry || doc.fReadOnly) return;
+    if (!GoToFirstField()) {
+        if (IsCommandChecked(cmd::kDataEntry)) SendCommand(hwndFrame, cmd::kDataEntry);
+        else doc.wEditState = EditState::kNormal;
+        MoveCaretTo({});
+    }
+    UpdateCaret();
+}
+
+// The user may have gone to another window meanwhile, or closed this one.
+bool ReturnToSearchedWindow() {
+    if (hwndCurDoc != searchedWindow) ActivateMdiChild(searchedWindow);
+    if (hwndCurDoc != searchedWindow) Cancel();
+    return bool(hwndRetrieveBar);
+}
+
+void Step(void (*show)()) {
+    if (!ReturnToSearchedWindow() || !ConfirmSaveChanges() || !hwndRetrieveBar) return;
+    ReleaseDocumentLock();
+    fUserCancel = false;
+    SetScanning(true);
+    show();
+    if (hwndRetrieveBar) EnableRetrieveBar();
+}
+
+// True when the view had to scroll.
+bool GoToHit(size_t index) {
+    const int topLine = doc.wTopLine, left = doc.nHScroll;
+    currentHit = index;
+    MoveCaretTo(ClampToDocument({doc.rgHitHighlights[index].line, doc.rgHitHighlights[index].column}));
+    UpdateCaret();
+    return doc.wTopLine != topLine || doc.nHScroll != left;
+}
+
+// On to the first hit that is out of view, or else to the document's first.
+void PageThroughHits(bool forward) {
+    const size_t count = doc.rgHitHighlights.size();
+    if (count == 0) return;
+    currentHit = std::min(currentHit, count - 1);
+    if (!forward) SendMessage(hwndCurDoc, {.id = WM_KEYDOWN, .key = VK_PRIOR});
+    bool scrolled = false;
+    do scrolled = GoToHit(forward ? (currentHit + 1) % count : currentHit - (currentHit > 0));
+    while (!scrolled && currentHit != 0);
+    InvalidateDocumentView();
+    RefreshStatusIndicators();
+}
+
+void DeleteDuplicate(Window bar) {
+    if (!ReturnToSearchedWindow()) return;
+    const bool deleted = IsDocumentDeleted();
+    EnableWindow(bar, false);
+    if (deleted) ShowMessage(strings::kAlreadyDeleted);
+    else SendCommand(hwndFrame, cmd::kDeleteDocument);
+    EnableWindow(bar);
+    if (!deleted) SendCommand(bar, kNext);
+}
+
+void OnCommand(Window bar, int command) {
+    if (command == IDCANCEL) return Cancel();
+    if (scanning) return;
+    switch (command) {
+        case IDOK:
+        case kNext: return Step(RepeatSearch);
+        case kPrevious: return Step(ShowPreviousMatch);
+        case kNextHit:
+        case kPreviousHit: return PageThroughHits(command == kNextHit);
+        case kDelete: return DeleteDuplicate(bar);
+    }
+}
+
+// No other document may become the current one under a running scan.
+bool SwitchesDocuments(const Message& message) {
+    return message.id == WM_KEYDOWN && message.modifiers & kCtrl &&
+           (message.key == VK_F4 || message.key == VK_F6 || message.key == VK_TAB);
+}
+
+}  // namespace
+
+Result RETRIEVEMSGPROC(Window bar, const Message& message) {
+    if (message.id == WM_CREATE) CreateControls(bar);
+    else if (message.id == WM_DESTROY) hwndRetrieveBar = {};
+    else if (message.id == WM_CLOSE || (message.id == WM_KEYDOWN && message.key == VK_ESCAPE)) PostCommand(bar, IDCANCEL);
+    else if (message.id == WM_COMMAND && message.notice == Notice::kChosen) OnCommand(bar, message.command);
+    else if (message.id == WM_DIALOGHELP) ShowHelp(help::kRetrieveBar);
+    else if (!ForwardDocumentKey(bar, message)) return DefWindowProc(bar, message);
+    return 0;
+}
+
+void DestroyRetrieveBar() {
+    if (!hwndRetrieveBar) return;
+    const Rect place = GetWindowRect(hwndRetrieveBar);
+    lastPosition = Point{place.left, place.top};
+    EnableWindow(hwndFrame);
+    DestroyWindow(std::exchange(hwndRetrieveBar, {}));
+    fDupDelivery = false;
+
+    // A scan that is under way has still to learn what it changed; it closes its run itself.
+    if (!std::exchange(scanning, false)) CloseWorkFiles();
+}
+
+void OpenRetrieveBar() {
+    DestroyRetrieveBar();
+    searchedWindow = hwndCurDoc;
+    documentsCounted = 0;
+    const Window bar = CreateWindow(
+        kRetrieveBarClass, {.kind = WindowKind::kTool, .parent = hwndFrame, .visible = false, .resizable = false});
+    PlaceBar(bar);
+    SetMeterRange(GetDlgItem(bar, kMeter), doc.header.liveDocuments);
+    ShowWindow(bar);
+    SetScanning(true);
+}
+
+void TickSearchProgress(int documentsScanned) {
+    documentsCounted = std::max(documentsCounted, documentsScanned);
+    if (!scanning || !IsPumpDue()) return;
+    SetMeterPosition(GetDlgItem(hwndRetrieveBar, kMeter), documentsCounted);
+    while (const std::optional<Message> message = PeekMessage()) {
+        if (SwitchesDocuments(*message)) MessageBeep();
+        else if (!IsDialogMessage(hwndRetrieveBar, *message)) DispatchMessage(*message);
+    }
+}
+
+void EnableRetrieveBar() {
+    currentHit = 0;
+    SetScanning(false);
+}
