@@ -90,6 +90,8 @@ void PackFile() {}
 bool RunConvertDialog(Window) { return false; }
 
 void BuildWordIndex() {}
+bool OpenWordIndex() { return false; }
+uint32_t NextIndexedDocument(std::string_view) { return 0; }
 void CloseWordIndex() {}
 
 // ---- Search dialogs

@@ -1,12 +1,11 @@
 #include "report/output/char_format.h"
 
 #include "base/text.h"
+#include "shell/colors.h"
 #include "shell/settings.h"
 #include "store/lines/document_state.h"
 
 namespace {
-
-constexpr uint8_t kBlack = 1;
 
 constexpr std::pair<std::string_view, bool CharFormat::*> kStyles[] = {{"B", &CharFormat::bold},
                                                                        {"I", &CharFormat::italic},
@@ -21,7 +20,7 @@ void ResetReportFormat(bool rebuild) {
         const NewTextFormat& file = doc.newTextFormat;
         cfDefault = {.font = file.font,
                      .size = file.size,
-                     .color = kBlack,
+                     .color = kBlackColorNumber,
                      .background = defaultCharFormat.backgroundColor,
                      .bold = file.bold,
                      .italic = file.italic,

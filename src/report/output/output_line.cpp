@@ -1,6 +1,7 @@
 #include "report/output/output_line.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "store/lines/attribute_runs.h"
 
@@ -63,8 +64,9 @@ WorkingLine ToWorkingLine(const OutputLine& line) {
     for (const OutputCell& cell : line.cells) {
         const uint8_t column = result.Length();
         result.text += cell.character;
-        ForEachChange(*std::exchange(previous, &cell.format), cell.format,
-                      [&](RunCode code, uint8_t value) { result.runs.push_back({column, code, value}); });
+        ForEachChange(*std::exchange(previous, &cell.format), cell.format, [&](RunCode code, uint8_t value) {
+            result.runs.push_back({column, code, value});
+        });
         if (!cell.IsTab()) continue;
         result.tabs.push_back(cell.stop);
         AddItemRuns(result, column, RunCode::kTab, kTabItemValue);

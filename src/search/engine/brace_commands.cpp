@@ -1,5 +1,7 @@
 #include "search/engine/brace_commands.h"
 
+#include <utility>
+
 #include "search/engine/groups.h"
 #include "search/engine/output.h"
 #include "search/engine/scan.h"

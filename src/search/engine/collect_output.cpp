@@ -1,5 +1,7 @@
 #include "search/engine/collect_output.h"
 
+#include <utility>
+
 #include "editor/view/resolution.h"
 #include "search/engine/output.h"
 #include "search/engine/scan.h"

@@ -1,5 +1,7 @@
 #include "search/engine/command_line.h"
 
+#include <utility>
+
 #include "editor/input/keyboard.h"
 #include "editor/view/view.h"
 #include "editor/window/gates.h"

@@ -1,5 +1,7 @@
 #include "search/engine/document_scan.h"
 
+#include <utility>
+
 #include "base/scoped.h"
 #include "search/engine/error_box.h"
 #include "search/engine/evaluation.h"
@@ -79,7 +81,8 @@ bool DocumentScan::Evaluate(size_t step) {
     if (!requestOutput.IsEmpty()) ++run_.outputDocuments;
     if (outcome == Outcome::kCollected) {
         stepBehindSort_ = step;
-        if (run_.sorter->Failed()) run_.error = RequestError{strings::kNoSortSpace, run_.request.steps[step - 1].position};
+        if (run_.sorter->Failed())
+            run_.error = RequestError{strings::kNoSortSpace, run_.request.steps[step - 1].position};
     } else if (outcome == Outcome::kEndsGroup) {
         resumeStep_ = step;
         phase_ = Phase::kFooters;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "base/scoped.h"
 #include "base/text.h"
 #include "search/engine/brace_commands.h"

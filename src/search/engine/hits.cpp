@@ -1,6 +1,7 @@
 #include "search/engine/hits.h"
 
 #include <map>
+#include <utility>
 
 #include "search/engine/plain_text.h"
 

@@ -1,5 +1,7 @@
 #include "search/engine/lexer.h"
 
+#include <utility>
+
 #include "base/text.h"
 #include "search/engine/plain_text.h"
 #include "search/engine/strings.h"

@@ -1,5 +1,7 @@
 #include "search/engine/output.h"
 
+#include <utility>
+
 #include "search/engine/plain_text.h"
 #include "store/lines/document_state.h"
 

@@ -1,4 +1,5 @@
 #include <ranges>
+#include <utility>
 
 #include "base/text.h"
 #include "search/engine/date_parser.h"
@@ -197,7 +198,8 @@ class Parser {
         return operand;
     }
 
-    // Passes an operator or keyword, and the keywords behind it. Null, and the request has failed, when no word follows.
+    // Passes an operator or keyword, and the keywords behind it. Null, and the request has failed, when no word
+    // follows.
     const Word* ExpectWordBehind(std::string_view message = strings::kCommandError) {
         const size_t position = tokens_.Position();
         tokens_.Skip();
@@ -278,7 +280,8 @@ class Parser {
     }
 
     bool InFollows() const {
-        return tokens_.IsKeyword(Keyword::kIn) || (tokens_.IsKeyword(Keyword::kNot) && tokens_.IsKeyword(Keyword::kIn, 1));
+        return tokens_.IsKeyword(Keyword::kIn) ||
+               (tokens_.IsKeyword(Keyword::kNot) && tokens_.IsKeyword(Keyword::kIn, 1));
     }
 
     // NOT may stand before the word or on either side of IN.

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "base/text.h"
 #include "platform/dialog.h"
 #include "search/engine/plain_text.h"
@@ -40,7 +42,8 @@ bool DISPLAYEDITMSGPROC(Window dialog, const Message& message, Prompt& prompt) {
 std::string PromptQuotedValue(std::string_view text, bool isDate) {
     const size_t labelEnd = std::min(text.find(kValueEnd), text.size());
     std::string_view value = text.substr(std::min(labelEnd + 1, text.size()));
-    if (value.size() > 2 && value.starts_with('[') && value.ends_with(kValueEnd)) value = value.substr(1, value.size() - 2);
+    if (value.size() > 2 && value.starts_with('[') && value.ends_with(kValueEnd))
+        value = value.substr(1, value.size() - 2);
 
     Prompt prompt{text.substr(0, labelEnd), value, std::string(value)};
     DialogBox(kPrompt, hwndFrame,

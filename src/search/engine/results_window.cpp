@@ -2,11 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "base/scoped.h"
 #include "editor/view/caret.h"
 #include "editor/view/scrolling.h"
 #include "editor/view/view.h"
 #include "editor/window/document_window.h"
+#include "report/design/report_commands.h"
 #include "report/output/report_run.h"
 #include "search/engine/error_box.h"
 #include "search/engine/strings.h"
@@ -83,15 +86,21 @@ void ResultsWindow::Show(std::vector<WorkingLine> lines) {
     file_.header.fDataEntryDefault = false;
 
     // A report's page header and footer go with its output.
-    auto headerLines = std::make_shared<LineTable>(kMaxAreaLines), footerLines = std::make_shared<LineTable>(kMaxAreaLines);
+    auto headerLines = std::make_shared<LineTable>(kMaxAreaLines),
+         footerLines = std::make_shared<LineTable>(kMaxAreaLines);
     if (fReportRunning) {
         headerLines.swap(doc.headerLines);
         footerLines.swap(doc.footerLines);
     }
     const NewTextFormat textFormat = doc.newTextFormat;
+    const Window source = hwndCurDoc;
     if (!CreateDocumentWindow(fmt::format("{}{}", kProductName, ++resultsWindows))) return;
     static_cast<DocumentFileState&>(doc) = std::exchange(file_, {});
     doc.newTextFormat = textFormat;
+    if (fReportRunning) {
+        hwndReportResults = hwndCurDoc;
+        hwndReportSource = source;
+    }
 
     if (inParts) {
         ShowFirstDocument();
@@ -99,7 +108,7 @@ void ResultsWindow::Show(std::vector<WorkingLine> lines) {
         ResetDocumentKeepRecord();
         FillLineStore(lines);
         --doc.wLastLine;
-        doc.fDocChanged = doc.fSearchResults = true;
+        doc.fDocChanged = doc.fFilledBySearch = true;
     }
     doc.headerLines = headerLines;
     doc.footerLines = footerLines;

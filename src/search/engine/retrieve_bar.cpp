@@ -1,6 +1,7 @@
 #include "search/engine/retrieve_bar.h"
 
 #include <optional>
+#include <utility>
 
 #include "editor/input/fields.h"
 #include "editor/view/caret.h"
@@ -64,7 +65,8 @@ void CreateControls(Window bar) {
 void PlaceBar(Window bar) {
     const Size size = GetPreferredSize(bar);
     const Rect area = GetWindowRect(hwndMDIClient);
-    const Point at = lastPosition.value_or(Point{area.right - size.width - kEdgeDistance, area.top + 2 * kEdgeDistance});
+    const Point at =
+        lastPosition.value_or(Point{area.right - size.width - kEdgeDistance, area.top + 2 * kEdgeDistance});
     MoveWindow(bar, {at.x, at.y, at.x + size.width, at.y + size.height});
 }
 
@@ -169,7 +171,8 @@ bool SwitchesDocuments(const Message& message) {
 Result RETRIEVEMSGPROC(Window bar, const Message& message) {
     if (message.id == WM_CREATE) CreateControls(bar);
     else if (message.id == WM_DESTROY) hwndRetrieveBar = {};
-    else if (message.id == WM_CLOSE || (message.id == WM_KEYDOWN && message.key == VK_ESCAPE)) PostCommand(bar, IDCANCEL);
+    else if (message.id == WM_CLOSE || (message.id == WM_KEYDOWN && message.key == VK_ESCAPE))
+        PostCommand(bar, IDCANCEL);
     else if (message.id == WM_COMMAND && message.notice == Notice::kChosen) OnCommand(bar, message.command);
     else if (message.id == WM_DIALOGHELP) ShowHelp(help::kRetrieveBar);
     else if (!ForwardDocumentKey(bar, message)) return DefWindowProc(bar, message);

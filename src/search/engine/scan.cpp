@@ -1,6 +1,7 @@
 #include "search/engine/scan.h"
 
 #include <memory>
+#include <utility>
 
 #include "search/engine/brace_commands.h"
 #include "search/engine/document_scan.h"

@@ -1,6 +1,7 @@
 #include "search/sort/sort_run.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/bytes.h"
 

@@ -2,7 +2,6 @@
 
 #include "editor/window/document_window.h"
 #include "platform/mdi.h"
-#include "shell/files/open_file.h"
 #include "shell/frame.h"
 #include "shell/settings.h"
 #include "store/lines/document_state.h"
@@ -25,6 +24,5 @@ File FindDocumentWindowId(const Path& path) {
 Window CreateDocumentWindow(std::string_view title) {
     const bool maximized = hwndCurDoc ? GetWindowState(hwndCurDoc) == WindowState::kMaximized
                                       : fMaxFileOnStart && GetWindowState(hwndFrame) != WindowState::kMinimized;
-    ++nWindowSerial;
     return CreateMdiChild(hwndMDIClient, kDocumentWindowClass, title, maximized);
 }

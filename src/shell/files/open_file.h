@@ -3,9 +3,6 @@
 #include "base/path.h"
 #include "platform/message.h"
 
-// Counts the document windows made so far; results windows take their numbers from it.
-inline int nWindowSerial = 0;
-
 // A file that has a window already is never opened again: that window is activated. When an open fails, the document
 // that was current is current again.
 
