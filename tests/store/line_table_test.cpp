@@ -107,7 +107,7 @@ TEST_F(LineTableTest, CutsALineToItsLimitsWithoutSplittingAnItem) {
         const LockedLine line = table.Lock(0);
         line->text.assign(300, '\t');
         line->runs = {{0, RunCode::kBold, 1}};
-        for (uint8_t column = 0; column < 40; ++column) line->runs.push_back({column, RunCode::kTab, 1});
+        for (uint8_t column = 0; column < 70; ++column) line->runs.push_back({column, RunCode::kTab, 1});
     }
     EXPECT_EQ(table.View(0).Length(), kMaxLineLength);
     EXPECT_EQ(table.View(0).runs.size(), kMaxRuns - 1u);
