@@ -1,0 +1,263 @@
+#include "document_fixture.h"
+#include "store/file/chains.h"
+#include "store/file/header_update.h"
+#include "store/file/records.h"
+#include "store/lines/caret_codes.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+// What the file should hold: its documents in the order of the chain.
+class RandomRun : public DocumentTest, public testing::WithParamInterface<unsigned> {
+  protected:
+    struct Document {
+        std::vector<WorkingLine> lines;
+        std::string pageHeader;
+        bool deleted = false;
+    };
+
+    // Walks the chain, deleted documents included.
+    static std::vector<FileAddress> Starts() {
+        std::vector<FileAddress> starts;
+        FileAddress previous = kAnchorAddress;
+        for (FileAddress at = doc.header.firstRecord; at; at = doc.curRecord.next) {
+            if (FetchRecord(at).IsFirst()) starts.push_back(at);
+            EXPECT_EQ(doc.curRecord.previous, std::exchange(previous, at));
+        }
+        EXPECT_EQ(doc.header.chainTail, previous);
+        return starts;
+    }
+
+    static void Load(FileAddress start) {
+        GoToDocumentAddress(start);
+        LoadDocumentIntoView();
+    }
+
+    void Grow(Document& document) {
+        for (int count = 1 + dice.Below(dice.OneIn(8) ? 300 : 12); count > 0; --count)
+            document.lines.insert(document.lines.begin() + dice.Below(document.lines.size() + 1),
+                                  dice.Line(NewLineFormat()));
+    }
+
+    void Store(const Document& document) {
+        SetLines(document.lines);
+        doc.hHeaderTextDoc = document.pageHeader;
+        ASSERT_TRUE(SaveCurrentDocument());
+    }
+
+    void AddDocument(size_t current) {
+        const auto position = doc.header.addPosition = static_cast<uint8_t>(dice.Below(3));
+        const bool atEnd = position == header::kAddAtEnd || doc.header.liveDocuments == 1 || model.empty();
+        const size_t index = position == header::kAddAtTop ? 0 : atEnd ? model.size() : current + 1;
+        ResetDocument();
+        Document& document = *model.emplace(model.begin() + index);
+        Grow(document);
+        document.lines[0].text += document.lines[0].text == " " ? "not the placeholder" : "";
+        Store(document);
+    }
+
+    void Change(Document& document) {
+        std::vector<WorkingLine>& lines = document.lines;
+        switch (dice.Below(5)) {
+            case 0: Grow(document); break;
+            case 1: lines.erase(lines.begin(), lines.begin() + dice.Below(lines.size())); break;
+            case 2: lines.resize(dice.Below(lines.size())), lines.push_back(Plain("")); break;
+            case 3: document.pageHeader.assign(dice.Below(200), 'h'); break;
+            default: dice.Format(lines[dice.Below(lines.size())]);
+        }
+        Store(document);
+    }
+
+    void Step() {
+        const size_t index = model.empty() ? 0 : dice.Below(model.size());
+        if (!model.empty()) Load(Starts()[index]);
+        if (model.empty() || (model.size() < 8 && dice.OneIn(5))) return AddDocument(index);
+        Document& document = model[index];
+        if (!document.deleted && !dice.OneIn(8)) return Change(document);
+        document.deleted = !document.deleted;
+        ASSERT_TRUE(ToggleDocumentDeleted(document.deleted ? -1 : 1));
+    }
+
+    void Compare() {
+        const std::vector<FileAddress> starts = Starts();
+        ASSERT_EQ(starts.size(), model.size());
+        ASSERT_EQ(doc.header.liveDocuments, std::ranges::count(model, false, &Document::deleted));
+        for (size_t index = 0; index < model.size(); ++index) {
+            const Document& document = model[index];
+            Load(starts[index]);
+            ASSERT_EQ(IsDocumentDeleted(), document.deleted);
+            ASSERT_EQ(doc.hHeaderTextDoc, document.pageHeader);
+            ASSERT_EQ(doc.wLastLine + 1, std::ssize(document.lines));
+            for (int line = 0; line <= doc.wLastLine; ++line)
+                ASSERT_EQ(Describe(ViewLine(line)), Describe(document.lines[line]));
+        }
+    }
+
+    LineDice dice{GetParam()};
+    std::vector<Document> model;
+};
+
+TEST_P(RandomRun, AgreesWithTheModelAfterEveryReopen) {
+    for (int round = 0; round < 40 && !HasFailure(); ++round) {
+        SCOPED_TRACE(round);
+        for (int step = 0; step < 5; ++step) Step();
+        Reopen();
+        Compare();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomRun, testing::Values(1, 2, 3));
+
+// Three documents, the middle one of several records, loaded and changed.
+class FailedSave : public DocumentTest {
+  protected:
+    FailedSave() {
+        Add({"before"});
+        Add(Texts(20, std::string(200, 'm')));
+        Add({"behind"});
+        ShowPreviousDocument();
+        std::vector<WorkingLine> lines(40, Plain(std::string(210, 'n')));
+        lines[3].format.font = 1;
+        SetLines(lines);
+    }
+    ~FailedSave() override { SetWriteFault({}); }
+};
+
+TEST_F(FailedSave, AFullDiskWritesNothing) {
+    doc.links->Add({.name = "not stored either"});
+    const std::string before = FileBytes(path);
+    SetWriteFault({WriteFault::kDiskFull});
+    const ScriptedUser user("contains box Insufficient disk space\npress 1");
+    EXPECT_FALSE(SaveCurrentDocument());
+    EXPECT_TRUE(fDiskFull && doc.fDocChanged);
+    EXPECT_EQ(FileBytes(path), before);
+}
+
+TEST_F(FailedSave, WhicheverWriteFailsTheFileStaysAndTheNextSaveSucceeds) {
+    const std::string before = FileBytes(path);
+    const Texts changed = Shown();
+    const auto countWrites = [&] {
+        FileUpdate undone;
+        const int64_t start = CountWrites();
+        EXPECT_TRUE(SaveCurrentDocument());
+        doc.fDocChanged = true;
+        return CountWrites() - start + 1;  // and the header
+    };
+    for (int writes = 0, count = countWrites(); writes < count; ++writes) {
+        SetWriteFault({WriteFault::kFailOnce, writes});
+        const ScriptedUser user("press 2\ncontains box Write error on\npress 1");
+        ASSERT_FALSE(SaveCurrentDocument()) << writes;
+        ASSERT_TRUE(doc.fDocChanged);
+        ASSERT_EQ(FileBytes(path), before) << writes;
+    }
+    ASSERT_TRUE(SaveCurrentDocument());
+    Reopen();
+    ShowLastDocument();
+    EXPECT_EQ(Shown(), Texts{"behind"});
+    ShowPreviousDocument();
+    EXPECT_EQ(Shown(), changed);
+}
+
+TEST_F(FailedSave, AFirstLineThatFitsNoRecordIsRefused) {
+    doc.hHeaderTextDoc.assign(1500, 'h');
+    const ScriptedUser user("contains box cannot be saved\npress 1");
+    EXPECT_FALSE(SaveCurrentDocument());
+}
+
+TEST_F(DocumentTest, NavigationPassesDeletedDocumentsAndTheTagFollowsAMove) {
+    for (const char* text : {"one", "two", "three"}) Add({text});
+    ShowPreviousDocument();
+    ToggleDocumentDeleted(-1);
+    const auto shows = [](const char* text, uint32_t number) { return Shown()[0] == text && doc.lDocNumber == number; };
+
+    ShowFirstDocument();
+    ToggleDocumentTag();
+    SetTexts({"one, grown"});
+    SaveCurrentDocument();
+    ShowPreviousDocument();
+    EXPECT_TRUE(shows("one, grown", 1));
+    ShowNextDocument();
+    ShowNextDocument();
+    EXPECT_TRUE(shows("three", 2));
+    ResetDocument();
+    ShowPreviousDocument();
+    EXPECT_TRUE(shows("three", 2));
+    ShowTaggedDocument();
+    EXPECT_TRUE(shows("one, grown", 1));
+
+    ToggleDocumentTag();
+    const ScriptedUser user("expect box \"No Document Tagged\"\npress 1");
+    ShowTaggedDocument();
+}
+
+TEST_F(DocumentTest, TheFirstRealDocumentReplacesThePlaceholder) {
+    Add({" "});
+    Add({"real"});
+    EXPECT_EQ(doc.header.liveDocuments, 1u);
+    ShowFirstDocument();
+    EXPECT_EQ(Shown(), Texts{"real"});
+}
+
+TEST_F(DocumentTest, OnlyTheEntryFormHasItsCodesExpanded) {
+    Add({"2^n"});
+    ResetDocument();
+    doc.fEntryFormEdit = true;
+    std::vector lines{Plain("No[ ^N      ] ^x"), Plain("^n|")};
+    lines[1].runs = {{2, RunCode::kBold, 1}};
+    SetLines(lines);
+    ASSERT_TRUE(SaveCurrentDocument());
+    doc.fEntryFormEdit = false;
+
+    doc.header.documentCounter = 41;
+    doc.fEntryFormShown = true;
+    LoadDocumentIntoView();
+    EXPECT_THAT(Shown(), ElementsAre("No[ 42      ] ^x", "43 |"));
+    EXPECT_THAT(ViewLine(1).runs, ElementsAre(AttributeRun{3, RunCode::kBold, 1}));
+
+    ResetDocument();
+    ShowFirstDocument();
+    EXPECT_EQ(Shown(), Texts{"2^n"});
+}
+
+TEST_F(DocumentTest, AnAlignmentCodeOfThePageHeaderHoldsForTheLinesBelow) {
+    doc.headerLines->Fill(0, WorkingLine{"^RPage ^P ^q", {{7, RunCode::kBold, 1}}});
+    doc.headerLines->Fill(1, WorkingLine{"below"});
+    ExpandHeaderFooterCodes();
+    EXPECT_EQ(ViewLine(0).text, "Page 1 ^q");
+    EXPECT_THAT(ViewLine(0).runs, ElementsAre(AttributeRun{5, RunCode::kBold, 1}));
+    EXPECT_EQ(ViewLine(1).format.alignment, Alignment::kRight);
+}
+
+TEST_F(DocumentTest, WritingToAnotherFileLeavesTheSourceAsItWas) {
+    Add({"source"});
+    doc.fReadOnly = true;
+    const std::string before = FileBytes(path);
+    DocumentFileState output;
+    for (const char* text : {"first", "second"}) {
+        SetTexts({text});
+        ++doc.wLastLine;
+        ASSERT_TRUE(SaveDocumentToOtherFile(TempPath("output.kav"), output));
+    }
+    EXPECT_TRUE(doc.fReadOnly && !doc.fUntitledFile && doc.szDocPath == path);
+    EXPECT_EQ(FileBytes(path), before);
+
+    static_cast<DocumentFileState&>(doc) = output;
+    ShowLastDocument();
+    EXPECT_EQ(Shown(), Texts{"second"});
+    EXPECT_EQ(doc.lDocNumber, 2u);
+}
+
+TEST_F(DocumentTest, AReportsLayoutLoadsWithoutItsNameAndRequests) {
+    doc.fReportDesign = true;
+    SetTexts({"layout", "more"});
+    std::vector<RecordLine> lines = EncodeDocumentLines().value();
+    lines.insert(lines.begin(), {"name"});
+    lines.insert(lines.end(), {{"^.{CAP"}, {"request"}});
+    ASSERT_TRUE(StoreDocumentRecords(lines, Chain::kReports, StoreMode::kAdd));
+    LoadDocumentIntoView();
+    EXPECT_THAT(Shown(), ElementsAre("layout", "more"));
+    EXPECT_EQ(doc.header.liveDocuments, 0u);
+}
+
+}  // namespace
