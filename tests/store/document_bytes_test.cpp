@@ -144,9 +144,9 @@ TEST_F(DocumentBytes, AFontThatIsNotInstalledKeepsItsName) {
 
 TEST_F(DocumentBytes, ADocumentOfTheOldLayoutLoads) {
     std::string bytes = Padded("Kavrel", 256);
-    bytes += U32(274) + U32(246) + Bytes({0, 27, 2, 'M', 0x81, 3, 'x', 28, 0});
+    bytes += U32(273) + U32(246) + Bytes({0, 27, 2, 'M', 0x81, 3, 'x', 28, 0});
     bytes += U32(0) + U32(256) + Bytes({0, 27, 8, 'e', 'n', 'd', 0});
-    const std::pair<int, uint32_t> fields[] = {{229, 1}, {237, 274}, {241, bytes.size()}, {246, 256}};
+    const std::pair<int, uint32_t> fields[] = {{229, 1}, {237, 273}, {241, bytes.size()}, {246, 256}};
     for (const auto& [offset, value] : fields) PutU32(&bytes[offset], value);
     Open(bytes);
     ShowFirstDocument();
