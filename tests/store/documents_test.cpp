@@ -48,7 +48,7 @@ class RandomRun : public DocumentTest, public testing::WithParamInterface<unsign
 
     void AddDocument(size_t current) {
         const auto position = doc.header.addPosition = static_cast<uint8_t>(dice.Below(3));
-        const bool atEnd = position == header::kAddAtEnd || doc.header.liveDocuments == 1 || model.empty();
+        const bool atEnd = position == header::kAddAtEnd || doc.header.liveDocuments <= 1;
         const size_t index = position == header::kAddAtTop ? 0 : atEnd ? model.size() : current + 1;
         ResetDocument();
         Document& document = *model.emplace(model.begin() + index);

@@ -8,25 +8,6 @@
 
 namespace {
 
-using Link = FileAddress RecordHead::*;
-
-// Makes the first live document from `address` on current, going by heads alone.
-bool GoToLiveDocument(FileAddress address, Link direction) {
-    for (ChainGuard guard; address != 0 && guard.MayFollow(address);) {
-        const std::optional<RecordHead> head = ReadRecordHead(address);
-        if (!head) break;
-        if (head->HasMoved()) {
-            address = head->next;
-        } else if (head->StartsLiveDocument()) {
-            FetchRecord(address);
-            return true;
-        } else {
-            address = *head.*direction;
-        }
-    }
-    return false;
-}
-
 // The first record of the document that the record at `address` belongs to.
 FileAddress FirstRecordOf(FileAddress address) {
     address = FollowMovedRecord(address);
@@ -87,6 +68,22 @@ void SeekDocumentEnd() {
 }
 
 void FindDocumentStart() { doc.lDocStartAddr = FirstRecordOf(doc.lCurRecAddr); }
+
+bool GoToLiveDocument(FileAddress address, FileAddress RecordHead::*direction) {
+    for (ChainGuard guard; address != 0 && guard.MayFollow(address);) {
+        const std::optional<RecordHead> head = ReadRecordHead(address);
+        if (!head) break;
+        if (head->HasMoved()) {
+            address = head->next;
+        } else if (head->StartsLiveDocument()) {
+            FetchRecord(address);
+            return true;
+        } else {
+            address = *head.*direction;
+        }
+    }
+    return false;
+}
 
 bool NextDocument() {
     RefreshHeaderTail();

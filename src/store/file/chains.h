@@ -19,6 +19,10 @@ void SeekDocumentEnd();    // to the document's last record
 // Sets doc.lDocStartAddr from the links alone. The current record stays.
 void FindDocumentStart();
 
+// To the first live document from `address` on, along the next or the previous links. False, and nothing moves, when
+// there is none.
+bool GoToLiveDocument(FileAddress address, FileAddress RecordHead::*direction);
+
 // To the first record of the next or previous live document. False, and nothing moves, when there is none.
 bool NextDocument();
 bool PreviousDocument();

@@ -20,7 +20,7 @@ void PositionForNewDocument() {
         RefreshHeaderTail();
         const FileHeader& file = doc.header;
         if (file.addPosition & header::kAddAtTop) doc.lCurRecAddr = kAnchorAddress;
-        else if (file.addPosition & header::kAddAtEnd || file.liveDocuments == 1 || doc.lCurRecAddr == 0)
+        else if (file.addPosition & header::kAddAtEnd || file.liveDocuments <= 1 || doc.lCurRecAddr == 0)
             doc.lCurRecAddr = file.chainTail;
     }
     FetchRecordDirect();

@@ -10,28 +10,12 @@
 #include "store/file/chains.h"
 #include "store/file/document_file.h"
 #include "store/file/header_update.h"
-#include "store/file/records.h"
 #include "store/lines/document_reset.h"
 #include "store/lines/document_state.h"
 #include "store/lines/load_document.h"
 #include "store/lines/strings.h"
 
 namespace {
-
-// Walks from `address` along one kind of link to the start of a live document.
-bool GoToLiveDocument(FileAddress address, FileAddress RecordHead::*link) {
-    for (ChainGuard guard; address > kAnchorAddress && guard.MayFollow(address);) {
-        const std::optional<RecordHead> head = ReadRecordHead(address);
-        if (!head) break;
-        if (head->StartsLiveDocument()) {
-            if (FetchRecordDirect(address).HasMoved()) SkipFillerRecords();
-            doc.lDocStartAddr = doc.lCurRecAddr;
-            return true;
-        }
-        address = (*head).*link;
-    }
-    return false;
-}
 
 bool ResetIfFileIsEmpty() {
     RefreshHeaderTail();
@@ -47,7 +31,7 @@ void ShowFoundDocument(uint32_t number) {
     ResetEntryStateForDocument();
 }
 
-// A new document has no place of its own; it lies behind the current record. Without one the walk starts at an end.
+// Without a current record the walk starts at an end of the file. A step that fails leaves a new document new.
 bool Step(bool (*step)(), bool (*goToEnd)()) {
     const FileAddress start = doc.lDocStartAddr;
     if (doc.lCurRecAddr == 0 ? goToEnd() : step()) return true;
