@@ -1,0 +1,238 @@
+#include <fmt/format.h>
+
+#include "base/text.h"
+#include "search/engine/output_area.h"
+#include "search/engine/request.h"
+#include "search/engine/scan.h"
+#include "search/engine/today.h"
+#include "searched_file.h"
+#include "store/lines/line_store.h"
+
+namespace {
+
+const Texts kPeople = {
+    "Ann Smith\nCity[ Boston ]  State[ MA ]\nAmount[ $1,200.50 ]\nQty[ 2 ]\nDue[ 02-28-2024 ]\nPaid[ 1 March 2024 ]\n"
+    "The annual report is late. The budget (draft) was cut! Nobody minds.",
+    "Bob Smithson\nCity[ New York ]  State[ NY ]\nAmount[ 30 ]\nQty[ 0 ]\nDue[ Jan 5, 2023 ]\nPaid[ ]\n"
+    "His annual|report names a      budget for Boston.|Amount[ 12 ]",
+    "Cy O'Neil\nCity[ Boston ]  State[ MA ]\nQty[ 10 ]\nStart[ 10:00 pm ] End[ 1:30 ]\n"
+    "An annual\n\nreport; then the annual report of cats, a cat and 3.5 cut-offs.",
+    "Di smith\nCity[Albany]  State[NY]\nAmount[7]\nQty[1]\nDue[ 12/25/2023 ]\nDue[ 12/25/2030 ]\nNote[ ]\nbobcat",
+};
+
+struct Case {
+    std::string_view request, expected;
+};
+
+class Requests : public SearchedFile {
+  protected:
+    void SetUp() override { Open(kPeople); }
+
+    void ExpectMatches(std::initializer_list<Case> cases) {
+        for (const auto& [request, expected] : cases) {
+            if (expected.empty()) Search(request, "expect box \"No matches found\"\npress 1");
+            else EXPECT_EQ(Matches(request), expected) << request;
+        }
+    }
+
+    void ExpectResults(std::initializer_list<Case> cases) {
+        for (const auto& [request, expected] : cases) EXPECT_EQ(Results(request), expected) << request;
+    }
+
+    static Texts Unchanged() {
+        Texts texts;
+        for (const std::string& text : kPeople) texts.push_back(ReplaceAll(text, "|", "\n"));
+        return texts;
+    }
+};
+
+TEST_F(Requests, FindWordsWildcardsAndPhrases) {
+    ExpectMatches({{"smith", "Ann Di"},
+                   {"{CASE} Smith", "Ann"},
+                   {"smith*", "Ann Bob Di"},
+                   {"*cat", "Cy Di"},
+                   {"*obc*", "Di"},
+                   {"c?t", "Ann Cy"},
+                   {"??b", "Bob"},
+                   {"draft", "Ann"},
+                   {"Albany", "Di"},
+                   {"3.5", "Cy"},
+                   {"3", ""},
+                   {"*", "Ann Bob Cy Di"},
+                   {"[annual report]", "Ann Bob Cy"},
+                   {"[an annual report]", ""},
+                   {"[a budget]", "Bob"},
+                   {"[ann* rep?rt is]", "Ann"},
+                   {"[bobcat]", "Di"}});
+}
+
+TEST_F(Requests, CombineTerms) {
+    ExpectMatches({{"Boston budget", "Ann Bob"},
+                   {"Albany {OR} late", "Ann Di"},
+                   {"Boston {AND} {NOT} budget", "Cy"},
+                   {"{NOT} Boston", "Di"},
+                   {"late {AND} Boston {OR} bobcat {AND} NY", "Ann Di"},
+                   {"NY late {OR} bobcat", "Di"},
+                   {"late {OR} cats {AND} NY {OR} Bob", "Ann Bob"},
+                   {"{OPT} nowhere late", "Ann"},
+                   {"Boston {IN} City[", "Ann Cy"},
+                   {"{NOT} Boston {IN} City[", "Bob Di"},
+                   {"[New York] {VIC City[}", "Bob"},
+                   {"budget {VIC :3WA [annual report]}", "Bob"},
+                   {"budget {VIC :4WA [annual report]}", "Ann Bob"},
+                   {"late {VIC :2WB budget}", "Ann"},
+                   {"late {VIC :0SE budget} {OR} bobcat", "Di"},
+                   {"Smith* {VIC :FL}", "Ann Bob Di"}});
+}
+
+TEST_F(Requests, CompareNumbers) {
+    ExpectMatches({{"Amount[ > 1,200", "Ann"},
+                   {"Amount[ = 42", "Bob"},
+                   {"{FIR} Amount[ =< 30", "Bob Di"},
+                   {"{ANY} Amount[ = 12", "Bob"},
+                   {"12 = {ANY} Amount[", "Bob"},
+                   {"{MIN} Amount[ < 13", "Bob Di"},
+                   {"Qty[ <> 0 < 10", "Ann Di"},
+                   {"Amount[ * Qty[ >= 2401", "Ann"},
+                   {"Qty[ > Amount[", ""},
+                   {"Qty[ > {OPT} Amount[", "Cy"},
+                   {"Amount[ > 1000 {OR} cats", "Ann Cy"},
+                   {"{COU} Note[ = 0", "Di"},
+                   {"{COU} City[ > 1", "Bob"},
+                   {"{TIME} Start[ > 21:59", "Cy"}});
+}
+
+TEST_F(Requests, CompareDates) {
+    ExpectMatches({{"{CAL} Due[ >= 1-1-2024", "Ann"},
+                   {"{CAL} {ANY} Due[ > 1 January 2024", "Ann Di"},
+                   {"{CAL} Due[ < March 1, 2024 NY", "Bob"},
+                   {"{FIR} {CAL} Due[ > 1/1/23 {CAL} Due[ < 12/31/23", "Bob Di"},
+                   {"{CAL} Paid[ <= []", "Ann"},
+                   {"{CAL} Due[ = Wednesday", "Ann"},
+                   {"{CAL} Due[ + 2 days = Paid[", "Ann"},
+                   {"{CAL} Due[ {TO} Paid[ = 2 days", "Ann"},
+                   {"{CAL} Due[ {TO} 3-1-2024 > 1 years", "Bob"}});
+}
+
+TEST_F(Requests, Sort) {
+    ExpectMatches({{"{SORT City[}", "Di Ann Cy Bob"},
+                   {"{SORT :D[ State[ :R9 Qty[}", "Bob Di Ann Cy"},
+                   {"{SORT :DR9 Qty[}", "Cy Ann Di Bob"},
+                   {"{SORT :L City[ :DF }", "Di Cy Ann Bob"},
+                   {"{SORT :C Due[}", "Bob Di Ann"},
+                   {"{SORT :C Paid[}", "Ann"},
+                   {"Boston {SORT :DF} budget", "Bob Ann"}});
+    ExpectResults({{"{SORT :R4 Qty[} {NUM} State[", "1 NY\n2 NY\n3 MA\n4 MA\n"}});
+}
+
+TEST_F(Requests, WriteFieldsAndArithmetic) {
+    ExpectResults({{"City[ Qty[", "Boston 2\nNew York 0\nBoston 10\nAlbany 1\n"},
+                   {"{NAM} Bob Amount[", "Amount[ 30 ]\nAmount[ 12 ]\n"},
+                   {"{SKI 1} MA Qty[", "2\n\n10\n\n"},
+                   {"{AVG} Amount[", "$1,200.50\n21.00\n7\n"},
+                   {"Amount[ * Qty[ + 1", "2,402.00\n1.00\n8.00\n"},
+                   {"4 \\ 10", "2.50\n"},
+                   {"2e13 + 0", "2.000000e+13\n"},
+                   {"{TIME} End[ - Start[", "3.50\n"},
+                   {"{CAL} Due[ {TO} Paid[ * 24", "48.00\n"},
+                   {"Ann {'Dear ' SHOW :FW SPA 0 \",\" ROW+2 COL 8 SHOW City[}", "Dear Ann,\n\n\tBoston\n"},
+                   {"{SHOW :FW COL 20 NEXT SHOW :FW}", "Ann \tBob\nCy \tDi\n"},
+                   {"{FIE :} {SHOW :[ 10:}", "00 pm\n"}});
+    EXPECT_EQ(Results("{DATE :L}"), FormatTodayDate('L') + "\n");
+    EXPECT_EQ(Results("{LIN =} Di Qty["), "1\n" + std::string(72, '=') + "\n");
+}
+
+TEST_F(Requests, CountAndTotal) {
+    ExpectResults({{"{OCCURS annual}", "\"annual\" occurs 4 times\n"},
+                   {"{OCCURS :D annual} {OCCURS [annual report]}",
+                    "\"annual\" occurs in 3 documents\n\"annual report\" occurs 3 times\n"},
+                   {"{OCCURS nowhere}", "\"nowhere\" occurs 0 times\n"},
+                   {"Amount[::", "\"Amount[\" 1,249.50 / 4 -> 312.38\n"},
+                   {"Qty[:", "2\n0\n10\n\"Qty[\" 12.00 / 3 -> 4.00\n"},
+                   {"{TALLY}", "4\n"},
+                   {"Qty[ > 1 {TALLY}", "2\n"},
+                   {"Boston {TOTAL :D Amount[}", "$1,242.50\n"},
+                   {"{TOTAL :0 Qty[ TALLY}", "13 4\n"},
+                   {"{SORT State[} {BREAK State[ TOTAL :0 Qty[ TALLY}", "MA 12 2\nNY 1 2\n13 4\n"},
+                   {"{SORT State[} {TALLY BREAK :S State[}", "2 MA\n\n2 NY\n4\n"},
+                   {"{SORT State[ City[} {BREAK 2 State[ BREAK City[ FOOT 2 'all' TALLY}",
+                    "MA Boston 2\nMA all 2\nNY Albany 1\nNY New York 1\nNY all 2\n4\n"},
+                   {"{SORT State[} {BREAK State[ SHOW :FW JUS 30 TOTAL :0 Qty[ COL 4 FOOT 'sum' DET}",
+                    "MA Ann \t2\nCy \t10\n\tsum \t12\nNY Bob \t0\nDi \t1\n\tsum \t1\n\t13\n"}});
+}
+
+TEST_F(Requests, ShowContext) {
+    ExpectResults({{"{SHOW :0SE budget} Ann", "The budget (draft) was cut!\n"
+                                              "Bob Smithson City[ New York ]  State[ NY ] Amount[ 30 ] Qty[ 0 ] Due[\n"
+                                              "Jan 5, 2023 ] Paid[ ] His annual report names a      budget for Boston.\n"},
+                   {"{SHOW :1WA annual}", "report\nreport\nreport;\nreport\n"},
+                   {"Cy {FIR SHOW :1WB annual}", "An\n"},
+                   {"{IMA} {SHOW :1LA names}", "a      budget for Boston.\nAmount[ 12 ]\n"},
+                   {"Cy {SHOW :0PE then}", "report; then the annual report of cats, a cat and 3.5 cut-offs.\n"},
+                   {"Di {IMA SHOW :R3-4}", "Amount[7]\nQty[1]\n"},
+                   {"Di {SHOW :6R2C6}", "Albany\n"},
+                   {"{SHOW :T! draft}", ") was cut\n"},
+                   {"cut {VIC :1WEO was}", "(draft) was cut!\n"},
+                   {"late {SHOW City[} {OR} bobcat", "Boston\n"}});
+}
+
+TEST_F(Requests, ReplaceAndDelete) {
+    Search("{NOP} Boston -> [Cape Cod]", "expect box \"Done\"\npress 1");
+    EXPECT_THAT(Shown(), testing::HasSubstr("City[ Cape Cod ]"));
+    EXPECT_EQ(Matches("[Cape Cod]"), "Ann Bob Cy");
+
+    Search("Qty[ + 5 -> Qty[", "expect box \"Done\"\npress 1");
+    EXPECT_EQ(Results("Qty["), "7.00\n5.00\n15.00\n6.00\n");
+
+    Search("{NOP} [annual report] ->", "expect box \"Done\"\npress 1");
+    EXPECT_THAT(Stored()[0], testing::Not(testing::HasSubstr("annual")));
+
+    Search("5 -> ?", "press 1");
+    EXPECT_EQ(Results("? * 2"), "10.00\n");
+
+    Search("{DELETE}", "expect box \"No matches found\"\npress 1");
+    Search("MA {DELETE} {DELETE} {NOP}", "expect box \"Done\"\npress 1");
+    EXPECT_THAT(Shown(), testing::StartsWith("Bob"));
+    EXPECT_EQ(doc.header.liveDocuments, 2u);
+    EXPECT_EQ(Matches("*"), "Bob Di");
+    EXPECT_EQ(Matches("."), "Ann Cy");
+}
+
+TEST_F(Requests, MalformedOnesChangeNothing) {
+    for (const auto& [request, error] : std::initializer_list<Case>{
+             {"* {DELETE} {XYZ} a", "Command error at: XYZ} a"},
+             {"a -> b {SKIP 100}", "Command error at: SKIP 100}"},
+             {"{MAR 10 10}", "Command error at: MAR 10 10}"},
+             {"Due[ {TO} Paid[", "Command error at: TO} Paid["},
+             {"Amount[ > {DELETE}", "Command error at: > {DELETE}"},
+             {"{SORT :Q City[}", "Command error at: SORT :Q City[}"},
+             {"{BREAK City[ BREAK 2 State[}", "Command error at: BREAK 2 State[}"},
+             {"{SHOW :2L}", "Command error at: SHOW :2L}"},
+             {"{FOOT x}", "Command error at: FOOT x}"},
+             {"{DATE :Z}", "Command error at: DATE :Z}"},
+             {"{CAL} Due[ > xyz {DELETE}", "Bad datexyz {DELETE}"},
+             {"Ann -> {NOP}", "Invalid assignmentAnn -> {NOP}"},
+             {"Bob Amount[ / Qty[", "Divide by zero.Qty["}})
+        Search(request, fmt::format("expect box \"{}\"\npress 1\npress 1", error));
+    EXPECT_EQ(Stored(), Unchanged());
+}
+
+TEST_F(Requests, ExportRows) {
+    const auto rows = [](ExportMode mode, std::string request) {
+        bExportMode = mode;
+        pRequestText = request;
+        Texts all;
+        EXPECT_TRUE(PrepareRequest() && StartDocumentScan());
+        while (NextMatchingDocument() == ScanAnswer::kOutput)
+            std::ranges::copy(OutputAreaRows(), std::back_inserter(all));
+        return all;
+    };
+    EXPECT_EQ(rows(ExportMode::kComma, "MA {'say \"hi\"'} {OPT} Amount[ Qty["),
+              (Texts{R"("say ""hi""","$1,200.50","2")", R"("say ""hi""","","10")"}));
+    EXPECT_EQ(rows(ExportMode::kTab, "Di Note[ City[ State["), Texts{"\tAlbany\tNY"});
+    EXPECT_EQ(rows(ExportMode::kGrid, "Bob {IMA} City[ {COL 12} Amount["),
+              (Texts{"New York    30", "            12"}));
+    EXPECT_EQ(rows(ExportMode::kGrid, "{STR MAR 2 12} {SHOW :3WA late}"), (Texts{". The budget", "  (draft)"}));
+}
+
+}  // namespace
