@@ -94,6 +94,7 @@ void ResultsWindow::Show(std::vector<WorkingLine> lines) {
     }
     const NewTextFormat textFormat = doc.newTextFormat;
     const Window source = hwndCurDoc;
+    StoreDocumentState(source);
     if (!CreateDocumentWindow(fmt::format("{}{}", kProductName, ++resultsWindows))) return;
     static_cast<DocumentFileState&>(doc) = std::exchange(file_, {});
     doc.newTextFormat = textFormat;

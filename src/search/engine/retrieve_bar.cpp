@@ -9,7 +9,6 @@
 #include "editor/window/gates.h"
 #include "meter/meter.h"
 #include "platform/dialog.h"
-#include "platform/mdi.h"
 #include "search/dialogs/multi_file_search.h"
 #include "search/engine/scan.h"
 #include "search/engine/search_run.h"
@@ -32,7 +31,6 @@ constexpr int kEdgeDistance = 28;  // from the corner of the document area, wher
 constexpr Key kDocumentKeys[] = {VK_PRIOR, VK_NEXT, VK_END, VK_HOME, VK_UP, VK_DOWN};
 
 std::optional<Point> lastPosition;
-Window searchedWindow;
 bool scanning = false;
 int documentsCounted = 0;
 size_t currentHit = 0;
@@ -99,15 +97,8 @@ void Cancel() {
     UpdateCaret();
 }
 
-// The user may have gone to another window meanwhile, or closed this one.
-bool ReturnToSearchedWindow() {
-    if (hwndCurDoc != searchedWindow) ActivateMdiChild(searchedWindow);
-    if (hwndCurDoc != searchedWindow) Cancel();
-    return bool(hwndRetrieveBar);
-}
-
 void Step(void (*show)()) {
-    if (!ReturnToSearchedWindow() || !ConfirmSaveChanges() || !hwndRetrieveBar) return;
+    if (!ConfirmSaveChanges() || !hwndRetrieveBar) return;
     ReleaseDocumentLock();
     fUserCancel = false;
     SetScanning(true);
@@ -138,7 +129,6 @@ void PageThroughHits(bool forward) {
 }
 
 void DeleteDuplicate(Window bar) {
-    if (!ReturnToSearchedWindow()) return;
     const bool deleted = IsDocumentDeleted();
     EnableWindow(bar, false);
     if (deleted) ShowMessage(strings::kAlreadyDeleted);
@@ -193,7 +183,6 @@ void DestroyRetrieveBar() {
 
 void OpenRetrieveBar() {
     DestroyRetrieveBar();
-    searchedWindow = hwndCurDoc;
     documentsCounted = 0;
     const Window bar = CreateWindow(
         kRetrieveBarClass, {.kind = WindowKind::kTool, .parent = hwndFrame, .visible = false, .resizable = false});

@@ -1,6 +1,8 @@
 #include "store/file/text_primitives.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "store/file/record.h"
 
@@ -13,20 +15,41 @@ bool IsBlankCount(std::string_view text, size_t at) {
     return escapes % 2 == 1;
 }
 
+// Passes the places where `first` does not stand with `last` that many bytes behind it, sixteen at a time and as far as
+// whole blocks reach. Characters that fold alike differ in the case bit only, unless they are blanks.
+size_t SkipToCandidate(std::string_view text, size_t at, char first, char last, size_t lastOffset) {
+    using Block = unsigned char __attribute__((vector_size(16)));
+    constexpr char kCaseBit = 'a' - 'A';
+    if (first == ' ' || last == ' ') return at;
+    const char wantedFirst = first | kCaseBit, wantedLast = last | kCaseBit;
+    for (; at + lastOffset + sizeof(Block) <= text.size(); at += sizeof(Block)) {
+        Block starts, ends;
+        std::memcpy(&starts, text.data() + at, sizeof starts);
+        std::memcpy(&ends, text.data() + at + lastOffset, sizeof ends);
+        const auto found = ((starts | kCaseBit) == wantedFirst) & ((ends | kCaseBit) == wantedLast);
+        const auto halves = std::bit_cast<std::array<uint64_t, 2>>(found);
+        if (halves[0] | halves[1]) {
+            for (int lane = 0; !found[lane]; ++lane) ++at;
+            break;
+        }
+    }
+    return at;
+}
+
 }  // namespace
 
 size_t FindTextFolded(std::string_view text, std::string_view pattern, size_t from) {
     if (pattern.empty() || pattern.size() > text.size()) return text.npos;
     const char first = FoldChar(pattern.front()), last = FoldChar(pattern.back());
     const size_t lastOffset = pattern.size() - 1;
-    for (size_t at = from; at < text.size() - lastOffset; ++at) {
-        // Both ends are tested at once, which leaves the loop one branch that is hardly ever taken.
+    for (size_t at = from;; ++at) {
+        at = SkipToCandidate(text, at, first, last, lastOffset);
+        if (at >= text.size() - lastOffset) return text.npos;
         if ((FoldChar(text[at]) ^ first) | (FoldChar(text[at + lastOffset]) ^ last)) continue;
         if (std::ranges::equal(text.substr(at, pattern.size()), pattern, {}, FoldChar, FoldChar) &&
             !IsBlankCount(text, at))
             return at;
     }
-    return text.npos;
 }
 
 size_t FindTextExact(std::string_view text, std::string_view pattern, size_t from) {
