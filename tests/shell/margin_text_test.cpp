@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/scoped.h"
+#include "editor/format/line_changes.h"
 #include "shell/settings.h"
 
 namespace {
@@ -20,14 +21,14 @@ TEST(MarginText, ShowsWhatWillBeStored) {
     for (const auto& c : cases) {
         const ScopedValue units(fMetricUnits, c.metric);
         const ScopedValue point(numberFormat.decimalSeparator, c.point);
-        EXPECT_EQ(FormatMargin(ReadMargin(c.typed)), c.shown) << c.typed;
+        EXPECT_EQ(FormatMargin(ParsePosition(c.typed)), c.shown) << c.typed;
     }
 }
 
 TEST(MarginText, NoValueDriftsByBeingShown) {
     for (const bool metric : {false, true}) {
         const ScopedValue units(fMetricUnits, metric);
-        for (int margin = 0; margin <= 255; ++margin) ASSERT_EQ(ReadMargin(FormatMargin(margin)), margin) << metric;
+        for (int margin = 0; margin <= 255; ++margin) ASSERT_EQ(ParsePosition(FormatMargin(margin)), margin) << metric;
     }
 }
 

@@ -10,9 +10,9 @@ using enum ButtonGroup;
 constexpr bool kTwoState = true;
 
 ButtonCatalogEntry catalog[] = {
-    {0, "", "[Space]"},
+    {0, "kv-gap", "[Space]"},
     {cmd::kNew, "document-new", "File->New..."},
-    {cmd::kOpen, "document-open", "File->Open..."},
+    {cmd::kOpen, "document-open-folder", "File->Open..."},
     {cmd::kClose, "document-close", "File->Close"},
     {cmd::kSave, "document-save", "File->Save"},
     {cmd::kSaveAs, "document-save-as", "File->Save As..."},

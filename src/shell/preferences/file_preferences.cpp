@@ -1,6 +1,7 @@
 #include <charconv>
 
 #include "base/text.h"
+#include "editor/format/line_changes.h"
 #include "editor/view/view.h"
 #include "platform/font_dialog.h"
 #include "platform/profile.h"
@@ -50,8 +51,6 @@ constexpr Size kColorRowSize{110, 20};
 constexpr Size kSampleSize{230, 30};
 constexpr int kSwatchInset = 3, kSwatchWidth = 22;
 constexpr int kBackgroundShift = 4;  // in FileHeader::bHitColors
-constexpr int kMaxMargin = UINT8_MAX;
-constexpr int kSixteenthsIn23Inches = 23 * 16;
 constexpr int kSmallestFileFont = 8;
 
 Node ColorList(const char* label, Control list) {
@@ -132,7 +131,7 @@ void ShowIndent(Window dialog, int indent) {
     SetText(dialog, kIndent, FormatMargin(indented ? indent : 0));
 }
 
-void ProposeIndent(Window dialog) { ShowIndent(dialog, ReadMargin(fMetricUnits ? "1" : "0.5")); }
+void ProposeIndent(Window dialog) { ShowIndent(dialog, ParsePosition(fMetricUnits ? "1" : "0.5")); }
 
 void InitMargins(Window dialog, const FileHeader& header) {
     const int left = header.lineLeftMargin, first = header.lineFirstMargin;
@@ -144,22 +143,16 @@ void InitMargins(Window dialog, const FileHeader& header) {
 }
 
 bool CheckMargin(Window dialog, Control edit, int margin) {
-    if (margin >= 0 && margin <= kMaxMargin) return true;
-    const bool withinPage = margin >= 0 && margin < kSixteenthsIn23Inches;
-    RefuseEntry(dialog, edit,
-                fMetricUnits ? strings::kMarginOver40cm
-                : withinPage ? strings::kMarginNotStorable
-                             : strings::kMarginOver22in);
-    return false;
+    return CheckPosition(dialog, edit, margin, strings::kMarginLimit);
 }
 
 // Nothing when one was refused.
 std::optional<LineMargins> ReadMargins(Window dialog) {
-    const int left = ReadMargin(GetText(dialog, kLeftRuler)), indent = ReadMargin(GetText(dialog, kIndent));
+    const int left = ParsePosition(GetText(dialog, kLeftRuler)), indent = ParsePosition(GetText(dialog, kIndent));
     const int type = GetSelectedItem(dialog, kIndentType);
     const LineMargins margins{.left = left + (type == kHanging ? indent : 0),
                               .first = left + (type == kFirstLine ? indent : 0),
-                              .right = ReadMargin(GetText(dialog, kRightRuler))};
+                              .right = ParsePosition(GetText(dialog, kRightRuler))};
     if (CheckMargin(dialog, kLeftRuler, margins.left) && CheckMargin(dialog, kRightRuler, margins.right) &&
         CheckMargin(dialog, kIndent, margins.first))
         return margins;
@@ -274,7 +267,7 @@ bool FILE_OPMSGPROC(Window dialog, const Message& message, NewTextFormat& format
         InvalidateRect(GetDlgItem(dialog, kSample));
     else if (message.IsNotice(kIndentType, Notice::kSelChange)) ProposeIndent(dialog);
     else if (IsLeavingMargin(message))
-        SetText(dialog, message.command, FormatMargin(ReadMargin(GetText(dialog, message.command))));
+        SetText(dialog, message.command, FormatMargin(ParsePosition(GetText(dialog, message.command))));
     else if (message.IsNotice(kFieldChar, Notice::kChange)) RefuseBlankFieldChar(dialog);
     else if (message.IsCommand(kFileFont)) ChooseFileFont(dialog, format);
     else if (message.IsCommand(IDOK)) Accept(dialog, format);
