@@ -116,7 +116,7 @@ Result TOOLBARWNDPROC(Window bar, const Message& message) {
             return 0;
         case WM_DESTROY:
             buttons.clear();
-            hwndButtonBar = hwndFontBox = hwndSizeBox = {};
+            hwndButtonBar = {};
             return 0;
         default: return DefWindowProc(bar, message);
     }

@@ -66,16 +66,20 @@ bool SUBCLASSPROC(Window box, const Message& message) {
 
 }  // namespace
 
+void FocusFontBox() { SetFocus(hwndButtonBar, kFontBox); }
+
+void FocusSizeBox() { SetFocus(hwndButtonBar, kSizeBox); }
+
 void ShowFontInBoxes(int font, int points) {
     shownFont = font;
     shownPoints = points;
-    if (!IsWindowEnabled(hwndFontBox)) return;
+    if (!IsEnabled(hwndButtonBar, kFontBox)) return;
     ShowInBox(kFontBox, GetFontEntry(font).name);
     ShowInBox(kSizeBox, std::to_string(points));
 }
 
 void EnableFontBoxes(bool enable) {
-    if (IsWindowEnabled(hwndFontBox) == enable) return;
+    if (IsEnabled(hwndButtonBar, kFontBox) == enable) return;
     for (const Control box : {kFontBox, kSizeBox}) {
         Enable(hwndButtonBar, box, enable);
         SelectItem(hwndButtonBar, box, kNoItem);
@@ -90,12 +94,9 @@ Node FontBoxesLayout() {
 }
 
 void InitFontBoxes(Window bar) {
-    hwndFontBox = GetDlgItem(bar, kFontBox);
-    hwndSizeBox = GetDlgItem(bar, kSizeBox);
     for (int font = 0; font < std::ssize(lpFontTable); ++font) AddItem(bar, kFontBox, lpFontTable[font].name, font);
     for (const int points : kFontSizes) AddItem(bar, kSizeBox, std::to_string(points), points);
-    Subclass(hwndFontBox, SUBCLASSPROC);
-    Subclass(hwndSizeBox, SUBCLASSPROC);
+    for (const Control box : {kFontBox, kSizeBox}) Subclass(GetDlgItem(bar, box), SUBCLASSPROC);
     ShowFontInBoxes(defaultCharFormat.font, defaultCharFormat.size);
 }
 

@@ -3,8 +3,10 @@
 #include "platform/layout.h"
 
 // The two combo boxes at the start of the format bar.
-inline Window hwndFontBox;
-inline Window hwndSizeBox;
+
+// Each selects the text of its box, so that typing replaces it.
+void FocusFontBox();
+void FocusSizeBox();
 
 // Shows a font, by its index in the font table, and a size. Cheap when they are on show already.
 void ShowFontInBoxes(int font, int points);

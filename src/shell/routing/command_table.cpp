@@ -214,8 +214,8 @@ const Command kCommands[] = {
     {cmd::kAbout, kWithoutDocument, RunAboutDialog},
 
     // ---- Without a menu item
-    {cmd::kFocusFontBox, kChangesDocument, [] { SetFocus(hwndFontBox); }},
-    {cmd::kFocusSizeBox, kChangesDocument, [] { SetFocus(hwndSizeBox); }},
+    {cmd::kFocusFontBox, kChangesDocument, FocusFontBox},
+    {cmd::kFocusSizeBox, kChangesDocument, FocusSizeBox},
     {cmd::kMoveSpellDialog, kOnlyDocument, [](const Message& m) { MoveDialogOffSelection(m.other); }},
     {cmd::kSwitchPane, kKeepsRetrieveBar, SwitchPane},
     {cmd::kSpellingHelp, kWithoutDocument, [] { ShowHelp(cmd::kSpelling); }},
