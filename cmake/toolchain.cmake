@@ -14,14 +14,14 @@ set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 
 # Document text is unsigned bytes, hence -funsigned-char. Designated initialisers leave fields at their defaults on
 # purpose, and GCC 12's -Wrestrict misfires inside std::string.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -funsigned-char
-                    -fno-semantic-interposition)
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>
+                    -funsigned-char -fno-semantic-interposition)
 include_directories(${PROJECT_SOURCE_DIR}/src)
 
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
-    add_compile_options(-fpch-preprocess)
+    add_compile_options("$<IF:$<CXX_COMPILER_ID:GNU>,-fpch-preprocess,SHELL:-Xclang -fno-pch-timestamp>")
 endif()
 
 find_program(MOLD mold)

@@ -1,4 +1,3 @@
-#include <ranges>
 #include <utility>
 
 #include "base/text.h"
@@ -84,7 +83,7 @@ class Parser {
 
     // A SHOW goes with the term in front of it: "a {SHOW b} {OR} c" offers c in place of both.
     void LinkLastCondition(Link link) {
-        for (const size_t step : conditions_ | std::views::reverse) {
+        for (const size_t step : std::vector(conditions_.rbegin(), conditions_.rend())) {
             Condition& condition = ConditionAt(step);
             if (condition.link != Link::kNone) return;
             condition.link = std::exchange(link, Link::kAnd);

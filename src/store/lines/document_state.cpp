@@ -7,6 +7,8 @@
 #include "shell/frame_timers.h"
 #include "store/file/locks.h"
 
+DocumentWindowState doc;
+
 namespace {
 
 DocumentWindowState* KeptState(Window window) { return std::any_cast<DocumentWindowState>(&WindowData(window)); }

@@ -93,7 +93,7 @@ struct DocumentWindowState : DocumentFileState {
     std::vector<std::string> rgRequestRows;  // those in use, of the multiple search request
 };
 
-inline DocumentWindowState doc;
+extern DocumentWindowState doc;
 inline Window hwndCurDoc;
 
 // Whether the document on show is a stored one that is marked deleted.
