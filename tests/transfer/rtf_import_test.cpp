@@ -1,0 +1,125 @@
+#include "platform/file.h"
+#include "store/file/block_io.h"
+#include "store/file/chains.h"
+#include "store/file/header_update.h"
+#include "store/lines/load_document.h"
+#include "store/lines/navigation.h"
+#include "support/temp_dir.h"
+#include "support/user.h"
+#include "transfer/import/chosen_files.h"
+#include "transfer/open_document.h"
+#include "transfer/rtf/import_rtf.h"
+#include "transfer/transfer_buffer.h"
+#include "transfer/transfer_state.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class RtfImport : public OpenDocument {
+  protected:
+    static bool Import(const Texts& bodies) {
+        lDocsAdded = 0;
+        DocumentImport documents;
+        for (const std::string& body : bodies)
+            if (!ImportRtfFile(Rtf(body), documents)) break;
+        return documents.Finish();
+    }
+
+    static Texts Documents() {
+        Texts documents;
+        for (bool more = GoToFirstDocument(); more; more = NextDocument()) {
+            LoadDocumentIntoView();
+            documents.push_back(Text());
+        }
+        return documents;
+    }
+
+    static void DelimitBy(std::string_view text, bool remove) {
+        FileUpdate update;
+        doc.header.delimiterString = AppendFileBlock(std::string{char(text.size()), remove} + std::string(text));
+        update.Commit();
+        doc.header.importSettings = {.byCountOrString = true, .delimiterKind = header::kDelimitByText};
+    }
+};
+
+TEST_F(RtfImport, CutsAtEachKindOfDelimiter) {
+    Texts expected;
+    const auto check = [&](const char* body, const Texts& documents) {
+        EXPECT_TRUE(Import({body}));
+        EXPECT_EQ(lDocsAdded, std::ssize(documents)) << body;
+        expected.insert(expected.end(), documents.begin(), documents.end());
+        EXPECT_EQ(Documents(), expected) << body;
+    };
+    check(R"(a\par\par b\page c\par\par)", {"a\n\nb\nc"});
+    check("", {});
+    doc.header.importSettings = {.delimiterKind = header::kDelimitByPageBreak};
+    check(R"(a\par\page\page b)", {"a", "b"});
+    doc.header.importSettings = {.delimiterKind = header::kDelimitByText};
+    check(R"(\par a\par b\par\par\par c)", {"a\nb", "c"});
+    doc.header.importSettings = {.lineCount = 2, .byCountOrString = true, .delimiterKind = header::kDelimitByText};
+    check(R"(a\par b\par c)", {"a\nb", "c"});
+    DelimitBy("#\xE9\r\n", true);
+    check(R"(a#b{\b #}\'e9\par c)", {"a#b", "c"});
+    DelimitBy("##", false);
+    check("a###b##", {"a", "###b", "##"});
+}
+
+TEST_F(RtfImport, PlacesFilesInOrderAndShowsTheUsersDocumentAgain) {
+    Import({"1", "2"});
+    EXPECT_EQ(Text(), "1");
+    MoveCaretTo({0, 1});
+    doc.header.addPosition = header::kAddAtTop;
+    Import({"end"});
+    doc.header.importPosition = header::kImportAfterCurrent;
+    Import({"a", "b"});
+    EXPECT_EQ(CaretPosition(), (TextPosition{0, 1}));
+    doc.header.importPosition = header::kImportIntoCurrent;
+    Import({"x", "y"});
+    EXPECT_EQ(lDocsAdded, 0);
+    EXPECT_EQ(Text(), "1\nx\ny");
+    Drive("command 4200");
+    ShowLastDocument();
+    doc.header.importPosition = header::kImportAfterTagged;
+    Import({"t", "u"});
+    EXPECT_EQ(Text(), "end");
+    EXPECT_THAT(Documents(), ElementsAre("1\nx\ny", "t", "u", "a", "b", "2", "end"));
+    EXPECT_EQ(doc.header.addPosition, header::kAddAtTop);
+    EXPECT_EQ(doc.header.liveDocuments, 7u);
+}
+
+TEST_F(RtfImport, FormatsAndLinksGoOnInTheNextDocument) {
+    doc.header.importSettings = {.delimiterKind = header::kDelimitByPageBreak};
+    Import({R"(\qc\b{\*\hlinkstart {\type 6;\command 7;}}a\page b)"});
+    ShowLastDocument();
+    const ParagraphFormat format = FormatOf("b");
+    EXPECT_EQ(std::tuple(format.bold, format.color, format.background, format.alignment),
+              std::tuple(1, 1, 16, Alignment::kCenter));
+    EXPECT_EQ(doc.links->Find(format.link)->command, 7u);
+}
+
+TEST_F(RtfImport, AFullDiskEndsItWithTheFileSound) {
+    Import({"kept"});
+    const ScriptedUser user("contains box Insufficient disk space\npress 1");
+    SetWriteFault({WriteFault::kDiskFull});
+    EXPECT_FALSE(Import({"lost", "never read"}));
+    EXPECT_THAT(Documents(), ElementsAre("kept"));
+}
+
+TEST(TransferBuffer, AFailedWriteIsReportedAndEndsTheTransfer) {
+    szExportPath = TempPath("out.txt");
+    TransferBuffer buffer(File::Create(szExportPath));
+    const std::string large(300'000, 'x');
+    buffer.Append(large);
+    buffer.Append("y");
+    EXPECT_TRUE(buffer.Flush());
+
+    const ScriptedUser user("contains box Write error on\npress 1");
+    SetWriteFault({WriteFault::kFailOnce});
+    buffer.Append(large);
+    buffer.Append("z");
+    EXPECT_FALSE(buffer.Flush());
+    EXPECT_EQ(FileBytes(szExportPath), large + "y");
+}
+
+}  // namespace
