@@ -23,9 +23,9 @@ contains document ["Café Müller",
 contains document "Pages 3–4 — “naïve” bold slanted crimson",
 contains document "See our site now",
 contains document "next line",
-contains document "north\\tsouth\\t",
-contains document "east\\twest\\t",
-contains document •\\titem"
+contains document "north\tsouth\t",
+contains document "east\twest\t",
+contains document •\titem"
 key Ctrl+Shift+Home
 command 2200
 print clipboard text/rtf

@@ -53,3 +53,9 @@ std::string Repeated(std::string_view text, int count) {
     while (count-- > 0) result += text;
     return result;
 }
+
+void PrintTo(const WorkingLine& line, std::ostream* out) {
+    *out << '\n'
+         << line.text << " [" << line.bookmark << "] " << testing::PrintToString(line.format)
+         << testing::PrintToString(line.runs);
+}

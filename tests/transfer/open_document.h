@@ -2,11 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "store/lines/working_line.h"
+
+void PrintTo(const WorkingLine& line, std::ostream* out);
 
 using Texts = std::vector<std::string>;
 

@@ -98,6 +98,15 @@ TEST_F(RtfImport, FormatsAndLinksGoOnInTheNextDocument) {
     EXPECT_EQ(doc.links->Find(format.link)->command, 7u);
 }
 
+TEST_F(RtfImport, WrapsAtWordsWhichTakeTheirFormatAndBookmarkAlong) {
+    // Ten characters of this font fill the line.
+    Import({R"({\fonttbl{\f0 Courier New;}}\ri7110 aaaa bb {\*\bkmkstart m}c{\b ccc}\par dddddddddddd)"});
+    EXPECT_THAT(LineTexts(), ElementsAre("aaaa bb ", "cccc", "ddddddddd", "ddd"));
+    EXPECT_EQ(Text(), "aaaa bb cccc\ndddddddddddd");
+    EXPECT_EQ(Lines()[1].bookmark, "m");
+    EXPECT_THAT(Lines()[1].runs, ElementsAre(AttributeRun{1, RunCode::kBold, 1}));
+}
+
 TEST_F(RtfImport, AFullDiskEndsItWithTheFileSound) {
     Import({"kept"});
     const ScriptedUser user("contains box Insufficient disk space\npress 1");

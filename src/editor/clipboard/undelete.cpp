@@ -2,22 +2,41 @@
 
 #include <utility>
 
+#include "editor/input/reflow.h"
 #include "shell/frame.h"
-#include "store/lines/document_state.h"
+#include "store/lines/line_store.h"
 #include "transfer/rtf/export_rtf.h"
 #include "transfer/rtf/import_rtf.h"
+
+namespace {
+
+// The deletion wraps its paragraph anew, so the place is kept as if the paragraph were one long line.
+TextPosition Unwrapped(TextPosition position) {
+    for (const int first = ParagraphStart(position.line); position.line > first;)
+        position.column += GetLineLength(--position.line);
+    return position;
+}
+
+TextPosition Wrapped(TextPosition position) {
+    while (position.column > GetLineLength(position.line) && GetLineFlags(position.line) & kSoftWrap)
+        position.column -= GetLineLength(position.line++);
+    return position;
+}
+
+}  // namespace
 
 bool HasUndeleteSnapshot(Window window) { return doc.undelete.owner == window && !doc.undelete.text.empty(); }
 
 void TakeUndeleteSnapshot(Window window) {
     const BusyScope busy;
     const TextSpan selection = GetOrderedSelection();
-    doc.undelete = {window, selection.first.line, selection.first.column, CopyRangeAsRtf(selection)};
+    const TextPosition place = Unwrapped(selection.first);
+    doc.undelete = {window, place.line, place.column, CopyRangeAsRtf(selection)};
 }
 
 void RestoreUndeleteSnapshot(Window window) {
     if (!HasUndeleteSnapshot(window)) return;
     const BusyScope busy;
     const UndeleteSnapshot snapshot = std::exchange(doc.undelete, {});
-    InsertRtf(snapshot.text, {snapshot.line, snapshot.column}, InsertionKind::kUndelete);
+    InsertRtf(snapshot.text, Wrapped({snapshot.line, snapshot.column}), InsertionKind::kUndelete);
 }

@@ -37,7 +37,7 @@ struct NewTextFormat {
 // The text deleted last, as rich text, and where it stood. Empty when there is none.
 struct UndeleteSnapshot {
     Window owner;
-    int line = 0, column = 0;
+    int line = 0, column = 0;  // the first line of its paragraph, and the characters of that before it
     std::string text;
 };
 

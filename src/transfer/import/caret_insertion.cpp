@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/text.h"
 #include "editor/input/fields.h"
 #include "editor/input/line_edits.h"
 #include "editor/input/reflow.h"
@@ -35,7 +36,8 @@ CaretInsertion::CaretInsertion(TextPosition position, InsertionKind kind) : star
     tail_ = SplitOffRest(start_.column);
     tail_.format.flags = line_.format.flags & kLineEndFlags;
     line_.format.flags &= ~kLineEndFlags;
-    if (start_.column == 0) tail_.bookmark = std::exchange(line_.bookmark, {});
+    // A deletion may have left the last line's bookmark on the first; the restored text says which was there.
+    if (start_.column == 0 || restoring_) tail_.bookmark = std::exchange(line_.bookmark, {});
     const bool insideLink = start_.column > 0 && !tail_.text.empty() && tail_.format.link == attributes_.link;
     if (!insideLink) EndLink();
     StartLine(start_.line, line_);
@@ -109,8 +111,9 @@ void CaretInsertion::Finish() {
     const TextPosition end{index_, line_.Length()};
     if (end == start_) return;
     if (field_) RemovePadding(end.column - start_.column);
+    if (IsBookmarkOnOtherLine(tail_.bookmark) || tail_.bookmark == line_.bookmark) tail_.bookmark.clear();
 
-    const bool hasTextBehind = !tail_.text.empty() || tail_.format.flags & kSoftWrap;
+    const bool hasTextBehind = !Trim(tail_.text).empty() || tail_.format.flags & kSoftWrap;
     const ParagraphLayout layout = hasTextBehind && !restoring_ ? LayoutOf(tail_) : LayoutOf(line_);
     if (!JoinTail()) {
         line_.format.flags |= kSoftWrap;

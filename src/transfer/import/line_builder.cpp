@@ -117,9 +117,14 @@ void LineBuilder::SetBookmark(std::string_view name) {
 }
 
 bool LineBuilder::IsBookmarkNameTaken(std::string_view name) const {
+    if (restoring_) return IsBookmarkOnOtherLine(name);
+    return EqualsIgnoringCase(ViewLine(index_).bookmark, name) || IsBookmarkOnOtherLine(name) || FileHasBookmark(name);
+}
+
+bool LineBuilder::IsBookmarkOnOtherLine(std::string_view name) const {
     for (int index = 0; index <= doc.wLastLine; ++index)
-        if (EqualsIgnoringCase(ViewLine(index).bookmark, name)) return true;
-    return !restoring_ && FileHasBookmark(name);
+        if (index != index_ && EqualsIgnoringCase(ViewLine(index).bookmark, name)) return true;
+    return false;
 }
 
 void LineBuilder::StartLine(int index, WorkingLine line) {

@@ -70,6 +70,7 @@ class LineBuilder {
     void ForgetLinkSlot();
 
     int MeasureRtfChar(char character);
+    bool IsBookmarkOnOtherLine(std::string_view name) const;
 
     // Stops with a beep when there is nowhere for another line to go.
     bool MayBeginLine();
