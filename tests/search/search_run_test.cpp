@@ -48,7 +48,7 @@ TEST_F(SearchRun, AFailedSearchLeavesTheDocumentWhereItWas) {
 
 TEST_F(SearchRun, GoingBackRepeatsNoChangeAndFollowsEditedDocuments) {
     Open({"a 1", "a 2", "a 3"});
-    Search("a -> [a a]", "press 200\npress 300\nkey End\ntype  grows\nkey Ctrl+S\npress 200\npress 300");
+    Search("a -> [a a]", "press 200\npress 300\nclick 30 35\nkey End\ntype  grows\nkey Ctrl+S\npress 200\npress 300");
     EXPECT_EQ(Shown(), "a a 1 grows");
     Drive("press 200\npress 200");
     EXPECT_EQ(Stored(), (Texts{"a a 1 grows", "a a 2", "a a 3"}));
@@ -97,7 +97,7 @@ TEST_F(SearchRun, LongOutputGoesOnInFurtherDocumentsAndCountsAreWide) {
 TEST_F(SearchRun, CancelEndsItQuietly) {
     Open(Numbered(100'000));
     for (const char* request : {"nothing", "{TALLY}", "{SORT N[}"}) {
-        Drive(fmt::format("during press 2\nsearch {}\nexpect box null\ncontains document doc1 ", request));
+        Drive(fmt::format("search {}\nduring press 2\nexpect box null\ncontains document doc1 ", request));
         EXPECT_FALSE(hwndRetrieveBar) << request;
     }
 }

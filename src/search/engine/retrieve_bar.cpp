@@ -47,8 +47,18 @@ Node Layout() {
     return Column{Row{buttons}.Tight(), Custom{kMeterClass, kMeter}};
 }
 
+bool SwitchesDocuments(const Message& key) {
+    return key.modifiers & kCtrl && (key.key == VK_F4 || key.key == VK_F6 || key.key == VK_TAB);
+}
+
+// Under a running scan no key moves the document, or switches to another.
 bool ForwardDocumentKey(Window, const Message& message) {
-    if (message.id != WM_KEYDOWN || std::ranges::count(kDocumentKeys, message.key) == 0) return false;
+    if (message.id != WM_KEYDOWN) return false;
+    if (scanning && SwitchesDocuments(message)) {
+        MessageBeep();
+        return true;
+    }
+    if (std::ranges::count(kDocumentKeys, message.key) == 0) return false;
     if (!scanning) SendMessage(hwndCurDoc, message);
     return true;
 }
@@ -150,12 +160,6 @@ void OnCommand(Window bar, int command) {
     }
 }
 
-// No other document may become the current one under a running scan.
-bool SwitchesDocuments(const Message& message) {
-    return message.id == WM_KEYDOWN && message.modifiers & kCtrl &&
-           (message.key == VK_F4 || message.key == VK_F6 || message.key == VK_TAB);
-}
-
 }  // namespace
 
 Result RETRIEVEMSGPROC(Window bar, const Message& message) {
@@ -196,10 +200,7 @@ void TickSearchProgress(int documentsScanned) {
     documentsCounted = std::max(documentsCounted, documentsScanned);
     if (!scanning || !IsPumpDue()) return;
     SetMeterPosition(GetDlgItem(hwndRetrieveBar, kMeter), documentsCounted);
-    while (const std::optional<Message> message = PeekMessage()) {
-        if (SwitchesDocuments(*message)) MessageBeep();
-        else if (!IsDialogMessage(hwndRetrieveBar, *message)) DispatchMessage(*message);
-    }
+    PumpMessages(hwndRetrieveBar);
 }
 
 void EnableRetrieveBar() {
