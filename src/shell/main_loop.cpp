@@ -51,7 +51,7 @@ void AbandonDocument() {
     if (hwndCurDoc) {
         AbandonDocumentFile();
         DestroyRetrieveBar();
-        doc.fReportDesign = false;
+        if (std::exchange(doc.fReportDesign, false)) DestroyReportTools();
         const ScopedValue closing(fWindowClosing, true);
         DestroyWindow(hwndCurDoc);
     }

@@ -22,7 +22,6 @@ bool CloseAllDocuments() {
     DestroyRetrieveBar();
     for (const Window window : GetMdiChildren(hwndMDIClient)) {
         if (GetWindowState(window) == WindowState::kMinimized) SetWindowState(window, WindowState::kNormal);
-        ActivateMdiChild(window);  // the user sees the document that a question is about
         if (!CloseDocumentWindow(window)) return false;
     }
     return true;

@@ -40,7 +40,7 @@ bool SuitsMode(const Command& command) {
 }
 
 bool HasLockIfNeeded(const Command& command) {
-    return !command.Has(kLocksDocument) || doc.fReadOnly || doc.fEntryFormShown || EnsureDocumentLock();
+    return !command.Has(kLocksDocument) || doc.fReadOnly || EnsureDocumentLock();
 }
 
 // A two-state button has changed itself before its command arrives.

@@ -99,6 +99,16 @@ void AnnounceOpening(Menu menu, QMenu* widget) {
     QObject::connect(widget, &QMenu::aboutToHide, [menu] { PostNotice(OwnerOf(menu), {.id = WM_MENUSELECT}); });
 }
 
+// Of a command or a submenu; 0 when it has none.
+int IdOfAction(Menu menu, const QAction* action) {
+    if (const auto* record = FindMenu(menu)) {
+        for (const auto& [id, item] : record->items) {
+            if (item == action) return id;
+        }
+    }
+    return 0;
+}
+
 QAction* MakeSubmenu(Menu menu, QMenu* parent, const MenuItem& item) {
     auto* submenu = new QMenu(parent);
     for (const MenuItem& inner : item.items) AddAction(menu, submenu, nullptr, inner);
@@ -215,7 +225,7 @@ void TrackPopupMenu(Menu menu, Point onScreen, Window owner) {
 bool AskForMenuHelp() {
     const auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!popup) return false;
-    const int command = popup->activeAction() ? popup->activeAction()->data().toInt() : 0;
+    const int command = IdOfAction(openMenu, popup->activeAction() ? popup->activeAction() : popup->menuAction());
     while (QWidget* open = QApplication::activePopupWidget()) open->close();
     PostMessage(OwnerOf(openMenu), {.id = WM_MENUHELP, .command = command});
     return true;
@@ -275,8 +285,9 @@ std::string EscapeMnemonics(std::string_view text) { return ReplaceAll(text, "&"
 
 bool TranslateAccelerator(Window frame, std::span<const Accelerator> table, const Message& message) {
     if (message.id != WM_KEYDOWN) return false;
-    const auto found = std::ranges::find_if(
-        table, [&](const Accelerator& entry) { return entry.key == message.key && entry.modifiers == message.modifiers; });
+    const auto found = std::ranges::find_if(table, [&](const Accelerator& entry) {
+        return entry.key == message.key && entry.modifiers == message.modifiers;
+    });
     const RecordPtr top = TopLevelOf(message.window);
     if (found == table.end() || !top || (top->handle != frame && top->role != Role::kTool)) return false;
     if (!IsWindowEnabled(frame)) return true;

@@ -1,0 +1,199 @@
+#include "shell/commands.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "platform/controls.h"
+#include "platform/file.h"
+#include "platform/mdi.h"
+#include "platform/unwind.h"
+#include "search/engine/command_line.h"
+#include "shell/command_states.h"
+#include "shell/frame.h"
+#include "shell/frame_timers.h"
+#include "shell/help_mode.h"
+#include "shell/menus.h"
+#include "shell/routing/command_table.h"
+#include "shell/settings.h"
+#include "store/lines/document_state.h"
+#include "store/lines/line_store.h"
+#include "support/temp_dir.h"
+#include "support/user.h"
+
+namespace {
+
+constexpr int kHighestId = 32767;
+
+// Leaves the file open, with one stored document.
+Path NewFile(const std::string& name, std::string_view text) {
+    const Path path = TempPath(name + ".kav");
+    Drive(fmt::format("command 1100\nset 1152 {}\npress 1\nkey Delete\ntype {}\nkey Ctrl+S", path.string(), text));
+    return path;
+}
+
+// Raises the unwind from inside the main loop.
+void FailInLoop(Unwind::Code code) {
+    RegisterClass({"Failing", [code](Window, const Message& message) -> Result {
+                       if (message.id == WM_USER) throw Unwind{code};
+                       return 0;
+                   }});
+    PostMessage(CreateWindow("Failing", {.parent = hwndFrame, .visible = false}), {WM_USER});
+    Drive("expect box null");
+}
+
+TEST(Commands, EveryMenuItemAndKeyLeadsToACommand) {
+    StartProgram();
+    for (int id = 1; id <= kHighestId; ++id) {
+        if (id % kMenuTitleIdStep == 0 || id == cmd::kObject) continue;
+        EXPECT_TRUE(!HasMenuItem(hMenuMain, id) || FindCommand(id)) << id;
+    }
+    for (const Accelerator& key : GetAccelerators(false)) EXPECT_TRUE(FindCommand(key.command)) << key.command;
+}
+
+TEST(Commands, ThoseOfADocumentDoNothingWithoutOne) {
+    StartProgram();
+    for (const bool afterClosing : {false, true}) {
+        if (afterClosing) {
+            NewFile("a", "text");
+            Drive("command 1300");
+        }
+        EXPECT_EQ(GetMenu(hwndFrame), hMenuNoDoc);
+        for (int id = 1; id <= kHighestId; ++id) {
+            const Command* command = FindCommand(id);
+            if (command && !command->Has(kWithoutDocument)) SendCommand(hwndFrame, id);
+        }
+        Drive("key Ctrl+B\nkey Ctrl+Q\nexpect title null");
+    }
+}
+
+TEST(Commands, NoneChangesAFileThatIsOpenReadOnly) {
+    StartProgram();
+    const Path path = NewFile("a", "Name[ Ada]");
+    Drive("command 1300");
+    const std::string before = FileBytes(path);
+
+    for (const bool shared : {false, true}) {
+        fMultiUser = shared;
+        Drive(fmt::format("command 1200\npress 1040\nset 1152 {}\npress 1\nkey Shift+End\nkey Ctrl+C", path.string()));
+        ASSERT_TRUE(doc.fReadOnly);
+        for (int id = 1; id <= kHighestId; ++id) {
+            const Command* command = FindCommand(id);
+            if (!command || !command->Has(kChangesFile)) continue;
+            if (HasMenuItem(hMenuMain, id)) {
+                EXPECT_FALSE(IsCommandEnabled(id)) << id;
+            }
+            SendCommand(hwndFrame, id);
+        }
+        Drive("key Ctrl+Q\npost 6450\npost 4365\npost 5400\ntype x\nkey Delete\nexpect document [\"Name[ Ada]\"]");
+        EXPECT_FALSE(doc.fDocChanged);
+        EXPECT_TRUE(doc.fReadOnly);
+        Drive("command 1300");
+        EXPECT_EQ(FileBytes(path), before);
+    }
+}
+
+TEST(Commands, DeletingTheLastDocumentLeavesABlankOne) {
+    StartProgram();
+    NewFile("a", "only");
+    Drive("command 4150\npress 7\nexpect document [\"only\"]\ncommand 4150\npress 6");
+    EXPECT_EQ(doc.header.liveDocuments, 1u);
+    EXPECT_EQ(doc.header.documentCounter, 0u);
+    Drive("type new\nkey Ctrl+S\ncommand 1300\ncommand 1931\ncontains document new\nlacks document only");
+}
+
+TEST(Commands, AddPutsTheDocumentWhereTheFileSays) {
+    StartProgram();
+    NewFile("a", "one");
+    const auto add = [](header::AddPosition position, std::string_view text) {
+        doc.header.addPosition = position;
+        Drive(fmt::format("command 4050\ntype {}\nkey Ctrl+S\ncommand 2630", text));
+    };
+    add(header::kAddAtEnd, "end");
+    add(header::kAddAtTop, "top");
+    add(header::kAddAfterCurrent, "second");
+    for (const char* text : {"top", "second", "one"}) Drive(fmt::format("expect document [\"{}\"]\nkey F9", text));
+    Drive("expect document [\"end\"]\npost 4100\nexpect box \"No Entry Form available\"\npress 1");
+}
+
+TEST(Commands, CancellingTheSaveQuestionStopsAMove) {
+    StartProgram();
+    NewFile("a", "one");
+    Drive("command 4050\ntype two\ncommand 2630\npress 2\nexpect document [\"two\"]");
+    EXPECT_FALSE(fBusy);
+    Drive("command 2630\npress 6\nexpect document [\"one\"]\ncommand 2640\nexpect document [\"two\"]");
+}
+
+TEST(Commands, PageBreaksAreRemovedOverASelectionMadeUpwards) {
+    StartProgram();
+    NewFile("a", "one\\ntwo\\nthree");
+    Drive("command 5630\nkey Up\ncommand 5630\nkey Down");
+    EXPECT_TRUE(GetLineFlags(1) & GetLineFlags(2) & kHardPageBreak);
+    Drive("key Shift+Up\ncommand 5640");
+    EXPECT_FALSE((GetLineFlags(1) | GetLineFlags(2)) & kHardPageBreak);
+}
+
+TEST(Commands, HelpModeTakesOneCommand) {
+    StartProgram();
+    NewFile("a", "one");
+    SetHelpMode(true);
+    Drive("command 4050\nexpect document [\"one\"]\nexpect ticked 8205 false\ncommand 4050\nexpect document [\"\"]");
+}
+
+TEST(Commands, ClipboardKeysServeTheCommandLineWhileItHasTheFocus) {
+    StartProgram();
+    NewFile("a", "one");
+    Drive("key Shift+Home\nkey Ctrl+C");
+    SetFocus(hwndCommandLine, kCommandLineId);
+    Drive("key Ctrl+V\nexpect control 1237 \"one\"");
+    EXPECT_FALSE(doc.fDocChanged);
+}
+
+TEST(Frame, ExitStopsAtTheDocumentThatIsKept) {
+    StartProgram();
+    for (const char* name : {"a", "b", "c"}) NewFile(name, name);
+    ActivateMdiChild(GetMdiChildren(hwndMDIClient)[1]);
+    Drive("type changed\ncommand 1940\npress 2\ncontains title b.kav\ncontains document changed");
+    EXPECT_EQ(GetMdiChildren(hwndMDIClient).size(), 2u);
+}
+
+TEST(Frame, AutosaveWaitsForItsMinutesAndForAnIdleMoment) {
+    StartProgram();
+    NewFile("a", "one");
+    fAutoSave = true;
+    wAutoSaveMin = 2;
+    RestartAutosave();
+    Drive("type more\ntimer 1");
+    EXPECT_TRUE(doc.fDocChanged);
+    fLongOperation = true;
+    OnFrameTimer(kAutosaveTimer);
+    EXPECT_TRUE(doc.fDocChanged);
+    fLongOperation = false;
+    Drive("timer 1");
+    EXPECT_FALSE(doc.fDocChanged);
+}
+
+TEST(Recovery, AbandonsOnlyTheCurrentDocument) {
+    StartProgram();
+    NewFile("kept", "kept");
+    Drive("type and edited");
+    const Path lost = NewFile("lost", "lost");
+    FailInLoop(Unwind::kAbandonDocument);
+    Drive("contains title kept.kav\ncontains document edited\nkey Ctrl+S\nexpect pane 0 \"Document saved\"");
+    EXPECT_TRUE(File::Open(lost, Access::kReadWrite, Share::kDenyAll));
+
+    const Path untitled = doc.szDocPath;
+    doc.fUntitledFile = true;
+    FailInLoop(Unwind::kAbandonDocument);
+    EXPECT_FALSE(hwndCurDoc);
+    EXPECT_FALSE(FileExists(untitled));
+    EXPECT_EQ(GetMenu(hwndFrame), hMenuNoDoc);
+    FailInLoop(Unwind::kAbandonDocument);
+    Drive("command 1931\nexpect document [\"lost\"]");
+}
+
+TEST(Recovery, CoversTheFileOnTheCommandLine) {
+    StartProgram(MakeFile(TempPath("not one of ours.kav"), "junk"), "contains box Kavrel\npress 1\nexpect title null");
+    NewFile("a", "still working");
+}
+
+}  // namespace
