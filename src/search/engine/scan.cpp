@@ -72,6 +72,12 @@ void ApplyPendingHits() {
 
 bool HasDeletedDocuments() { return currentScan && currentScan->run().fDocsDeleted; }
 
+bool HasSortFailed() {
+    if (!currentScan) return false;
+    const RunState& run = currentScan->run();
+    return run.candidates.SortFailed() || (run.sorter && run.sorter->Failed());
+}
+
 void CloseWorkFiles() { currentScan.reset(); }
 
 bool RunBraceCommands(std::string_view commands) {

@@ -26,7 +26,8 @@ bool IsOutputRequest();
 // False when the file holds no documents.
 bool StartDocumentScan();
 
-// A failure on the way is reported, and ends the run. At the end, the document delivered last (or else the one that was current at the start) is current again.
+// A failure on the way is reported, and ends the run. At the end, the document delivered last (or else the one that was
+// current at the start) is current again.
 ScanAnswer NextMatchingDocument();
 
 // For the Retrieve bar: makes the document delivered before the last one current again, as far as 40 back, after which
@@ -36,8 +37,9 @@ bool StepHistoryBack();
 // Fills doc.rgHitHighlights for the document delivered last, once it has been loaded.
 void ApplyPendingHits();
 
-// Whether the run has deleted documents.
+// Whether the run has deleted documents; whether its sort ran out of room, which has been reported.
 bool HasDeletedDocuments();
+bool HasSortFailed();
 
 // Ends the run and removes the files of its sort.
 void CloseWorkFiles();

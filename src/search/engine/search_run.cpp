@@ -44,7 +44,8 @@ void LoadCurrentDocument() {
 }
 
 void CaretToFirstHit() {
-    if (!doc.rgHitHighlights.empty()) MoveCaretTo({doc.rgHitHighlights.front().line, doc.rgHitHighlights.front().column});
+    if (!doc.rgHitHighlights.empty())
+        MoveCaretTo({doc.rgHitHighlights.front().line, doc.rgHitHighlights.front().column});
 }
 
 void ShowHitCount() { ShowStatus(fmt::format(strings::kHitCount, doc.rgHitHighlights.size())); }
@@ -71,12 +72,17 @@ bool ShowChanges(bool deleted) {
     return true;
 }
 
-// Closes the bar and the run. True when the run has changed the file.
-bool EndSearchPhase() {
-    const bool deleted = HasDeletedDocuments();
+struct RunEnd {
+    bool changedFile;
+    bool brokenOff;  // by the user, or by a failure that says all there is to say
+};
+
+// Closes the bar and the run.
+RunEnd EndSearchPhase() {
+    const bool deleted = HasDeletedDocuments(), brokenOff = fUserCancel || HasSortFailed();
     DestroyRetrieveBar();
     CloseWorkFiles();
-    return ShowChanges(deleted);
+    return {ShowChanges(deleted), brokenOff};
 }
 
 // A report that found nothing goes back to the dialog that it was started from.
@@ -86,10 +92,10 @@ void ResumeReportCommand() {
     doc.fRunReport = false;
 }
 
-void ReportNoMatch(bool changed) {
+void ReportNoMatch(RunEnd end) {
     if (fMultiFileSearch) return PostCommand(hwndFrame, cmd::kSearchNextFile);
-    if (!fUserCancel) ShowMessage(changed ? strings::kDone : strings::kNoMatches);
-    if (fReportRunning && !changed) ResumeReportCommand();
+    if (!end.brokenOff) ShowMessage(end.changedFile ? strings::kDone : strings::kNoMatches);
+    if (fReportRunning && !end.changedFile) ResumeReportCommand();
 }
 
 void RunInStepMode() {
@@ -108,9 +114,9 @@ void RunInOutputMode() {
         const ScopedValue scanning(fLongOperation, true);
         lines = CollectOutput(std::move(lines), std::bind_front(&search::ResultsWindow::StorePart, &results));
     }
-    const bool changed = EndSearchPhase();
+    const RunEnd end = EndSearchPhase();
     if (results.HasParts() || lines.size() > headerLines) results.Show(std::move(lines));
-    else ReportNoMatch(changed);
+    else ReportNoMatch(end);
 }
 
 }  // namespace
@@ -139,7 +145,7 @@ void ExecuteSearchRequest() {
 
 void RepeatSearch() {
     if (ScanForMatch() != ScanAnswer::kEnd) return ShowMatch();
-    if (fUserCancel) return;
+    if (fUserCancel) return CloseWorkFiles();
     if (fMultiFileSearch) return PostCommand(hwndFrame, cmd::kSearchNextFile);
     ShowStatus(strings::kEndOfSearch);
     WarningBeep();
