@@ -6,6 +6,7 @@
 #include "platform/unwind.h"
 #include "sample_lines.h"
 #include "store/lines/line_store.h"
+#include "support/user.h"
 
 namespace {
 
@@ -50,6 +51,20 @@ TEST(SubAllocator, ResizesInPlaceWhenItCan) {
     EXPECT_EQ(sREAlloc(first, 202), first);
     EXPECT_EQ(sSize(first), 204u) << "a rest too small for a header is absorbed";
     EXPECT_NE(sREAlloc(first, 205), first);
+}
+
+TEST(SubAllocator, AFailureIsReportedAndUnwinds) {
+    sInit();
+    const SubBlockHandle freed = sAlloc(10);
+    sAlloc(10);
+    sFree(freed);
+    for (int block = 2; block < 400; ++block) sAlloc(kMaxSubBlockSize);
+    const ScriptedUser user("contains box illegal memory block\npress 1\ncontains box Table Space\npress 1");
+    EXPECT_THROW(sFree(freed), Unwind);
+    EXPECT_THROW(sAlloc(kMaxSubBlockSize), Unwind);
+    EXPECT_TRUE(std::exchange(fMemoryError, false));
+    EXPECT_EQ(sAlloc(10), freed);
+    sShutdown();
 }
 
 class LineTableTest : public testing::Test {

@@ -31,12 +31,6 @@ char ConvertOemCharacter(std::string_view rest, bool startsRun) {
 
 }  // namespace
 
-std::string_view LiveRecordText(std::string_view text) {
-    size_t length = 0;
-    ForEachCode(text, [&](std::string_view code) { length += CodeLength(code); });
-    return text.substr(0, length);
-}
-
 int CountRecordLines(std::string_view text) {
     int count = !text.empty() && text[0] > kFillerByte;
     ForEachCode(text, [&](std::string_view code) { count += code[0] == kLineEnd; });

@@ -7,9 +7,6 @@
 
 // Record text, whose codes are in record.h, ends at its first byte below 2 or with the view.
 
-// Without the filler bytes, and whatever else lies behind its end.
-std::string_view LiveRecordText(std::string_view text);
-
 // 0 for an empty text, else one more than it has line ends.
 int CountRecordLines(std::string_view text);
 
