@@ -31,7 +31,6 @@ void MakeCurrent(Window window) {
 }
 
 void Deactivate(Window next) {
-    if (doc.hDocFile && !fWindowClosing) FlushDocumentFile();
     doc.wReportCodeReady = false;
     if (hwndRetrieveBar) DestroyRetrieveBar();
     StoreDocumentState(hwndCurDoc);

@@ -40,7 +40,6 @@ bool ApplySettings(const ParsedRequest& request, KeywordSpec::Trait trait) {
 bool PrepareRequest() {
     fUserCancel = false;
     fRecordsRewritten = false;
-    FlushDocumentFile();
     requestOutput = {};
     const RequestSyntax syntax = CurrentSyntax(std::exchange(fLiteralRequest, false));
     const auto scan = currentScan = std::make_shared<DocumentScan>(ParseRequest(pRequestText, syntax), syntax.dates);

@@ -38,7 +38,6 @@ ScanAnswer ScanForMatch() {
 void LoadCurrentDocument() {
     doc.fDocChanged = false;
     LoadDocumentIntoView();
-    FlushDocumentFile();
     ResetEntryStateForDocument();
     UpdateCommandStates();
 }

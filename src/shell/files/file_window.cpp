@@ -101,7 +101,6 @@ void ShowOpenedFile(OpenAs how) {
 }  // namespace
 
 bool OpenFileInNewWindow(const Path& path, OpenAs how) {
-    FlushDocumentFile();
     StoreDocumentState(hwndCurDoc);
     ClearErrorText();
     std::optional<DocumentFileState> file = OpenAside(path);

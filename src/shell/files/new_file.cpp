@@ -92,7 +92,6 @@ bool MakeFile(const NewFileChoice& choice) {
 void NewFileCommand(Window owner) {
     const std::optional<NewFileChoice> choice = AskNewFile(owner);
     if (!choice) return;
-    FlushDocumentFile();
     if (!MakeFile(*choice)) return;
     WantDefaultAccess();
     if (!OpenFileInNewWindow(choice->path, OpenAs::kNew)) return;

@@ -26,12 +26,7 @@ bool CreateDocumentFile(const Path& path) {
     return true;
 }
 
-void FlushDocumentFile() {
-    if (doc.hDocFile && doc.fHeaderDirty) FileUpdate().Commit();
-}
-
 void ReopenAfterSync() {
-    FlushDocumentFile();
     if (!doc.hDocFile || doc.fUntitledFile || doc.fReadOnly || doc.hDocFile.Sync()) return;
     ShowErrorBox(strings::kCannotSync);
     throw Unwind{Unwind::kAbandonDocument};
@@ -40,7 +35,6 @@ void ReopenAfterSync() {
 void CloseDocumentFile() {
     if (!doc.hDocFile) return;
     try {
-        FlushDocumentFile();
         ClearChangeNotice();
         DropDocumentLock();
     } catch (const Unwind&) {

@@ -4,7 +4,8 @@
 
 #include "store/file/file_state.h"
 
-// Opening, creating, copying and closing document files.
+// Opening, creating, copying and closing document files. There is nothing to flush: a change, header and all, is in the
+// file when its FileUpdate is committed.
 
 // Opens the file (in multi-user mode as bWantedAccess says), verifies it and asks for its passwords; then it replaces
 // the DocumentFileState of `doc`, so store the previous window's state first. When it fails, the user has been told why
@@ -22,13 +23,10 @@ bool CreateDocumentFile(const Path& path);
 // with the copy, open exclusively, and takes its path as title; an untitled file is deleted. A failure is reported.
 bool CopyDocumentFile(const Path& target, bool keepOld);
 
-// Writes the header if fHeaderDirty asks for it. All else is in the file as soon as it is written.
-void FlushDocumentFile();
-
-// Flushes, and returns once all is on the disk; an untitled file is only flushed. A failure is reported and unwinds.
+// Returns once all is on the disk; an untitled file is not worth the wait. A failure is reported and unwinds.
 void ReopenAfterSync();
 
-// Flushes, gives up the document lock and the change mark, wipes the cache and closes the file, if one is open. It
+// Gives up the document lock and the change mark, wipes the cache and closes the file, if one is open. It
 // reports a failure, but never unwinds.
 void CloseDocumentFile();
 

@@ -70,7 +70,8 @@ class ScramblingSwitch {
     // False when a write failed.
     bool Run(const FileHeader& newHeader) {
         const FileHeader& header = doc.header;
-        for (const FileAddress first : {header.entryFormChain, header.reportChain, header.firstRecord}) SwitchChain(first);
+        for (const FileAddress first : {header.entryFormChain, header.reportChain, header.firstRecord})
+            SwitchChain(first);
         SwitchBookmarkedPlaces();
         for (const StoredText& text : {header.pageHeader, header.pageFooter}) SwitchBytes(text.address, text.length);
         const HeaderBytes bytes = EncodeFileHeader(newHeader);
@@ -136,7 +137,6 @@ bool ReplaceBySwitchedCopy() {
 
 bool CopyDocumentFile(const Path& target, bool keepOld) {
     const BusyScope busy;
-    FlushDocumentFile();
     ClearChangeNotice();
     ReleaseDocumentLock();
 
@@ -156,7 +156,6 @@ bool CopyDocumentFile(const Path& target, bool keepOld) {
 bool ToggleFileScrambling() {
     if (doc.fReadOnly || doc.header.IsOldLayout()) return false;
     const BusyScope busy;
-    FlushDocumentFile();
     const FileAddress position = FollowMovedRecord(doc.lCurRecAddr);
     const FileAddress documentStart = FollowMovedRecord(doc.lDocStartAddr);
     const bool switched = ReplaceBySwitchedCopy();

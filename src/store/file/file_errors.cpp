@@ -29,7 +29,6 @@ bool AskRetryDrive(const Path& path) {
 }
 
 void ThrowFileError(std::string_view operation, const Path& path) {
-    doc.fHeaderDirty = false;
     BeepErrorBox(fmt::format(strings::kTransferError, operation, PathText(path)));
     throw Unwind{Unwind::kAbandonDocument};
 }

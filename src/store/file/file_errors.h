@@ -13,7 +13,7 @@ inline bool fPackPending = false;
 // The drive-error prompt. True for Retry.
 bool AskRetryDrive(const Path& path);
 
-// Reports "<operation> error on <path>" and abandons the current document. Nothing more is written back.
+// Reports "<operation> error on <path>" and abandons the current document.
 [[noreturn]] void ThrowFileError(std::string_view operation, const Path& path);
 [[noreturn]] void RaiseReadError();  // on the current file
 [[noreturn]] void RaiseWriteError();

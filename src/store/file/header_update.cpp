@@ -43,7 +43,6 @@ void WriteHeaderFrom(FileAddress offset) {
     if (doc.header.IsOldLayout()) return;
     doc.header.savedCurrentRecord = doc.lCurRecAddr;
     WriteFileBlock(offset, BytesFrom(EncodeFileHeader(doc.header), offset));
-    doc.fHeaderDirty = false;
 }
 
 bool LockHeaderTail() {
@@ -75,7 +74,7 @@ FileUpdate::~FileUpdate() {
 void FileUpdate::Commit() {
     if (!before_) return;
     const bool outermost = undoLog.OpenUpdates() == 1;
-    if (outermost && (doc.fHeaderDirty || !HaveSameTail(doc.header, before_->header))) WriteHeaderFrom(kTailOffset);
+    if (outermost && !HaveSameTail(doc.header, before_->header)) WriteHeaderFrom(kTailOffset);
     End();
 }
 

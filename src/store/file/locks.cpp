@@ -1,6 +1,7 @@
 #include "store/file/locks.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "editor/view/caret.h"
 #include "editor/view/view.h"

@@ -44,10 +44,9 @@ bool ReadHeaderOf(DocumentFileState& file, FileAddress& length) {
 }
 
 bool CheckPasswords(DocumentFileState& file) {
-    const PasswordAnswer answer = AskOpenPasswords(file.header, file.fOpenedOnRetry);
-    if (answer.permission == OpenPermission::kRefused) return Refuse(strings::kIncorrectPassword);
-    file.fReadOnly = answer.permission == OpenPermission::kReadOnly || IsReadOnlyMode(file.bAccessMode);
-    file.fLockPasswordTyped = answer.lockPasswordTyped;
+    const OpenPermission answer = AskOpenPasswords(file.header, file.fOpenedOnRetry);
+    if (answer == OpenPermission::kRefused) return Refuse(strings::kIncorrectPassword);
+    file.fReadOnly = answer == OpenPermission::kReadOnly || IsReadOnlyMode(file.bAccessMode);
     return true;
 }
 

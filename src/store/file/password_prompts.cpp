@@ -12,7 +12,8 @@ namespace {
 enum Control { kPassword = 101 };
 
 Node PasswordPrompt(std::string prompt) {
-    return Column{Label{std::move(prompt)}, Edit{kPassword}.Password().MinChars(24), Buttons{Button{IDCANCEL, "Cancel"}}};
+    return Column{Label{std::move(prompt)}, Edit{kPassword}.Password().MinChars(24),
+                  Buttons{Button{IDCANCEL, "Cancel"}}};
 }
 
 const DialogTemplate kEnterPassword{"ENTER_PW", "Password", PasswordPrompt("Enter Password")};
@@ -51,32 +52,31 @@ OpenPermission AskEditPassword(const FileHeader& header) {
 }
 
 // For a file with a lock password: there is one try.
-PasswordAnswer AskEitherPassword(const FileHeader& header) {
+OpenPermission AskEitherPassword(const FileHeader& header) {
     const std::string typed = AskPassword(kEnterPassword).value_or("");
-    if (ComparePassword(header, Password::kEdit, typed)) return {OpenPermission::kReadWrite};
+    if (ComparePassword(header, Password::kEdit, typed)) return OpenPermission::kReadWrite;
     if (!ComparePassword(header, Password::kLock, typed)) {
         if (header.hasEditPassword) WarningBeep();
-        return {OpenPermission::kRefused};
+        return OpenPermission::kRefused;
     }
-    if (!header.hasEditPassword) return {OpenPermission::kReadWrite, true};
+    if (!header.hasEditPassword) return OpenPermission::kReadWrite;
     ShowMessage(strings::kReadingOnly, MB_ICONINFORMATION);
-    return {OpenPermission::kReadOnly, true};
+    return OpenPermission::kReadOnly;
 }
 
 }  // namespace
 
-PasswordAnswer AskOpenPasswords(const FileHeader& header, bool writeProtected) {
-    PasswordAnswer answer;
+OpenPermission AskOpenPasswords(const FileHeader& header, bool writeProtected) {
+    OpenPermission answer = OpenPermission::kReadWrite;
     if (header.hasLockPassword) answer = AskEitherPassword(header);
-    else if (header.hasEditPassword && !writeProtected) answer.permission = AskEditPassword(header);
-    if (writeProtected && answer.permission == OpenPermission::kReadWrite) answer.permission = OpenPermission::kReadOnly;
+    else if (header.hasEditPassword && !writeProtected) answer = AskEditPassword(header);
+    if (writeProtected && answer == OpenPermission::kReadWrite) answer = OpenPermission::kReadOnly;
     return answer;
 }
 
 bool AskLockPassword() {
     while (const std::optional<std::string> typed = AskPassword(kEnterLockPassword)) {
-        doc.fLockPasswordTyped = ComparePassword(doc.header, Password::kLock, *typed);
-        if (doc.fLockPasswordTyped) return true;
+        if (ComparePassword(doc.header, Password::kLock, *typed)) return true;
         if (AskToTryAgain(strings::kFileLock)) continue;
         ShowMessage(strings::kReadingOnly, MB_ICONINFORMATION);
         break;

@@ -5,13 +5,8 @@
 
 enum class OpenPermission { kReadWrite, kReadOnly, kRefused };
 
-struct PasswordAnswer {
-    OpenPermission permission = OpenPermission::kReadWrite;
-    bool lockPasswordTyped = false;
-};
-
 // Asks for the passwords that a file being opened has. A write-protected file is at best read-only.
-PasswordAnswer AskOpenPasswords(const FileHeader& header, bool writeProtected);
+OpenPermission AskOpenPasswords(const FileHeader& header, bool writeProtected);
 
 // Asks for the current file's lock password until it is right. False when the user gave up: the caller then treats the
 // file as read-only.

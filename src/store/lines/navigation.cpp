@@ -27,7 +27,6 @@ bool ResetIfFileIsEmpty() {
 void ShowFoundDocument(uint32_t number) {
     doc.lDocNumber = number;
     LoadDocumentIntoView();
-    FlushDocumentFile();
     ResetEntryStateForDocument();
 }
 

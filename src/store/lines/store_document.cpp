@@ -172,7 +172,6 @@ bool SaveCurrentDocument() {
 }
 
 bool SaveDocumentToOtherFile(const Path& path, DocumentFileState& output) {
-    FlushDocumentFile();
     DocumentFileState& file = doc;
     ScopedValue<DocumentFileState> source(file, output);
     if (!doc.hDocFile && !CreateDocumentFile(path))

@@ -103,7 +103,6 @@ void DocumentImport::StoreLines() {
         stopped_ = fUserCancel = true;
         return;
     }
-    FlushDocumentFile();
     if (appending_) return;
     ++lDocsAdded;
     if (fMultiUser) {
