@@ -15,9 +15,7 @@
 
 namespace {
 
-constexpr char kCtrlBackslash = 28;
 constexpr char kSoftHyphen = '\xAD';
-constexpr char kDeleteCharacter = 127;
 
 bool IsReadOnly() { return doc.wEditState == EditState::kReadOnly; }
 
@@ -56,13 +54,22 @@ void OnEnterKey(unsigned modifiers) {
     }
 }
 
+// The Edit menu's Delete comes this way too, wherever the focus is.
+void OnDeleteKeyDown() {
+    if (HasFocus(hwndCommandLine, kCommandLineId)) ReplaceSelectedText(hwndCommandLine, kCommandLineId, "");
+    else OnDeleteKey();
+}
+
 }  // namespace
 
 void OnDocumentKeyDown(const Message& message) {
+    if (message.modifiers == kCtrl && message.key == VK_BACKSLASH) return OnDocumentChar(kSoftHyphen);
+    if (message.modifiers == kCtrl && message.key == VK_SPACE)
+        return OnDocumentChar(doc.wEditState == EditState::kDataEntry ? ' ' : kNonBreakingBlank);
     switch (message.key) {
         case VK_TAB: return OnTabKey(message.modifiers);
         case VK_RETURN: return OnEnterKey(message.modifiers);
-        case VK_DELETE: OnDeleteKey(); return;
+        case VK_DELETE: return OnDeleteKeyDown();
         case VK_CAPITAL:
         case VK_INSERT:
         case VK_NUMLOCK: return ShowReadyStatus();
@@ -82,9 +89,7 @@ void OnDocumentChar(char character) {
         if (BeginKeyEdit()) TypeBackspace();
         return;
     }
-    if (IsControlDown() && character == kCtrlBackslash) character = kSoftHyphen;
-    if (IsControlDown() && character == ' ' && doc.wEditState == EditState::kNormal) character = kNonBreakingBlank;
-    if (character < ' ' || character == kDeleteCharacter) return;
+    if (character < ' ') return;
     if (IsReadOnly()) return SetFocus(hwndCommandLine, kCommandLineId);
     if (BeginEdit()) TypeCharacter(character);
 }

@@ -1,0 +1,47 @@
+#include "editor/editor_fixture.h"
+#include "editor/window/field_recognition.h"
+#include "platform/window.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using Windows = EditorTest;
+
+TEST_F(Windows, EachKeepsItsCaretSelectionAndRuler) {
+    Drive("type first file\nkey Ctrl+Shift+Left");
+    const Window first = hwndCurDoc, firstRuler = doc.hwndRuler;
+    Drive("command 1100\nset 1152 " + TempPath("b.kav").string() + "\npress 1\nkey Delete\ntype second\nkey Left\ncommand 18050");
+    EXPECT_NE(doc.hwndRuler, firstRuler);
+    EXPECT_EQ(Document(), "secon|d");
+
+    Drive("key Ctrl+F6");
+    ASSERT_EQ(hwndCurDoc, first);
+    EXPECT_EQ(SelectedTextInLine(), "file");
+    EXPECT_EQ(doc.hwndRuler, firstRuler);
+    Drive("command 1300\npress 7\ntype X");
+    EXPECT_EQ(Document(), "seconX|d");
+    Drive("command 1300\npress 7");
+    EXPECT_FALSE(hwndCurDoc);
+}
+
+TEST_F(Windows, AnUntitledFileThatIsNotDeletedStaysChanged) {
+    Drive("type text");
+    doc.fUntitledFile = true;
+    Drive("command 1300\npress 7\ncontains box will be deleted\npress 7");
+    EXPECT_TRUE(doc.fDocChanged);
+    Drive("command 1300\npress 7\npress 6");
+    EXPECT_FALSE(std::filesystem::exists(TempPath("a.kav")));
+}
+
+TEST_F(Windows, FieldNamesAreCountedWithoutLeavingTheDocument) {
+    Drive("type Name[x [ Age[ 3\ncommand 1400\ncommand 4050\ntype Name[ y Note:a Town: b\ncommand 1400");
+    const FileAddress start = doc.lDocStartAddr;
+    using Counts = std::vector<FieldNameCount>;
+    EXPECT_EQ(CountFieldNames(1), (Counts{{"Name[", 1}, {"Age[", 1}}));
+    EXPECT_EQ(doc.lDocStartAddr, start);
+    EXPECT_EQ(CountFieldNames(9), (Counts{{"Name[", 2}, {"Age[", 1}}));
+    doc.header.chField = ':';
+    EXPECT_EQ(CountFieldNames(9), (Counts{{"Town:", 1}}));
+}
+
+}  // namespace
