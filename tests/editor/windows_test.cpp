@@ -1,6 +1,8 @@
 #include "editor/editor_fixture.h"
 #include "editor/window/field_recognition.h"
 #include "platform/window.h"
+#include "shell/commands.h"
+#include "shell/menus.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -31,6 +33,21 @@ TEST_F(Windows, AnUntitledFileThatIsNotDeletedStaysChanged) {
     EXPECT_TRUE(doc.fDocChanged);
     Drive("command 1300\npress 7\npress 6");
     EXPECT_FALSE(std::filesystem::exists(TempPath("a.kav")));
+}
+
+TEST_F(Windows, SavingAnEmptiedDocumentDeletesIt) {
+    Drive("type one\ncommand 1400\ncommand 4050\ntype x\ncommand 1400\nkey Backspace\ncommand 2630\npress 6");
+    EXPECT_EQ(doc.header.liveDocuments, 1u);
+    EXPECT_EQ(Document(), "|one ");
+}
+
+TEST_F(Windows, TheContextMenuOfAReadOnlyDocumentOnlyCopies) {
+    Drive("type word\nkey Shift+Home");
+    doc.wEditState = EditState::kReadOnly;
+    Drive("rightclick 30 30");
+    for (const int command : {cmd::kCut, cmd::kPaste, cmd::kBold, cmd::kStampDate, cmd::kDoubleSpacing})
+        EXPECT_FALSE(IsMenuItemEnabled(hMenuPopup, command)) << command;
+    Drive("command 2200\ncontains clipboard text/plain word");
 }
 
 TEST_F(Windows, FieldNamesAreCountedWithoutLeavingTheDocument) {

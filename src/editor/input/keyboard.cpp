@@ -63,9 +63,6 @@ void OnDeleteKeyDown() {
 }  // namespace
 
 void OnDocumentKeyDown(const Message& message) {
-    if (message.modifiers == kCtrl && message.key == VK_BACKSLASH) return OnDocumentChar(kSoftHyphen);
-    if (message.modifiers == kCtrl && message.key == VK_SPACE)
-        return OnDocumentChar(doc.wEditState == EditState::kDataEntry ? ' ' : kNonBreakingBlank);
     switch (message.key) {
         case VK_TAB: return OnTabKey(message.modifiers);
         case VK_RETURN: return OnEnterKey(message.modifiers);
@@ -90,6 +87,8 @@ void OnDocumentChar(char character) {
         return;
     }
     if (character < ' ') return;
+    if (IsControlDown() && character == '\\') character = kSoftHyphen;
+    if (IsControlDown() && character == ' ' && doc.wEditState == EditState::kNormal) character = kNonBreakingBlank;
     if (IsReadOnly()) return SetFocus(hwndCommandLine, kCommandLineId);
     if (BeginEdit()) TypeCharacter(character);
 }

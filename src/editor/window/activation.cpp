@@ -1,6 +1,5 @@
 #include "editor/window/activation.h"
 
-#include "editor/format/character_format.h"
 #include "editor/view/caret.h"
 #include "editor/view/view.h"
 #include "editor/window/document_window.h"
@@ -39,7 +38,6 @@ void Deactivate(Window next) {
 
 void Activate(Window window) {
     MakeCurrent(window);
-    ClearPendingFormat();
     ShowReportWindows(doc.fReportDesign);
     doc.wReportCodeReady = false;
     PlaceRuler();

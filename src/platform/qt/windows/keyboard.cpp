@@ -45,6 +45,11 @@ void NoteLockKeys(const QKeyEvent& event) {
 
 // What a key-down types, as UTF-32.
 std::u32string TypedBy(const Message& message) {
+    // With Ctrl only these two keys type; the character message tells that it was held.
+    if (message.id == WM_KEYDOWN && message.modifiers == kCtrl && message.native &&
+        (message.native->key == Qt::Key_Space || message.native->key == Qt::Key_Backslash)) {
+        return {static_cast<char32_t>(message.native->key)};
+    }
     if (message.id != WM_KEYDOWN || (message.modifiers & (kCtrl | kAlt))) return {};
     if (message.key == VK_BACK || message.key == VK_TAB || message.key == VK_RETURN || message.key == VK_ESCAPE) {
         return {static_cast<char32_t>(message.key)};
