@@ -58,7 +58,7 @@ bool IsCommandBuilt(int command) {
 
         // Import
 
-        kImport,
+        kImport, kAutoField,
 
         // Export
 

@@ -1,4 +1,5 @@
 #include "editor/editor_fixture.h"
+#include "editor/window/document_commands.h"
 #include "editor/window/field_recognition.h"
 #include "platform/window.h"
 #include "shell/commands.h"
@@ -12,7 +13,8 @@ using Windows = EditorTest;
 TEST_F(Windows, EachKeepsItsCaretSelectionAndRuler) {
     Drive("type first file\nkey Ctrl+Shift+Left");
     const Window first = hwndCurDoc, firstRuler = doc.hwndRuler;
-    Drive("command 1100\nset 1152 " + TempPath("b.kav").string() + "\npress 1\nkey Delete\ntype second\nkey Left\ncommand 18050");
+    Drive("command 1100\nset 1152 " + TempPath("b.kav").string() +
+          "\npress 1\nkey Delete\ntype second\nkey Left\ncommand 18050");
     EXPECT_NE(doc.hwndRuler, firstRuler);
     EXPECT_EQ(Document(), "secon|d");
 
@@ -36,18 +38,21 @@ TEST_F(Windows, AnUntitledFileThatIsNotDeletedStaysChanged) {
 }
 
 TEST_F(Windows, SavingAnEmptiedDocumentDeletesIt) {
-    Drive("type one\ncommand 1400\ncommand 4050\ntype x\ncommand 1400\nkey Backspace\ncommand 2630\npress 6");
+    Drive(
+        "type one\ncommand 1400\ncommand 4050\ntype x\ncommand 1400\nkey Backspace\ncommand 2630\npress 6\ncontains "
+        "box Delete this\npress 6");
     EXPECT_EQ(doc.header.liveDocuments, 1u);
     EXPECT_EQ(Document(), "|one ");
 }
 
-TEST_F(Windows, TheContextMenuOfAReadOnlyDocumentOnlyCopies) {
+TEST_F(Windows, TheContextMenuOfADeletedDocumentChangesNothing) {
     Drive("type word\nkey Shift+Home");
-    doc.wEditState = EditState::kReadOnly;
+    doc.curRecord.flags |= kRecordDeleted;
+    UpdateDeletedDocumentState();
     Drive("rightclick 30 30");
     for (const int command : {cmd::kCut, cmd::kPaste, cmd::kBold, cmd::kStampDate, cmd::kDoubleSpacing})
         EXPECT_FALSE(IsMenuItemEnabled(hMenuPopup, command)) << command;
-    Drive("command 2200\ncontains clipboard text/plain word");
+    Drive("key Escape");
 }
 
 TEST_F(Windows, FieldNamesAreCountedWithoutLeavingTheDocument) {

@@ -17,6 +17,7 @@
 #include "store/file/header_update.h"
 #include "store/file/locks.h"
 #include "store/lines/document_reset.h"
+#include "store/lines/line_store.h"
 
 namespace {
 
