@@ -6,7 +6,6 @@
 #include "editor/view/caret.h"
 #include "editor/view/view.h"
 #include "editor/window/gates.h"
-#include "platform/system.h"
 #include "platform/unwind.h"
 #include "search/engine/error_box.h"
 #include "shell/bars/status_line.h"
@@ -28,7 +27,8 @@
 
 namespace {
 
-constexpr int kWaitPollMs = 40;
+constexpr int kWaitTimer = 1;
+constexpr int kWaitPollMs = 100;
 constexpr int kWaitBoxHelp = cmd::kAbout;
 
 const DialogTemplate kWaitBox{
@@ -66,32 +66,22 @@ void ApplyDataEntryCheck() {
     doc.wEditState = IsCommandChecked(cmd::kDataEntry) ? EditState::kDataEntry : EditState::kNormal;
 }
 
-bool NET_ABORTMSGPROC(Window dialog, const Message& message, bool& cancelled) {
-    if (!message.IsCommand(IDCANCEL)) return HandleCancelAndHelp(dialog, message, kWaitBoxHelp);
-    cancelled = true;
+void EndWaitIfFree(Window dialog) {
+    KillTimer(dialog, kWaitTimer);  // the look can raise a message box, under which ticks would go on arriving
+    if (IsDocumentLockedElsewhere()) return SetTimer(dialog, kWaitTimer, kWaitPollMs);
+    MessageBeep();
+    EndDialog(dialog, 1);
+}
+
+bool NET_ABORTMSGPROC(Window dialog, const Message& message) {
+    if (message.id == WM_INITDIALOG) SetTimer(dialog, kWaitTimer, kWaitPollMs);
+    else if (message.id == WM_TIMER) EndWaitIfFree(dialog);
+    else return HandleCancelAndHelp(dialog, message, kWaitBoxHelp);
     return true;
 }
 
 // Shows the wait box until the document is free. False when the user gave up.
-bool WaitForNetworkLock() {
-    bool cancelled = false;
-    const ScopedValue waiting(fLongOperation, true);
-    const Window box = CreateDialog(kWaitBox, hwndFrame, [&](Window dialog, const Message& message) {
-        return NET_ABORTMSGPROC(dialog, message, cancelled);
-    });
-    EnableWindow(hwndFrame, false);
-    const OnExit close([&] {
-        EnableWindow(hwndFrame);
-        DestroyWindow(box);
-    });
-    while (IsDocumentLockedElsewhere()) {
-        PumpMessages(box);
-        if (cancelled) return false;
-        Sleep(kWaitPollMs);
-    }
-    MessageBeep();
-    return true;
-}
+bool WaitForNetworkLock() { return DialogBox(kWaitBox, hwndFrame, NET_ABORTMSGPROC); }
 
 enum class LockAttempt { kTaken, kBusy, kFailed };
 

@@ -1,0 +1,70 @@
+# Two programs on one shared file: the lock, the change notice, exclusive work, and adding at the same time.
+
+# station NAME: runs the script on standard input as a multi-user station with settings of its own.
+station() {
+    mkdir -p "$1/kavrel"
+    printf '[Network]\nMulti User=1\nFile Access=1\n' >"$1/kavrel/KAVREL.INI"
+    XDG_CONFIG_HOME=$PWD/$1 kavrel-drive - shared.kav
+}
+
+# The step that waits until the other station has touched a file.
+await() { echo "shell timeout 30 sh -c 'until [ -e $1 ]; do sleep 0.02; done'"; }
+
+adds() { for n in $(seq 15); do printf 'command 4050\ntype %s-%s.\ncommand 1400\n' "$1" "$n"; done; }
+
+kavrel-drive - <<END
+command 1100
+set 1152 shared.kav
+press 1
+key Delete
+type one
+command 1400
+END
+
+station ann <<END &
+$(await bob-open)
+key End
+type , two
+shell touch ann-editing
+$(await bob-refused)
+command 1400
+command 4050
+shell touch ann-saved
+$(await bob-reloaded)
+$(adds ann)
+END
+ann=$!
+
+station bob <<END
+shell touch bob-open
+$(await ann-editing)
+timer 3
+contains status Document locked by another station.
+type x
+expect dialog "Kavrel Network"
+press 2
+expect document ["one"]
+command 5750
+expect box "This operation requires Exclusive file access."
+press 1
+shell touch bob-refused
+$(await ann-saved)
+timer 3
+expect document ["one, two"]
+lacks status locked
+key End
+type , three
+command 1400
+shell touch bob-reloaded
+$(adds bob)
+END
+wait $ann
+
+kavrel-drive - shared.kav <<END | sort >found
+$(for n in $(seq 31); do printf 'print document\ncommand 2610\n'; done)
+contains status End of file
+END
+{
+    echo '["one, two, three"]'
+    for n in $(seq 15); do printf '["ann-%s."]\n["bob-%s."]\n' "$n" "$n"; done
+} | sort | diff - found
