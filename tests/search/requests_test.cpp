@@ -1,7 +1,10 @@
 #include <fmt/format.h>
 
+#include <random>
+
 #include "base/text.h"
 #include "search/engine/output_area.h"
+#include "search/engine/parsed_request.h"
 #include "search/engine/request.h"
 #include "search/engine/scan.h"
 #include "search/engine/today.h"
@@ -162,9 +165,10 @@ TEST_F(Requests, CountAndTotal) {
 }
 
 TEST_F(Requests, ShowContext) {
-    ExpectResults({{"{SHOW :0SE budget} Ann", "The budget (draft) was cut!\n"
-                                              "Bob Smithson City[ New York ]  State[ NY ] Amount[ 30 ] Qty[ 0 ] Due[\n"
-                                              "Jan 5, 2023 ] Paid[ ] His annual report names a      budget for Boston.\n"},
+    ExpectResults({{"{SHOW :0SE budget} Ann",
+                    "The budget (draft) was cut!\n"
+                    "Bob Smithson City[ New York ]  State[ NY ] Amount[ 30 ] Qty[ 0 ] Due[\n"
+                    "Jan 5, 2023 ] Paid[ ] His annual report names a      budget for Boston.\n"},
                    {"{SHOW :1WA annual}", "report\nreport\nreport;\nreport\n"},
                    {"Cy {FIR SHOW :1WB annual}", "An\n"},
                    {"{IMA} {SHOW :1LA names}", "a      budget for Boston.\nAmount[ 12 ]\n"},
@@ -199,21 +203,45 @@ TEST_F(Requests, ReplaceAndDelete) {
 }
 
 TEST_F(Requests, MalformedOnesChangeNothing) {
-    for (const auto& [request, error] : std::initializer_list<Case>{
-             {"* {DELETE} {XYZ} a", "Command error at: XYZ} a"},
-             {"a -> b {SKIP 100}", "Command error at: SKIP 100}"},
-             {"{MAR 10 10}", "Command error at: MAR 10 10}"},
-             {"Due[ {TO} Paid[", "Command error at: TO} Paid["},
-             {"Amount[ > {DELETE}", "Command error at: > {DELETE}"},
-             {"{SORT :Q City[}", "Command error at: SORT :Q City[}"},
-             {"{BREAK City[ BREAK 2 State[}", "Command error at: BREAK 2 State[}"},
-             {"{SHOW :2L}", "Command error at: SHOW :2L}"},
-             {"{FOOT x}", "Command error at: FOOT x}"},
-             {"{DATE :Z}", "Command error at: DATE :Z}"},
-             {"{CAL} Due[ > xyz {DELETE}", "Bad datexyz {DELETE}"},
-             {"Ann -> {NOP}", "Invalid assignmentAnn -> {NOP}"},
-             {"Bob Amount[ / Qty[", "Divide by zero.Qty["}})
+    for (const auto& [request, error] :
+         std::initializer_list<Case>{{"* {DELETE} {XYZ} a", "Command error at: XYZ} a"},
+                                     {"a -> b {SKIP 100}", "Command error at: SKIP 100}"},
+                                     {"{MAR 10 10}", "Command error at: MAR 10 10}"},
+                                     {"Due[ {TO} Paid[", "Command error at: TO} Paid["},
+                                     {"Amount[ > {DELETE}", "Command error at: > {DELETE}"},
+                                     {"{SORT :Q City[}", "Command error at: SORT :Q City[}"},
+                                     {"{BREAK City[ BREAK 2 State[}", "Command error at: BREAK 2 State[}"},
+                                     {"{SHOW :2L}", "Command error at: SHOW :2L}"},
+                                     {"{FOOT x}", "Command error at: FOOT x}"},
+                                     {"{DATE :Z}", "Command error at: DATE :Z}"},
+                                     {"{CAL} Due[ > xyz {DELETE}", "Bad datexyz {DELETE}"},
+                                     {"Ann -> {NOP}", "Invalid assignmentAnn -> {NOP}"},
+                                     {"Bob Amount[ / Qty[", "Divide by zero.Qty["}})
         Search(request, fmt::format("expect box \"{}\"\npress 1\npress 1", error));
+    EXPECT_EQ(Stored(), Unchanged());
+}
+
+TEST_F(Requests, RandomOnesEndAndChangeNothing) {
+    const Texts pieces = Split(
+        "{|{|}|}| | "
+        "|[|]|*|?|:|::|\"|'|\x1C|\x1B|3|255|-1|1e999|12/31/99|May|Monday|[]|annual|c?t|*a*|Amount[|Due[|City[|"
+        "<|>=|+|-|days|{AND}|{OR}|{NOT}|{OPT}|{ANY}|{IN}|{CAL}|{TO}|{TIME}|{AVG}|{NAM}|{IMA}|{STR}|{NEXT}|{TALLY}|{DET}"
+        "|"
+        "{SHOW |{VIC |{SORT |{BREAK |{TOTAL |{OCCURS |{FOOT |{ROW+|{COL |{JUS |{MAR 1 2}|{SPA "
+        "0}|{RR}|{TAB}|:F|:2PE|:9SB|"
+        ":]|:R2-9|:C9|:T.|:DCU|:LI",
+        '|');
+    std::mt19937 random(11);
+    for (int round = 0; round < 20'000; ++round) {
+        pRequestText.clear();
+        for (int count = random() % 9; count > 0; --count)
+            pRequestText += pieces[random() % pieces.size()] + (random() % 5 ? " " : "");
+        if (search::ParseRequest(pRequestText, {.dates = {header::kMonthDayYear, search::Today()}}).error) continue;
+        bExportMode = ExportMode(random() % 4);
+        ASSERT_TRUE(PrepareRequest() && StartDocumentScan()) << pRequestText;
+        for (int answers = 0; NextMatchingDocument() != ScanAnswer::kEnd; ++answers)
+            ASSERT_LT(answers, 100) << pRequestText;
+    }
     EXPECT_EQ(Stored(), Unchanged());
 }
 
@@ -230,8 +258,7 @@ TEST_F(Requests, ExportRows) {
     EXPECT_EQ(rows(ExportMode::kComma, "MA {'say \"hi\"'} {OPT} Amount[ Qty["),
               (Texts{R"("say ""hi""","$1,200.50","2")", R"("say ""hi""","","10")"}));
     EXPECT_EQ(rows(ExportMode::kTab, "Di Note[ City[ State["), Texts{"\tAlbany\tNY"});
-    EXPECT_EQ(rows(ExportMode::kGrid, "Bob {IMA} City[ {COL 12} Amount["),
-              (Texts{"New York    30", "            12"}));
+    EXPECT_EQ(rows(ExportMode::kGrid, "Bob {IMA} City[ {COL 12} Amount["), (Texts{"New York    30", "            12"}));
     EXPECT_EQ(rows(ExportMode::kGrid, "{STR MAR 2 12} {SHOW :3WA late}"), (Texts{". The budget", "  (draft)"}));
 }
 

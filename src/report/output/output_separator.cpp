@@ -1,5 +1,7 @@
 #include "report/output/output_separator.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "shell/commands.h"
 #include "shell/dialog_kit.h"

@@ -1,5 +1,7 @@
 #include "search/engine/candidates.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "search/engine/retrieve_bar.h"
 #include "store/file/header_update.h"
@@ -34,7 +36,9 @@ bool Candidates::Next(DocumentText& document) {
     while (true) {
         TickSearchProgress(number_);
         if (fUserCancel) return false;
-        const bool found = sorter_ ? NextSorted(document) : indexWord_.empty() ? NextInChain(document) : NextIndexed(document);
+        const bool found = sorter_              ? NextSorted(document)
+                           : indexWord_.empty() ? NextInChain(document)
+                                                : NextIndexed(document);
         if (!found) return false;
         if (!sorter_ && (wantsDeleted_ || !document.deleted())) ++number_;
         if (document.deleted() == wantsDeleted_) return true;

@@ -1,5 +1,6 @@
 #include "search/engine/collect_output.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "editor/view/resolution.h"

@@ -1,5 +1,6 @@
 #include "search/engine/command_line.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "editor/input/keyboard.h"

@@ -1,5 +1,7 @@
 #include "search/engine/context.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "search/engine/plain_text.h"
 #include "store/file/text_primitives.h"

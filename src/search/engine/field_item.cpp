@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "search/engine/plain_text.h"
 #include "store/file/text_primitives.h"
@@ -18,9 +20,9 @@ struct Option {
 };
 
 constexpr Option kOptions[] = {
-    {'[', &FieldItem::wholeField},     {'A', &FieldItem::nextWord},       {'I', &FieldItem::dropArticle},
-    {'L', &FieldItem::lastWord},       {'U', &FieldItem::upperCase},      {'R', &FieldItem::rightAligned},
-    {'C', &FieldItem::optionC},        {'D', &FieldItem::optionD},        {'S', &FieldItem::emptyLineAfter},
+    {'[', &FieldItem::wholeField},     {'A', &FieldItem::nextWord},  {'I', &FieldItem::dropArticle},
+    {'L', &FieldItem::lastWord},       {'U', &FieldItem::upperCase}, {'R', &FieldItem::rightAligned},
+    {'C', &FieldItem::optionC},        {'D', &FieldItem::optionD},   {'S', &FieldItem::emptyLineAfter},
     {'T', &FieldItem::pageBreakAfter},
 };
 

@@ -1,5 +1,6 @@
 #include "search/engine/hits.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 

@@ -1,5 +1,6 @@
 #include "search/engine/output.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "search/engine/plain_text.h"

@@ -1,8 +1,6 @@
 #include "search/engine/plain_text.h"
 
-#include <cstdint>
-#include <cstring>
-
+#include "base/byte_block.h"
 #include "base/text.h"
 
 namespace search {
@@ -18,19 +16,14 @@ Code CodeAt(std::string_view recordText, size_t at) {
     return {1, c < kBlankRunEscape ? c : size_t{1}};
 }
 
-// Every byte of a search passes through here, so eight are tested at a time.
 size_t FindBlankCode(std::string_view recordText, size_t at) {
-    constexpr uint64_t kOnes = 0x0101010101010101, kHighBits = kOnes * 0x80;
-    for (uint64_t block = 0; at + sizeof block <= recordText.size(); at += sizeof block) {
-        std::memcpy(&block, recordText.data() + at, sizeof block);
-        if ((block - kOnes * kLineEnd) & ~block & kHighBits) break;
-    }
+    at =
+        FindInBlocks(at, recordText.size(), [&](size_t block) { return LoadByteBlock(&recordText[block]) < kLineEnd; });
     while (at < recordText.size() && recordText[at] >= kLineEnd) ++at;
     return at;
 }
 
 }  // namespace
-
 
 void AppendPlainText(std::string& to, std::string_view recordText) {
     for (size_t at = 0; at < recordText.size();) {

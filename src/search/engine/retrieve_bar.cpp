@@ -1,5 +1,6 @@
 #include "search/engine/retrieve_bar.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -27,12 +28,14 @@ namespace {
 
 enum Control { kMeter = 100, kNextHit = 101, kPreviousHit = 102, kNext = 200, kPrevious = 300, kDelete = 1432 };
 
-constexpr int kEdgeDistance = 28;  // from the corner of the document area, where the bar first appears
+constexpr int kEdgeDistance = 28;              // from the corner of the document area, where the bar first appears
+constexpr unsigned kTicksPerClockReading = 8;  // reading the clock costs a good part of searching a short document
 constexpr Key kDocumentKeys[] = {VK_PRIOR, VK_NEXT, VK_END, VK_HOME, VK_UP, VK_DOWN};
 
 std::optional<Point> lastPosition;
 bool scanning = false;
 int documentsCounted = 0;
+unsigned ticks = 0;
 size_t currentHit = 0;
 
 Node Layout() {
@@ -198,7 +201,7 @@ void OpenRetrieveBar() {
 
 void TickSearchProgress(int documentsScanned) {
     documentsCounted = std::max(documentsCounted, documentsScanned);
-    if (!scanning || !IsPumpDue()) return;
+    if (!scanning || ++ticks % kTicksPerClockReading != 0 || !IsPumpDue()) return;
     SetMeterPosition(GetDlgItem(hwndRetrieveBar, kMeter), documentsCounted);
     PumpMessages(hwndRetrieveBar);
 }

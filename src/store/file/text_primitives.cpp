@@ -1,9 +1,8 @@
 #include "store/file/text_primitives.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
 
+#include "base/byte_block.h"
 #include "store/file/record.h"
 
 namespace {
@@ -15,25 +14,14 @@ bool IsBlankCount(std::string_view text, size_t at) {
     return escapes % 2 == 1;
 }
 
-// Passes the places where `first` does not stand with `last` that many bytes behind it, sixteen at a time and as far as
-// whole blocks reach. Characters that fold alike differ in the case bit only, unless they are blanks.
-size_t SkipToCandidate(std::string_view text, size_t at, char first, char last, size_t lastOffset) {
-    using Block = unsigned char __attribute__((vector_size(16)));
+// Passes places where `first` does not stand with `last` that many bytes behind it. Characters that fold alike differ
+// in the case bit only, unless they are blanks.
+size_t SkipToCandidate(std::string_view text, size_t from, char first, char last, size_t lastOffset) {
     constexpr char kCaseBit = 'a' - 'A';
-    if (first == ' ' || last == ' ') return at;
-    const char wantedFirst = first | kCaseBit, wantedLast = last | kCaseBit;
-    for (; at + lastOffset + sizeof(Block) <= text.size(); at += sizeof(Block)) {
-        Block starts, ends;
-        std::memcpy(&starts, text.data() + at, sizeof starts);
-        std::memcpy(&ends, text.data() + at + lastOffset, sizeof ends);
-        const auto found = ((starts | kCaseBit) == wantedFirst) & ((ends | kCaseBit) == wantedLast);
-        const auto halves = std::bit_cast<std::array<uint64_t, 2>>(found);
-        if (halves[0] | halves[1]) {
-            for (int lane = 0; !found[lane]; ++lane) ++at;
-            break;
-        }
-    }
-    return at;
+    if (first == ' ' || last == ' ') return from;
+    const auto holds = [&](size_t at, char c) { return (LoadByteBlock(&text[at]) | kCaseBit) == char(c | kCaseBit); };
+    return FindInBlocks(from, text.size() - lastOffset,
+                        [&](size_t at) { return holds(at, first) & holds(at + lastOffset, last); });
 }
 
 }  // namespace
