@@ -13,6 +13,7 @@
 #include "editor/objects/object_commands.h"
 #include "editor/objects/object_view.h"
 #include "report/design/report_commands.h"
+#include "report/print/header_editor.h"
 #include "report/print/pagination.h"
 #include "report/print/print_commands.h"
 #include "search/dialogs/delete_duplicates.h"
@@ -125,6 +126,8 @@ void DestroyReportTools() {}
 void ShowReportWindows(bool) {}
 
 void PrintDocuments() {}
+void PrintNamedReport() {}
+bool EditPageArea(Window, PageArea) { return false; }
 void RunPrintSetup() {}
 void RunPageSetupDialog() {}
 void Repaginate() {}
