@@ -27,7 +27,6 @@
 #include "transfer/export/export_file.h"
 #include "transfer/import/chosen_files.h"
 #include "transfer/import/import_file.h"
-#include "transfer/import/select_fields.h"
 
 bool IsCommandBuilt(int command) {
     using namespace cmd;
@@ -136,7 +135,6 @@ void SetRepagination(Repagination) {}
 // ---- Import and export
 
 void ImportFile() {}
-bool SelectFieldsForEntryForm(Window, const std::vector<FieldNameCount>&) { return false; }
 int QueryFileFormat(int) { return 0; }
 File OpenNextImportFile(int) { return {}; }
 CancelScope AskCancelScope() { return CancelScope::kAllFiles; }

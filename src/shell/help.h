@@ -18,6 +18,9 @@ constexpr int kCommandLine = 311;
 constexpr int kDocumentText = 312;
 constexpr int kRetrieveBar = 30000;
 
+// The dialogs of all the export commands.
+constexpr int kExport = 1900;
+
 }  // namespace help
 
 void ShowHelp(int context);

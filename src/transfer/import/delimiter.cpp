@@ -1,10 +1,15 @@
 #include "transfer/import/delimiter.h"
 
+#include <fmt/format.h>
+
 #include <array>
 
 #include "base/bytes.h"
+#include "platform/controls.h"
 #include "store/file/block_io.h"
+#include "store/file/header_update.h"
 #include "store/lines/document_state.h"
+#include "transfer/import/strings.h"
 
 namespace {
 
@@ -19,6 +24,25 @@ DocumentDelimiter ReadDelimiterString(FileAddress address) {
     return {.kind = DocumentDelimiter::kString, .text = std::string(text), .remove = remove};
 }
 
+// Over the record at `address` when there is one and the text is no longer than its own. Returns where it now lies.
+FileAddress StoreDelimiterString(const DocumentDelimiter& delimiter, FileAddress address) {
+    const std::string text = delimiter.text.substr(0, DocumentDelimiter::kMaxTextLength);
+    const std::string record = std::string{static_cast<char>(text.size()), delimiter.remove} + text;
+    if (address == 0 || ReadDelimiterString(address).text.size() < text.size()) return AppendFileBlock(record);
+    WriteFileBlock(address, record);
+    return address;
+}
+
+std::string Describe(const DocumentDelimiter& delimiter) {
+    switch (delimiter.kind) {
+        case DocumentDelimiter::kPageBreak: return strings::kPageBreakDelimiter;
+        case DocumentDelimiter::kBlankLine: return strings::kBlankLineDelimiter;
+        case DocumentDelimiter::kString: return strings::kStringDelimiter;
+        case DocumentDelimiter::kLineCount: return fmt::format(strings::kLinesDelimiter, delimiter.lineLimit);
+        default: return strings::kNoDelimiter;
+    }
+}
+
 }  // namespace
 
 DocumentDelimiter ReadDocumentDelimiter() {
@@ -29,4 +53,24 @@ DocumentDelimiter ReadDocumentDelimiter() {
     if (doc.header.delimiterString != 0) return ReadDelimiterString(doc.header.delimiterString);
     if (settings.ignoreLineCount || settings.lineCount == 0) return {};
     return {.kind = DocumentDelimiter::kLineCount, .lineLimit = settings.lineCount};
+}
+
+bool StoreDocumentDelimiter(const DocumentDelimiter& delimiter) {
+    const bool byString = delimiter.kind == DocumentDelimiter::kString && !delimiter.text.empty();
+    const bool byCount = delimiter.kind == DocumentDelimiter::kLineCount && delimiter.lineLimit > 0;
+    if (byString && !CheckDiskSpace()) return false;
+    return ChangeFileHeader([&](FileHeader& file) {
+        ImportSettings settings{.state = file.importSettings.state, .byCountOrString = byString || byCount};
+        if (byCount) settings.lineCount = std::min(delimiter.lineLimit, DocumentDelimiter::kMaxLineCount);
+        if (delimiter.kind == DocumentDelimiter::kPageBreak) settings.delimiterKind = header::kDelimitByPageBreak;
+        else if (byString || byCount || delimiter.kind == DocumentDelimiter::kBlankLine)
+            settings.delimiterKind = header::kDelimitByText;
+        file.delimiterString = byString ? StoreDelimiterString(delimiter, file.delimiterString) : 0;
+        file.importSettings = settings;
+        file.fTextDelimited = true;
+    });
+}
+
+void ShowDelimiterSetting(Window dialog) {
+    SetText(dialog, kDelimiterDescriptionControl, Describe(ReadDocumentDelimiter()));
 }

@@ -1,0 +1,68 @@
+#pragma once
+
+namespace strings {
+
+// The command.
+constexpr char kImportAtEnd[] = "Import - End of File";
+constexpr char kImportIntoCurrent[] = "Import - End of Current Document";
+constexpr char kImportAfterCurrent[] = "Import - After Current Document";
+constexpr char kImportAfterTagged[] = "Import - After Tagged Document";
+constexpr char kSaveBeforeImport[] = "The file must be saved before proceeding with import";
+constexpr char kCannotImportDocumentFile[] = "Cannot Import Kavrel files.\nUse File Open.";
+constexpr char kMismatchedFiles[] =
+    "The following file(s) were not of the specified type. Please select the correct type(s) from the following list.";
+
+// Progress.
+constexpr char kImporting[] = "Importing...";
+constexpr char kImportAborted[] = "Import Aborted";
+constexpr char kImportCompleted[] = "Import Completed";
+constexpr char kClose[] = "Close";
+constexpr char kFileCounter[] = "File {} of {}";
+constexpr char kConversionPass[] = "Import Conversion Pass {} of 3";
+
+// Files.
+constexpr char kImportCaption[] = "Import";
+constexpr char kOpenCaption[] = "Open";
+constexpr char kErrorCaption[] = "Error";
+constexpr char kReadOperation[] = "Read";
+constexpr char kFileInUse[] =
+    "{}\nThis file is already in use.\n\nUse a new filename or close the file in use by another application.";
+constexpr char kFileBusy[] = "{} is being used by another station.";
+constexpr char kFileUnreadable[] = "{} is missing, or you may not read it.";
+constexpr char kFileEmpty[] = "{} is empty.";
+constexpr char kFileTooLarge[] = "{} is too large to import.";
+constexpr char kFileDamaged[] = "{} is damaged or incomplete.\nWhat could be read has been imported.";
+constexpr char kFailedToOpen[] = "Failed to open file.";
+
+// Delimiters.
+constexpr char kNoDelimiter[] = "(None)";
+constexpr char kPageBreakDelimiter[] = "Page Break";
+constexpr char kBlankLineDelimiter[] = "Blank Line";
+constexpr char kStringDelimiter[] = "STRING";
+constexpr char kLinesDelimiter[] = "{} lines ";
+constexpr char kEnterLineCount[] = "Enter a number of lines from 1 to 255.";
+
+// Fields.
+constexpr char kEmptyField[] = "<EMPTY>";
+constexpr char kDeletedField[] = "<DELETED>";
+constexpr char kNoFieldsDefined[] = "No Fields Defined";
+constexpr char kBlankInFieldName[] = "Field name may not include space.";
+constexpr char kDefineFields[] = "You must define fields to import this data.";
+
+// Fixed positions.
+constexpr char kFixedCaption[] = "Fixed Field Import";
+constexpr char kAskLineDelimited[] = "Is file CR/LF delimited?";
+constexpr char kAskLeadingBytes[] = "Remove any leading bytes?";
+constexpr char kDocumentLengthCaption[] = "Document Length";
+constexpr char kEnterDocumentLength[] = "Enter document length in characters";
+constexpr char kRemoveBytesCaption[] = "Remove Bytes";
+constexpr char kEnterBytesToRemove[] = "Enter number of bytes to remove";
+
+// Other programs' files.
+constexpr char kWrongDbaseVersion[] = "Incorrect dBASE Version";
+constexpr char kDbaseEncrypted[] = "This dBASE file is encrypted";
+constexpr char kCannotImportDbase[] = "Cannot import this dBASE file";
+constexpr char kMemoFileNotFound[] = "Memo file not found.\nPlease make sure memo file is in {}.";
+constexpr char kWordPerfectEncrypted[] = "{} is Encrypted and cannot be imported.";
+
+}  // namespace strings
