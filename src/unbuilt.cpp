@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "editor/input/spelling.h"
 #include "editor/links/bookmarks.h"
 #include "editor/links/dialler.h"
 #include "editor/links/history.h"
@@ -71,10 +70,6 @@ bool IsCommandBuilt(int command) {
         // Objects, OCR and the dialler
 
         kInsertObject, kPasteLink, kLinks, kOcr, kDial,
-
-        // Spelling
-
-        kSpelling, kAutoSpell,
 
         // Help
 
@@ -173,11 +168,6 @@ bool IsOcrInstalled() { return false; }
 bool RunOcrDialog() { return false; }
 void RunOcr() {}
 void DialSelectedNumber() {}
-
-// ---- Spelling
-
-void RunSpellingSession() {}
-void CheckWordBeforeCaret(std::string_view, int) {}
 
 // ---- Help
 

@@ -91,10 +91,17 @@ Actions Refusal(const char* why) {
     return {[=] { return Problem(why); }};
 }
 
+// The list is scrolled to each row only when the pointer goes there.
 Actions Reorder(Arguments arguments) {
     const Window list = FindControlOnScreen(arguments.Number());
-    const auto from = RowPoint(list, arguments.Number()), to = RowPoint(list, arguments.Number());
-    return from && to ? Drag(list, *from, *to) : Refusal("no such list or row");
+    const auto onRow = [list](MouseAction action, int row) -> Action {
+        return [=] {
+            const std::optional<Point> point = RowPoint(list, row);
+            return point ? UseMouse(list, action, *point) : "no such list or row";
+        };
+    };
+    const int from = arguments.Number(), before = arguments.Number();
+    return {onRow(MouseAction::kPress, from), onRow(MouseAction::kMove, before), onRow(MouseAction::kRelease, before)};
 }
 
 Actions DragRow(Arguments arguments) {

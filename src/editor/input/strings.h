@@ -11,4 +11,7 @@ constexpr char kMatchNotFound[] = "Match not found.";
 constexpr char kReplaceComplete[] = "Replace complete.";
 constexpr char kNoMatches[] = "No Matches Found.";
 
+constexpr char kSpellSummary[] = "Words Checked: {},  Incorrect Words: {}";
+constexpr char kSpellSessionOver[] = "Spell Session Over";
+
 }  // namespace strings
