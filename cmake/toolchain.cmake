@@ -41,3 +41,9 @@ function(kavrel_precompile target)
     target_precompile_headers(${target} PRIVATE <algorithm> <array> <filesystem> <functional> <map> <memory> <optional>
                               <span> <string> <vector> <fmt/format.h> ${ARGN})
 endfunction()
+
+# Puts the whole program into an executable, and the libraries that it loads beside it.
+function(kavrel_link_program target)
+    target_link_libraries(${target} PRIVATE program)
+    add_dependencies(${target} KV_METER KV_SPELL)
+endfunction()

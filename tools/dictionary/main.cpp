@@ -65,8 +65,8 @@ std::set<std::string> ReadWords(std::istream& list) {
     std::set<std::string> words;
     for (std::string word; std::getline(list, word);) {
         const bool spellable = std::ranges::all_of(word, [](char c) { return IsAsciiLetter(c) || c == '\''; });
-        const bool possessive = word.ends_with("'s");  // the library takes the ending off
-        if (spellable && !possessive && !word.empty() && word.size() <= dict::kLongestWord) words.insert(ToLower(word));
+        if (word.ends_with("'s")) word.resize(word.size() - 2);  // as the library does before it looks
+        if (spellable && !word.empty() && word.size() <= dict::kLongestWord) words.insert(ToLower(word));
     }
     return words;
 }
