@@ -15,10 +15,6 @@
 #include "report/print/header_editor.h"
 #include "report/print/pagination.h"
 #include "report/print/print_commands.h"
-#include "search/dialogs/delete_duplicates.h"
-#include "search/dialogs/multi_file_search.h"
-#include "search/dialogs/multiple_request.h"
-#include "search/dialogs/search_dialogs.h"
 #include "shell/commands.h"
 #include "shell/help.h"
 #include "store/index/word_index.h"
@@ -38,12 +34,6 @@ bool IsCommandBuilt(int command) {
         // The word index
 
         kIndex,
-
-        // Search dialogs
-
-        kBooleanSearch, kSearchInField, kNumericSearch, kProximitySearch, kSingleRangeDate, kDualRangeDate,
-        kDateComparison, kSort, kMultipleRequest, kSearchMultipleFiles, kOutputField, kTotalField, kShow, kCountWord,
-        kGlobalReplace, kDeleteSelection, kDeleteDuplicates,
 
         // Reports
 
@@ -88,27 +78,6 @@ void BuildWordIndex() {}
 bool OpenWordIndex() { return false; }
 uint32_t NextIndexedDocument(std::string_view) { return 0; }
 void CloseWordIndex() {}
-
-// ---- Search dialogs
-
-void RunBooleanSearch() {}
-void RunSearchInField() {}
-void RunNumericSearch() {}
-void RunProximitySearch() {}
-void RunSingleRangeDateSearch() {}
-void RunDualRangeDateSearch() {}
-void RunDateComparisonSearch() {}
-void RunSortCommand() {}
-void RunOutputFieldRequest() {}
-void RunTotalField() {}
-void RunShowRequest() {}
-void RunCountWord() {}
-void RunGlobalReplace() {}
-bool RunMultipleRequestDialog(RequestPurpose) { return false; }
-std::optional<std::string> RunDeleteDuplicatesDialog() { return {}; }
-void SearchMultipleFiles() {}
-bool SearchNextFile() { return false; }
-void FreeMultiFileList() {}
 
 // ---- Reports and printing
 

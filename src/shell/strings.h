@@ -27,7 +27,6 @@ constexpr char kAskDeleteSelection[] = "Are you sure you want to Delete the Sele
 constexpr char kDeletedStatus[] = "DELETED";
 
 // ---- Searches
-constexpr char kCommandStringCaption[] = "Command String";
 constexpr char kSearchCompleted[] = "Search Completed";
 
 }  // namespace strings

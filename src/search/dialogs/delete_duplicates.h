@@ -1,7 +1,7 @@
 #pragma once
 
-#include <optional>
-#include <string>
+#include "platform/message.h"
 
-// The Delete Duplicates dialog. Gives the request to run, having set fDupDelivery; nothing when there is none to run.
-std::optional<std::string> RunDeleteDuplicatesDialog();
+// Asks for the fields that should be unique, and steps through the documents that share them, for the user to delete.
+// The caller has passed ConfirmSaveChanges.
+void DeleteDuplicateDocuments(Window owner);

@@ -128,6 +128,7 @@ void RunSearchRequest() {
 }
 
 void ExecuteSearchRequest() {
+    DropAbandonedMultiFileSearch();
     if (fMultiUser) {
         ReleaseDocumentLock();
         StopChangeTimers();

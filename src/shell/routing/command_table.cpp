@@ -19,6 +19,7 @@
 #include "report/design/report_commands.h"
 #include "report/output/output_separator.h"
 #include "report/print/print_commands.h"
+#include "search/dialogs/delete_duplicates.h"
 #include "search/dialogs/multi_file_search.h"
 #include "search/dialogs/search_dialogs.h"
 #include "search/engine/retrieve_bar.h"
@@ -96,7 +97,7 @@ const Command kCommands[] = {
     {cmd::kFind, kKeepsRetrieveBar, RunFindDialog},
     {cmd::kRepeatFind, kKeepsRetrieveBar, FindNextInDocument},
     {cmd::kReplace, kEditsInPlace, RunReplaceDialog},
-    {cmd::kGlobalReplace, kChangesFile | kNeedsFileAlone, RunGlobalReplace},
+    {cmd::kGlobalReplace, kChangesFile | kNeedsFileAlone | kPassesGate, RunGlobalReplace},
     {cmd::kStampDate, kEditsInPlace, StampDate},
     {cmd::kStampTime, kEditsInPlace, StampTime},
     {cmd::kStampWeekday, kEditsInPlace, StampWeekday},
@@ -119,20 +120,20 @@ const Command kCommands[] = {
     {cmd::kZoomOut, kKeepsRetrieveBar, ZoomOut},
 
     // ---- Actions
-    {cmd::kBooleanSearch, kOnlyDocument, RunBooleanSearch},
-    {cmd::kSearchInField, kOnlyDocument, RunSearchInField},
-    {cmd::kNumericSearch, kOnlyDocument, RunNumericSearch},
-    {cmd::kProximitySearch, kOnlyDocument, RunProximitySearch},
-    {cmd::kSingleRangeDate, kOnlyDocument, RunSingleRangeDateSearch},
-    {cmd::kDualRangeDate, kOnlyDocument, RunDualRangeDateSearch},
-    {cmd::kDateComparison, kOnlyDocument, RunDateComparisonSearch},
-    {cmd::kSort, kOnlyDocument, RunSortCommand},
+    {cmd::kBooleanSearch, kPassesGate, RunBooleanSearch},
+    {cmd::kSearchInField, kPassesGate, RunSearchInField},
+    {cmd::kNumericSearch, kPassesGate, RunNumericSearch},
+    {cmd::kProximitySearch, kPassesGate, RunProximitySearch},
+    {cmd::kSingleRangeDate, kPassesGate, RunSingleRangeDateSearch},
+    {cmd::kDualRangeDate, kPassesGate, RunDualRangeDateSearch},
+    {cmd::kDateComparison, kPassesGate, RunDateComparisonSearch},
+    {cmd::kSort, kPassesGate, RunSortCommand},
     {cmd::kMultipleRequest, kPassesGate, MultipleSearchRequest},
     {cmd::kSearchMultipleFiles, kOnlyDocument, SearchMultipleFiles},
-    {cmd::kOutputField, kOnlyDocument, RunOutputFieldRequest},
-    {cmd::kTotalField, kOnlyDocument, RunTotalField},
-    {cmd::kShow, kOnlyDocument, RunShowRequest},
-    {cmd::kCountWord, kOnlyDocument, RunCountWord},
+    {cmd::kOutputField, kPassesGate, RunOutputFieldRequest},
+    {cmd::kTotalField, kPassesGate, RunTotalField},
+    {cmd::kShow, kPassesGate, RunShowRequest},
+    {cmd::kCountWord, kPassesGate, RunCountWord},
     {cmd::kHyperOnSelected, kLeavesDocument, HyperOnSelection},
     {cmd::kHyperOnFile, kNotInDesign, RunHyperOnFileDialog},
 
@@ -141,7 +142,7 @@ const Command kCommands[] = {
     {cmd::kAddWithEntryForm, kChangesFile | kNotInDesign, AddDocumentFromForm},
     {cmd::kDeleteDocument, kEditsInPlace | kNotInDesign, DeleteDocument},
     {cmd::kDeleteSelection, kChangesFile | kNeedsFileAlone | kLeavesDocument, DeleteSelection},
-    {cmd::kDeleteDuplicates, kChangesFile | kNeedsFileAlone | kLeavesDocument, DeleteDuplicates},
+    {cmd::kDeleteDuplicates, kChangesFile | kNeedsFileAlone | kLeavesDocument, DeleteDuplicateDocuments},
     {cmd::kViewDeleted, kPassesGate, ViewDeletedDocuments},
     {cmd::kUndeleteDocument, kEditsInPlace | kNotInDesign, UndeleteDocument},
     {cmd::kTag, kLeavesDocument | kKeepsRetrieveBar, TagDocument},

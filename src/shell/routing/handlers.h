@@ -31,7 +31,6 @@ void ToggleEntryForm();
 // ---- search_handlers.cpp
 void MultipleSearchRequest();
 void DeleteSelection();
-void DeleteDuplicates();
 void ViewDeletedDocuments();
 void StepMultiFileSearch();
 void SwitchPane();

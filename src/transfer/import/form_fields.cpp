@@ -30,6 +30,12 @@ std::vector<RecordLine> ReadFormLines() {
 
 }  // namespace
 
+std::string ReadFormText() {
+    std::string text;
+    for (const RecordLine& line : ReadFormLines()) text += RecordTextToText(line.text) + '\n';
+    return text;
+}
+
 std::vector<std::string> ReadFormFieldNames() {
     std::vector<std::string> names;
     for (const RecordLine& line : ReadFormLines()) {

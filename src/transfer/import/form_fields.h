@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
-// The file's entry form as a list of fields. Neither routine moves the current document.
+// The file's entry form as a list of fields. No routine moves the current document.
+
+// Its lines, each ended by a line feed. Empty without a form.
+std::string ReadFormText();
 
 // Each with its field character, in the form's order. Empty without a form.
 std::vector<std::string> ReadFormFieldNames();

@@ -1,0 +1,64 @@
+#include "search/dialogs/dialog_parts.h"
+#include "search/dialogs/element_dialogs.h"
+#include "search/dialogs/elements.h"
+#include "search/dialogs/search_lists.h"
+#include "shell/dialog_kit.h"
+
+namespace query {
+namespace {
+
+enum Control { kLabel = 461, kDefault = 462, kHelp = 14200 };
+constexpr int kHelpContext = 14200;
+constexpr int kMaxLabel = 69, kMaxDateLabel = 39, kMaxDefault = 39;
+
+const DialogTemplate kPrompt{"PROMPT", "Prompt",
+                             Column{Form{Label{"&Prompt"}, Combo{kLabel}.Limit(kMaxLabel).MinChars(36),
+                                         Label{"&Default prompt"}, Edit{kDefault}.Limit(kMaxDefault)},
+                                    OkCancelHelp{kHelp}}};
+
+std::string StoredPromptText() {
+    std::string_view element = szPromptElement;
+    return TakeOperand(element, "").text;
+}
+
+void Open(Window dialog, PromptFor value) {
+    if (value == PromptFor::kDate) SetTextLimit(dialog, kLabel, kMaxDateLabel);
+    FillSearchHistory(dialog, kLabel);
+    const PromptElement prompt = ParsePromptText(StoredPromptText());
+    ShowOperand(dialog, kLabel, {prompt.label});
+    SetText(dialog, kDefault, prompt.defaultValue);
+}
+
+void Accept(Window dialog, PromptFor value) {
+    const PromptElement prompt{GetText(dialog, kLabel), GetText(dialog, kDefault)};
+    szPromptElement = AsPrompt(FormatPromptText(prompt, value == PromptFor::kDate));
+    PushSearchHistory(dialog, kLabel);
+    EndDialog(dialog, 1);
+}
+
+bool PROMPTMSGPROC(Window dialog, const Message& message, PromptFor& value) {
+    if (message.id == WM_INITDIALOG) Open(dialog, value);
+    else if (message.IsCommand(IDOK)) Accept(dialog, value);
+    else if (!IsEdit(message, kLabel)) return HandleCancelAndHelp(dialog, message, kHelpContext, kHelp);
+    Enable(dialog, IDOK, HasText(dialog, kLabel));
+    return true;
+}
+
+}  // namespace
+
+bool RunPromptDialog(Window owner) { return RunDialog(kPrompt, owner, PROMPTMSGPROC, PromptFor::kText); }
+
+std::optional<std::string> EditPrompt(Window owner, std::string_view text, PromptFor value) {
+    szPromptElement = AsPrompt(text);
+    if (!RunDialog(kPrompt, owner, PROMPTMSGPROC, value)) return std::nullopt;
+    return StoredPromptText();
+}
+
+void OnPromptBoxClicked(Window dialog, int checkBox, int combo) {
+    if (!IsChecked(dialog, checkBox)) return;
+    const std::optional<std::string> prompt = EditPrompt(dialog, GetText(dialog, combo), PromptFor::kText);
+    if (prompt) ShowOperand(dialog, combo, {*prompt, true});
+    else SetChecked(dialog, checkBox, false);
+}
+
+}  // namespace query
