@@ -4,11 +4,6 @@
 
 #include <algorithm>
 
-#include "editor/links/bookmarks.h"
-#include "editor/links/dialler.h"
-#include "editor/links/history.h"
-#include "editor/links/hypertext.h"
-#include "editor/links/ocr.h"
 #include "editor/objects/object_commands.h"
 #include "editor/objects/object_view.h"
 #include "report/design/report_commands.h"
@@ -53,13 +48,9 @@ bool IsCommandBuilt(int command) {
 
         kExportCurrent, kExportFile, kExportTagged, kExportSelected, kExportReport,
 
-        // Links and bookmarks
+        // Objects
 
-        kSetLink, kFollowLink, kBacktrack, kHistory, kHyperOnFile, kSetBookmark, kViewBookmark,
-
-        // Objects, OCR and the dialler
-
-        kInsertObject, kPasteLink, kLinks, kOcr, kDial,
+        kInsertObject, kPasteLink, kLinks,
 
         // Help
 
@@ -107,19 +98,7 @@ void ExportFile(std::string_view) {}
 void ExportSelectedDocuments() {}
 void ExportReport() {}
 
-// ---- Links, bookmarks, objects, OCR and the dialler
-
-void RunSetLinkDialog() {}
-bool FollowHypertextLink() { return false; }
-void JumpToSourceDocument() {}
-void RunHyperOnFileDialog() {}
-void GoToHistoryEntry(int) {}
-void RunHistoryDialog() {}
-void RunSetBookmarkDialog() {}
-void RunViewBookmarkDialog() {}
-void RegisterDocumentBookmarks() {}
-void DropDeletedBookmarks() {}
-bool FileHasBookmark(std::string_view) { return false; }
+// ---- Objects
 
 void InsertNewObject() {}
 void PasteEmbeddedObject() {}
@@ -132,11 +111,6 @@ void PlaceDroppedFile(const Path&, Point) {}
 void DrawOleObject(Surface&, const OleObjectRecord&, const Rect&) {}
 void ActivateSelectedObject(int) {}
 void UpdateLoadedObjectLinks() {}
-
-bool IsOcrInstalled() { return false; }
-bool RunOcrDialog() { return false; }
-void RunOcr() {}
-void DialSelectedNumber() {}
 
 // ---- Help
 

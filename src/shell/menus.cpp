@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "editor/links/ocr.h"
+#include "platform/ocr_conversation.h"
 #include "shell/bars/button_catalog.h"
 #include "shell/colors.h"
 #include "shell/commands.h"
@@ -332,7 +332,7 @@ void LoadMenus() {
                                ToolsMenu(), OptionsMenu(), WindowMenu(), HelpMenu()});
     hMenuNoDoc = CreateMenuBar({NoDocumentFileMenu(), HelpMenu()});
     hMenuPopup = CreateMenu(WithIcons(ContextMenu()));
-    if (IsOcrInstalled()) InsertMenuItem(hMenuMain, cmd::kImport, {cmd::kOcr, "OC&R..."});
+    if (HasOcrProgram()) InsertMenuItem(hMenuMain, cmd::kImport, {cmd::kOcr, "OC&R..."});
     if (fIndexSet) InsertMenuItem(hMenuMain, cmd::kPack, {cmd::kIndex, "In&dex"});
 }
 

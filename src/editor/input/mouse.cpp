@@ -244,6 +244,7 @@ void OnDocumentDoubleClick(Window window, const Message& message) {
     MoveCaretTo(PositionFromPoint(message.point));
     JumpToSourceDocument();
     if (window != hwndCurDoc || FollowHypertextLink()) return;
+    if (window != hwndCurDoc) return;  // a link that failed may have got as far as its file
 
     if (const std::optional<ItemHit> hit = ItemFromPoint(message.point)) {
         const bool object = hit->item.code == RunCode::kObject;

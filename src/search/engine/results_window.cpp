@@ -98,6 +98,8 @@ void ResultsWindow::Show(std::vector<WorkingLine> lines) {
     if (!CreateDocumentWindow(fmt::format("{}{}", kProductName, ++resultsWindows))) return;
     static_cast<DocumentFileState&>(doc) = std::exchange(file_, {});
     doc.newTextFormat = textFormat;
+    hwndSearchResults = hwndCurDoc;
+    hwndSearchSource = source;
     if (fReportRunning) {
         hwndReportResults = hwndCurDoc;
         hwndReportSource = source;

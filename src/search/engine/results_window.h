@@ -4,6 +4,9 @@
 
 #include "store/lines/document_state.h"
 
+// The results window opened last, and the window that its request ran in.
+inline Window hwndSearchResults, hwndSearchSource;
+
 namespace search {
 
 // The output of a request on its way into a window of its own. Until Show, the searched document stays the current one.

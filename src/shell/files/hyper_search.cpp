@@ -8,8 +8,9 @@
 #include "search/engine/search_run.h"
 #include "store/lines/document_state.h"
 
-void HyperOnSelection() {
-    const std::string text = SelectedTextInLine();
+void HyperOnSelection() { HyperOnText(SelectedTextInLine()); }
+
+void HyperOnText(std::string_view text) {
     if (text.empty()) return;
     pRequestText = text;
     fLiteralRequest = true;

@@ -2,6 +2,7 @@
 
 #include "editor/clipboard/clipboard.h"
 #include "editor/clipboard/undelete.h"
+#include "editor/dialler/dialler.h"
 #include "editor/format/character_format.h"
 #include "editor/format/paragraph_format.h"
 #include "editor/input/fields.h"
@@ -9,10 +10,10 @@
 #include "editor/input/spelling.h"
 #include "editor/input/stamps.h"
 #include "editor/links/bookmarks.h"
-#include "editor/links/dialler.h"
 #include "editor/links/history.h"
 #include "editor/links/hypertext.h"
 #include "editor/objects/object_commands.h"
+#include "editor/ocr/ocr.h"
 #include "editor/view/zoom.h"
 #include "editor/window/field_recognition.h"
 #include "platform/mdi.h"
@@ -80,7 +81,7 @@ const Command kCommands[] = {
     {{cmd::kFirstRecentFile, cmd::kLastRecentFile}, kWithoutDocument,
      [](const Message& m) { OpenRecentFile(hwndFrame, m.command); }},
     {cmd::kExit, kWithoutDocument, [] { SendMessage(hwndFrame, {WM_CLOSE}); }},
-    {cmd::kOcr, kChangesFile, Ocr},
+    {cmd::kOcr, kChangesFile, RunOcrCommand},
 
     // ---- Edit
     {cmd::kUndelete, kEditsInPlace, [] { RestoreUndeleteSnapshot(hwndCurDoc); }},
@@ -185,7 +186,7 @@ const Command kCommands[] = {
     {{cmd::kEditMailMerge, cmd::kPrintMailMerge}, kChangesFile, ReportCommand},
     {cmd::kAutoSpell, kOnlyDocument, ToggleAutoSpell},
     {cmd::kSpelling, kChangesFile, RunSpellingSession},
-    {cmd::kDial, kKeepsRetrieveBar, DialSelectedNumber},
+    {cmd::kDial, kKeepsRetrieveBar, DialPhoneNumber},
     {cmd::kAutoField, kChangesFile | kNeedsFileAlone | kPassesGate, RunFieldRecognitionDialog},
 
     // ---- Options

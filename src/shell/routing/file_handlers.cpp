@@ -1,4 +1,3 @@
-#include "editor/links/ocr.h"
 #include "editor/window/entry_form.h"
 #include "editor/window/gates.h"
 #include "search/engine/request.h"
@@ -66,10 +65,6 @@ void ExportSelection() {
 
 void Pack() {
     if (ReopenExclusive()) PackFile();
-}
-
-void Ocr() {
-    if (RunOcrDialog() && ConfirmSaveChanges()) RunOcr();
 }
 
 }  // namespace handlers

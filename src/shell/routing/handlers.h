@@ -13,7 +13,6 @@ void ExportEntireFile();
 void ExportTaggedDocument();
 void ExportSelection();
 void Pack();
-void Ocr();
 
 // ---- document_handlers.cpp
 void MoveToNext();
