@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "editor/objects/object_commands.h"
-#include "editor/objects/object_view.h"
 #include "report/design/report_commands.h"
 #include "report/print/header_editor.h"
 #include "report/print/pagination.h"
@@ -47,10 +45,6 @@ bool IsCommandBuilt(int command) {
         // Export
 
         kExportCurrent, kExportFile, kExportTagged, kExportSelected, kExportReport,
-
-        // Objects
-
-        kInsertObject, kPasteLink, kLinks,
 
         // Help
 
@@ -97,20 +91,6 @@ CancelScope AskCancelScope() { return CancelScope::kAllFiles; }
 void ExportFile(std::string_view) {}
 void ExportSelectedDocuments() {}
 void ExportReport() {}
-
-// ---- Objects
-
-void InsertNewObject() {}
-void PasteEmbeddedObject() {}
-bool CanPasteObject() { return false; }
-std::optional<ObjectClass> FindObjectClass(const OleObjectRecord&) { return {}; }
-void PasteObjectLink() {}
-bool CanPasteObjectLink() { return false; }
-void RunLinksDialog() {}
-void PlaceDroppedFile(const Path&, Point) {}
-void DrawOleObject(Surface&, const OleObjectRecord&, const Rect&) {}
-void ActivateSelectedObject(int) {}
-void UpdateLoadedObjectLinks() {}
 
 // ---- Help
 

@@ -1,6 +1,7 @@
 #include "shell/frame_timers.h"
 
 #include "editor/input/mouse.h"
+#include "editor/objects/object_commands.h"
 #include "platform/dialog.h"
 #include "shell/files/save_file.h"
 #include "shell/frame.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr int kPeriods[] = {0, 60'000, 80, 5'000, 12'000};  // milliseconds, by FrameTimer
+constexpr int kPeriods[] = {0, 60'000, 80, 5'000, 12'000, 500};  // milliseconds, by FrameTimer
 
 int wAutosaveMinutes = 0;  // worked since the last autosave
 
@@ -45,6 +46,7 @@ void RestartAutosave() {
 void OnFrameTimer(int timer) {
     if (timer == kAutosaveTimer) return AutosaveTick();
     if (timer == kDragScrollTimer) return OnAutoScrollTimer();
+    if (timer == kObjectPollTimer && IsIdle()) return PollObjectFiles();
     if (!fMultiUser || !hwndCurDoc || !IsIdle()) return;
     if (timer == kChangePollTimer) {
         PollDocumentChange();

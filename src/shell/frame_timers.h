@@ -6,6 +6,7 @@ enum FrameTimer {
     kDragScrollTimer = 2,    // while a drag is held past the edge of the document window
     kChangePollTimer = 3,    // multi-user mode: has another station changed the document?
     kChangeNoticeTimer = 4,  // multi-user mode, once: takes back the notice of our own change
+    kObjectPollTimer = 5,    // once there are linked or opened objects: have their files changed?
 };
 
 // Starts or restarts the timer with its own period.

@@ -1,6 +1,7 @@
 #include "editor/clipboard/clipboard.h"
 #include "editor/clipboard/strings.h"
 #include "editor/input/keyboard.h"
+#include "editor/objects/object_commands.h"
 #include "editor/view/view.h"
 #include "platform/clipboard.h"
 #include "shell/commands.h"
@@ -50,7 +51,7 @@ bool CopySelection() {
     const TextSpan selection = GetOrderedSelection();
     const auto [picture, object] = DetectSelectedItem(selection);
     if (object) {
-        SetClipboard({.richText = CopyObjectAsRtf(*object)});
+        CopyObject(*object);
     } else if (picture && picture->bitmap) {
         SetClipboard({.bitmap = picture->bitmap});
     } else if (picture) {

@@ -41,6 +41,7 @@ void PasteFromClipboard() {
     if (!hwndCurDoc) return;
     for (const PasteFormat format : {kRichText, kText, kObject, kBitmap}) {
         if (!IsOnClipboard(format)) continue;
+        if (format == kText && CanPasteObjectLink()) continue;  // the text is only the name of a copied file
         if (doc.fReportDesign && (format == kObject || format == kBitmap)) return;
         if (!HasSelection() || OnDeleteKey()) PasteAs(format);
         return;

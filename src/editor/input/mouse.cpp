@@ -250,7 +250,7 @@ void OnDocumentDoubleClick(Window window, const Message& message) {
         const bool object = hit->item.code == RunCode::kObject;
         if (object && !EnsureDocumentLock()) return;
         SelectItem(*hit);
-        if (object) ActivateSelectedObject(0);
+        if (object) ActivateSelectedObject();
     } else if (message.modifiers & kCtrl) {
         SelectLinesTo(doc.wCaretLine);
     } else {

@@ -6,17 +6,26 @@
 
 #include "store/lines/document_items.h"
 
-// The Edit menu's commands for objects. In a shared file the caller holds the document's lock.
+// What the rest of the program does with objects. For a command that changes a shared document, the caller holds its
+// lock.
 
+// Asks for a class and a file, and embeds that at the caret.
 void InsertNewObject();
-// Embeds what the clipboard holds at the caret, marks the document changed and repaints.
-void PasteEmbeddedObject();
-// Whether the clipboard holds something to embed.
+
+// Embeds a file that was dropped at a point of the current window.
+void PlaceDroppedFile(const Path& file, Point point);
+
+// Puts the object on the clipboard, as rich text and as a picture.
+void CopyObject(const OleObjectRecord& object);
+
+// Whether the clipboard holds a file or a copied object, and embedding that at the caret.
 bool CanPasteObject();
-// Puts a link to what the clipboard holds at the caret.
-void PasteObjectLink();
-// Whether the clipboard holds something to link to.
+void PasteEmbeddedObject();
+
+// Whether the clipboard holds a file, and putting a link to that at the caret.
 bool CanPasteObjectLink();
+void PasteObjectLink();
+
 void RunLinksDialog();
 
 struct ObjectClass {
@@ -26,11 +35,12 @@ struct ObjectClass {
 // Nothing when the object does not say which class it is of.
 std::optional<ObjectClass> FindObjectClass(const OleObjectRecord& object);
 
-// Runs a verb, counted from 0, of the selected object, which is no longer selected afterwards.
-void ActivateSelectedObject(int verb);
+// Opens the selected object, which is no longer selected afterwards. No class has another verb.
+void ActivateSelectedObject();
 
 // After a load: updates the document's linked objects, asking first as the file's setting and their options say.
 void UpdateLoadedObjectLinks();
 
-// Embeds a file that was dropped at a point of the current window.
-void PlaceDroppedFile(const Path& file, Point point);
+// For the timer, while nothing else is at work: takes in what other programs have done to opened objects, and to the
+// sources of the current document's automatic links.
+void PollObjectFiles();

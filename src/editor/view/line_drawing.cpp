@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "editor/objects/object_view.h"
 #include "editor/view/line_layout.h"
 #include "editor/view/line_pieces.h"
+#include "platform/objects.h"
 #include "shell/colors.h"
 #include "store/lines/document_state.h"
 
@@ -47,7 +47,7 @@ void DrawLineItem(Surface& surface, const AttributeRun& item, const Rect& box, C
         OleObjectRecord* object = doc.objects->Find(item.value);
         if (!object) return;
         object->position = {box.left, box.bottom - height, box.right, box.bottom};
-        DrawOleObject(surface, *object, object->position);
+        DrawObject(surface, object->data, object->position);
     }
 }
 

@@ -94,7 +94,7 @@ const Command kCommands[] = {
     {cmd::kInsertObject, kChangesDocument | kNotInDesign, InsertNewObject},
     {cmd::kLinks, kChangesDocument | kNotInDesign, RunLinksDialog},
     {{cmd::kFirstObjectVerb, cmd::kLastObjectVerb}, kKeepsRetrieveBar,
-     [](const Message& m) { ActivateSelectedObject(m.command - cmd::kFirstObjectVerb); }},
+     ActivateSelectedObject},
     {cmd::kFind, kKeepsRetrieveBar, RunFindDialog},
     {cmd::kRepeatFind, kKeepsRetrieveBar, FindNextInDocument},
     {cmd::kReplace, kEditsInPlace, RunReplaceDialog},

@@ -169,8 +169,17 @@ bool WriteBitmapRecord(PictureEntry& picture) {
     return AppendItem(picture, FormatBitmapRecord(picture), &FileHeader::pictureCount);
 }
 
+std::string MakeOleObjectName() {
+    int16_t number = 0;
+    const auto take = [&](FileHeader& header) { number = static_cast<int16_t>(header.objectNameCounter++); };
+    // Unless other stations count too, the header is written when the object is.
+    if (!doc.fSharedOpen || !ChangeFileHeader(take)) take(doc.header);
+    return fmt::format("Kavrel{:04}", number);
+}
+
 bool WriteOleObject(OleObjectRecord& object) {
-    return object.state == ItemState::kStored || AppendItem(object, FormatObjectRecord(object), &FileHeader::objectCount);
+    return object.state == ItemState::kStored ||
+           AppendItem(object, FormatObjectRecord(object), &FileHeader::objectCount);
 }
 
 bool WriteStoredObject(LinkRecord& link) {
@@ -197,4 +206,5 @@ void MarkItemsNew() {
     mark(*doc.pictures);
     mark(*doc.objects);
     mark(*doc.links);
+    for (auto& [slot, object] : *doc.objects) object.name = MakeOleObjectName();
 }

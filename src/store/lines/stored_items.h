@@ -30,3 +30,6 @@ uint64_t UnstoredItemBytes();
 
 // The record of a link as the file holds it.
 std::string FormatLinkRecord(const LinkRecord& link);
+
+// A name that no other object of the current file has.
+std::string MakeOleObjectName();

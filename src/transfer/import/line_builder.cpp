@@ -11,6 +11,7 @@
 #include "shell/settings.h"
 #include "store/lines/attribute_runs.h"
 #include "store/lines/line_store.h"
+#include "store/lines/stored_items.h"
 
 namespace {
 
@@ -75,7 +76,11 @@ void LineBuilder::AddItem(RunCode code, Table& table, const Item& item) {
 }
 
 void LineBuilder::AddPicture(const PictureEntry& picture) { AddItem(RunCode::kPicture, doc.pictures, picture); }
-void LineBuilder::AddObject(const OleObjectRecord& object) { AddItem(RunCode::kObject, doc.objects, object); }
+
+void LineBuilder::AddObject(OleObjectRecord object) {
+    object.name = MakeOleObjectName();
+    AddItem(RunCode::kObject, doc.objects, object);
+}
 
 void LineBuilder::EndParagraph() {
     if (field_) return AddCharacter(' ');

@@ -33,7 +33,7 @@ class LineBuilder {
 
     // Left out when the document's table is full, and in report design.
     void AddPicture(const PictureEntry& picture);
-    void AddObject(const OleObjectRecord& object);
+    void AddObject(OleObjectRecord object);  // which gets a name of its own
 
     void EndParagraph();
 

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "base/text.h"
+#include "editor/view/resolution.h"
+#include "platform/objects.h"
 #include "transfer/rtf/control_words.h"
 
 namespace rtf {
@@ -65,9 +67,13 @@ std::string WriteRtfPicture(const PictureEntry& picture) {
 }
 
 std::string WriteRtfObject(const OleObjectRecord& object) {
-    return fmt::format("{{\\object{}\\rsltmerge\\objsetsize\\objw{}\\objh{}{{\r\n\\*\\objdata {}}}}}",
+    // For readers that know no objects.
+    const Size points{ScreenPixelsToPoints(object.bounds.Width()), ScreenPixelsToPoints(object.bounds.Height())};
+    const PictureEntry picture{.bitmap = ObjectPicture(object.data), .points = points};
+    const std::string result = picture.bitmap ? "{\\result " + WriteRtfPicture(picture) + "}" : "";
+    return fmt::format("{{\\object{}\\rsltmerge\\objsetsize\\objw{}\\objh{}{{\r\n\\*\\objdata {}}}{}}}",
                        ObjectTypeWord(object.type), object.bounds.Width() * kTwipsPerPixel,
-                       object.bounds.Height() * kTwipsPerPixel, HexLines(object.data));
+                       object.bounds.Height() * kTwipsPerPixel, HexLines(object.data), result);
 }
 
 std::string WriteRtfBookmark(std::string_view name) {

@@ -7,6 +7,7 @@
 
 #include "base/bytes.h"
 #include "base/text.h"
+#include "platform/object_stream.h"
 #include "transfer/rtf/control_words.h"
 
 namespace rtf {
@@ -51,20 +52,6 @@ int PictureExtent(const Settings& settings, std::string_view goal, std::string_v
     const int shown =
         settings.Get(goal) > 0 ? settings.Length(goal, kTwipsPerPoint) : MulDiv(pixels, kTwipsPerPixel, kTwipsPerPoint);
     return ClampExtent(shown + settings.Length(crop, kTwipsPerPoint));
-}
-
-// What the head of an object's stored form says it is.
-std::optional<ObjectType> StoredObjectType(std::string_view data) {
-    enum Format : uint32_t { kLinked = 1, kEmbedded = 2, kStatic = 3, kPresentation = 5 };
-    ByteReader reader(data);
-    reader.U32();  // the version
-    const uint32_t format = reader.U32();
-    reader.Skip(reader.U32());  // the class name
-    if (!reader.Ok()) return {};
-    if (format == kLinked) return ObjectType::kLink;
-    if (format == kEmbedded) return ObjectType::kEmbedded;
-    if (format == kStatic || format == kPresentation) return ObjectType::kStatic;
-    return {};
 }
 
 // Reads the word that names a group just opened, and the \* before it.
@@ -161,8 +148,9 @@ Object ReadRtfObject(Tokenizer& source) {
         else source.SkipRtfGroup();
     }
     if (!data) return object;
-    if (const auto type = StoredObjectType(*data))
-        object.record = {.type = *type, .data = std::move(*data), .bounds = ObjectBounds(settings)};
+    if (const auto format = ParseObjectFormat(*data))
+        object.record = {
+            .type = static_cast<ObjectType>(*format), .data = std::move(*data), .bounds = ObjectBounds(settings)};
     else object.damaged = true;
     return object;
 }

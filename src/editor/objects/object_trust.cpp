@@ -1,0 +1,34 @@
+#include "editor/objects/object_trust.h"
+
+#include <algorithm>
+#include <set>
+
+#include "store/lines/document_state.h"
+
+namespace {
+
+std::set<size_t> trustedObjects;
+std::set<Path> trustedSources;
+
+bool IsUnder(const Path& file, const Path& directory) {
+    return !directory.empty() && std::ranges::mismatch(directory, file).in1 == directory.end();
+}
+
+}  // namespace
+
+size_t ObjectFingerprint(std::string_view object) { return std::hash<std::string_view>()(object); }
+
+void TrustObject(std::string_view object) { trustedObjects.insert(ObjectFingerprint(object)); }
+bool IsObjectTrusted(std::string_view object) { return trustedObjects.contains(ObjectFingerprint(object)); }
+
+void TrustSource(const Path& source) { trustedSources.insert(source); }
+bool IsSourceTrusted(const Path& source) { return trustedSources.contains(source); }
+
+bool MayReadUnasked(const Path& source) {
+    return IsSourceTrusted(source) || IsUnder(RealSourcePath(source), RealSourcePath(doc.szDocPath).parent_path());
+}
+
+Path RealSourcePath(const Path& source) {
+    std::error_code missing;
+    return source.is_absolute() ? std::filesystem::canonical(source, missing) : Path();
+}
