@@ -30,7 +30,7 @@ const DialogTemplate kQuery{
     Column{Label{"&Word or Phrase"},
            Row{Combo{kWord}.Limit(kMaxWord), Button{kAdd, "A&dd"}, Button{kReplace, "Re&place"}}, Label{"Search &List"},
            Row{List{kList}.Reorderable().TabStops({13}).MinChars(44).Lines(kMaxEntries), ArrangingButtons(kControls)},
-           OperatorButtons(kControls), OkCancelHelp{kHelp}}};
+           OperatorButtons(kControls), ClosingButtons(kHelp)}};
 
 std::vector<JoinedTerm> rgBoolEntries;
 std::string szQueryBuf;

@@ -19,7 +19,7 @@ const DialogTemplate kCountWord{"COUNT_WORD", "Count Word",
                                 Column{Form{Label{"&Word/Phrase"}, Combo{kWord}.Limit(kMaxWord),                  //
                                             Gap{}, Radio{kOccurrences, "Count &All occurrences of word/phrase"},  //
                                             Gap{}, Radio{kDocuments, "Count # of &Documents with word/phrase"}},
-                                       OkCancelHelp{kHelp}}};
+                                       ClosingButtons(kHelp)}};
 
 struct CountRequest {
     std::string word;

@@ -30,7 +30,7 @@ DialogTemplate DateRangeTemplate(const char* name, const PartOrder& order) {
                DateGroup(kFirstDate, {"First &Date:", "&Current date", "&Prompt F&irst Date"}, order),
                Row{CheckBox{kAnd, "&And"}, Stretch{}, ComparisonList(kSecondComparison)},
                DateGroup(kSecondDate, {"&Second Date:", "C&urrent date", "P&rompt 2nd Date"}, order).Id(kSecondGroup),
-               OkCancelHelp{kDateHelp}}};
+               ClosingButtons(kDateHelp)}};
 }
 
 const DialogTemplate kMonthFirstRange = DateRangeTemplate("CALENDAR", kMonthFirst);

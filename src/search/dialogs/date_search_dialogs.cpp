@@ -65,7 +65,7 @@ DialogTemplate DateSearchTemplate(const char* name, const PartOrder& order) {
                         Label{"&Second Date Field"}, Combo{kSecondField}.Limit(kMaxSecondField),     //
                         CheckBox{kFirstDate.given, "&Date:"}, DatePartBoxes(kFirstDate, order),      //
                         CheckBox{kFirstDate.today, "&Current Date"}, CheckBox{kFirstDate.prompt, "P&rompt 2nd Date"}},
-                   OkCancelHelp{kDateHelp}}};
+                   ClosingButtons(kDateHelp)}};
 }
 
 const DialogTemplate kDayFirstSearch = DateSearchTemplate("CAL_SRCH", kDayFirst);
@@ -112,7 +112,7 @@ const DialogTemplate kComparisonTemplate{
              Row{ComparisonList(kDateComparison), Label{"&Qty of"},
                  Edit{kQuantity}.Limit(kMaxQuantity).Chars(kMaxQuantity + 1)}},
         Group{"Date units", Row{Radio{kDays, "&Days"}, Radio{kMonths, "&Months"}, Radio{kYears, "&Years"}}},
-        OkCancelHelp{kDateHelp}}};
+        ClosingButtons(kDateHelp)}};
 
 // Outlasts the requests of the other date dialogs.
 DateSpan lastSpan;

@@ -14,6 +14,10 @@ constexpr int kComparisonWidth = 6;
 
 }  // namespace
 
+Node ClosingButtons(int helpButton) {
+    return Buttons{Button{IDOK, "&OK"}, Button{IDCANCEL, "Cancel"}, Button{helpButton, "&Help"}};
+}
+
 bool IsDefiningReport() { return doc.fDefineReport || doc.fNewReport; }
 bool IsDefiningReportOrMerge() { return IsDefiningReport() || doc.fMailMerge; }
 

@@ -19,6 +19,9 @@ bool RunDialog(const DialogTemplate& layout, Window owner, bool (*procedure)(Win
                      [&](Window dialog, const Message& message) { return procedure(dialog, message, state); });
 }
 
+// OK, Cancel and Help; here OK has a mnemonic.
+Node ClosingButtons(int helpButton);
+
 // Only a stored report can prompt for values when it runs. Some dialogs count a mail merge as one.
 bool IsDefiningReport();
 bool IsDefiningReportOrMerge();

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "search/dialogs/dialog_parts.h"
 #include "search/dialogs/multiple_request.h"
 #include "search/dialogs/run_request.h"
@@ -24,7 +26,7 @@ enum Control {
 constexpr int kMaxText = 69;
 
 const DialogTemplate kGlobalReplace{"SRCH_RPL", "Global Replace ",
-                                    Column{Form{Label{" Fi&nd what:"}, Combo{kFind}.Limit(kMaxText).MinChars(36),   //
+                                    Column{Form{Label{"Fi&nd what:"}, Combo{kFind}.Limit(kMaxText).MinChars(36),    //
                                                 Label{"Re&place with:"}, Combo{kReplacement}.Limit(kMaxText),       //
                                                 Gap{}, CheckBox{kMatchCase, "&Match Case"},                         //
                                                 Gap{}, CheckBox{kAllOccurrences, "A&ll occurrences per document"},  //

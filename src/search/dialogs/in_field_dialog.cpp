@@ -27,7 +27,7 @@ const DialogTemplate kInField{
                 Row{CheckBox{kEmpty, "&Empty"}, CheckBox{kNotEmpty, "&Not Empty"}, CheckBox{kPrompt, "Word &Prompt"}},
                 Label{"in &Field"}, Combo{kField}.Limit(kMaxField),  //
                 Gap{}, CheckBox{kMultiLine, "&Multi-line field"}},
-           OkCancelHelp{kHelp}}};
+           ClosingButtons(kHelp)}};
 
 FieldElement::Test ChosenTest(Window dialog) {
     if (IsChecked(dialog, kEmpty)) return FieldElement::kIsEmpty;

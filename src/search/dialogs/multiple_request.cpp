@@ -21,6 +21,7 @@ enum Control {
     kAddWord = 432, kAddField = 434, kAddDate = 436, kAddNumeric = 438, kAddProximity = 440, kAddPrompt = 442,
     kAnd = 431, kOr = 433, kNot = 439, kClear = 447, kMoveUp = 448, kList = 451, kClearAll = 453, kMoveDown = 461,
     kOption = 454, kHelp = 25500,
+    kEdit = 457,  // no control: the space bar in the list sends it
 };
 // clang-format on
 constexpr TermListControls kControls{{kList, kMoveUp, kMoveDown, kClear, kClearAll}, kAnd, kOr, kNot};
@@ -30,15 +31,11 @@ constexpr char kDeleteKeyword[] = "{DELETE}";
 
 const DialogTemplate kReportSelection{
     "REPORT_SELECTION", "Multiple Search Request",
-    Column{Grid{3,
-                {Gap{}, Label{"&Search List"}, Gap{},
-                 Column{Button{kAddWord, "&Word..."}, Button{kAddField, "&Field..."}, Button{kAddDate, "&Date..."},
-                        Button{kAddNumeric, "Nu&meric..."}, Button{kAddProximity, "Pro&ximity..."},
-                        Button{kAddPrompt, "&Prompt..."}},
-                 List{kList}.Reorderable().MinChars(56).Lines(12), ArrangingButtons(kControls),  //
-                 Gap{}, OperatorButtons(kControls), Gap{},                                       //
-                 Gap{}, CheckBox{kOption, "Coun&t selected documents"}, Gap{}}},
-           OkCancelHelp{kHelp}}};
+    Column{Row{Button{kAddWord, "&Word..."}, Button{kAddField, "&Field..."}, Button{kAddDate, "&Date..."},
+               Button{kAddNumeric, "Nu&meric..."}, Button{kAddProximity, "Pro&ximity..."},
+               Button{kAddPrompt, "&Prompt..."}},
+           Label{"&Search List"}, Row{List{kList}.Reorderable().MinChars(56).Lines(12), ArrangingButtons(kControls)},
+           OperatorButtons(kControls), CheckBox{kOption, "Coun&t selected documents"}, ClosingButtons(kHelp)}};
 
 struct ElementDialog {
     ElementKind kind;
@@ -115,6 +112,11 @@ void Open(Window dialog, State& state) {
     ShowOptionBox(dialog, state, counting);
     Show(dialog, kAddPrompt, IsDefiningReportOrMerge());
     ShowElements(dialog, state, 0);
+    Subclass(GetDlgItem(dialog, kList), [dialog](Window, const Message& message) {
+        const bool edit = message.id == WM_KEYDOWN && message.key == VK_SPACE;
+        if (edit) PostCommand(dialog, kEdit);
+        return edit;
+    });
 }
 
 void AddElement(Window dialog, State& state, const ElementDialog& editor) {
@@ -166,7 +168,7 @@ bool ReportSelectionDlgProc(Window dialog, const Message& message, State& state)
         Open(dialog, state);
     } else if (const ElementDialog* editor = ClickedElementButton(message)) {
         AddElement(dialog, state, *editor);
-    } else if (message.IsNotice(kList, Notice::kDoubleClick)) {
+    } else if (message.IsNotice(kList, Notice::kDoubleClick) || message.IsCommand(kEdit)) {
         EditElement(dialog, state);
     } else if (message.IsNotice(kList, Notice::kSelChange)) {
         EnableListButtons(dialog, kControls);

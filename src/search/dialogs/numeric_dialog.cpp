@@ -19,7 +19,7 @@ const DialogTemplate kNumeric{
                  Form{Label{"&Field"}, Row{Combo{kField}.Limit(kMaxField), ComparisonList(kComparison)},
                       Label{"&Numeric Value"}, Edit{kValue}.Limit(kMaxValue),  //
                       Gap{}, CheckBox{kPrompt, "Numeric Value P&rompt"}}},
-           OkCancelHelp{kHelp}}};
+           ClosingButtons(kHelp)}};
 
 void ShowValue(Window dialog, const Operand& value) {
     SetChecked(dialog, kPrompt, value.prompted);

@@ -14,7 +14,7 @@ constexpr int kMaxField = 37;
 
 const DialogTemplate kOutputField{
     "FIELD", "Output Field",
-    Column{Row{Label{"&Field"}, Combo{kField}.Limit(kMaxField).MinChars(kMaxField)}, OkCancelHelp{kHelp}}};
+    Column{Row{Label{"&Field"}, Combo{kField}.Limit(kMaxField).MinChars(kMaxField)}, ClosingButtons(kHelp)}};
 
 std::string szOutputField;
 

@@ -14,7 +14,7 @@ constexpr int kMaxLabel = 69, kMaxDateLabel = 39, kMaxDefault = 39;
 const DialogTemplate kPrompt{"PROMPT", "Prompt",
                              Column{Form{Label{"&Prompt"}, Combo{kLabel}.Limit(kMaxLabel).MinChars(36),
                                          Label{"&Default prompt"}, Edit{kDefault}.Limit(kMaxDefault)},
-                                    OkCancelHelp{kHelp}}};
+                                    ClosingButtons(kHelp)}};
 
 std::string StoredPromptText() {
     std::string_view element = szPromptElement;

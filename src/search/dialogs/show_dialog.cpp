@@ -37,7 +37,7 @@ const DialogTemplate kShow{
         Row{CheckBox{kAllOccurrences, "All occu&rrences"}, Stretch{}, Button{kOptionsButton, "Op&tions >>"}},
         Panel{kOptionsPanel, Group{"Options:", Column{CheckBox{kReformat, "Refor&mat Output"},
                                                       CheckBox{kFirstStructure, "&First structure of each document"}}}},
-        OkCancelHelp{kHelp}}};
+        ClosingButtons(kHelp)}};
 
 ShowRequest lastRequest;
 

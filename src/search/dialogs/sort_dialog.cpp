@@ -53,11 +53,11 @@ const DialogTemplate kSort{
                      Column{CheckBox{kDescending, "&Descending"}, CheckBox{kIgnoreCase, "Ignore &Upper/Lower Case"},
                             CheckBox{kIgnoreArticles, "&Ignore articles    "},
                             CheckBox{kLastWord, "Sort on &Last word"}}}},
-           KeyList("Modifiers - &Sort Order"), OkCancelHelp{kHelp}}};
+           KeyList("Modifiers - &Sort Order"), ClosingButtons(kHelp)}};
 
 const DialogTemplate kUniqueFields{
     "DUPS_SLT", "Duplicate Selection Criteria",
-    Column{Row{FieldLabel(), FieldBox()}, KeyList("&Unique Field(s)"), OkCancelHelp{kHelp}}};
+    Column{Row{FieldLabel(), FieldBox()}, KeyList("&Unique Field(s)"), ClosingButtons(kHelp)}};
 
 struct State {
     bool fieldsOnly = false;

@@ -17,7 +17,7 @@ const DialogTemplate kTotalField{"SUMFIELD", " Total Field",
                                  Column{Form{Label{"&Field "}, Combo{kField}.Limit(kMaxField).MinChars(32),  //
                                              Gap{}, CheckBox{kListAmounts, "&List Amounts"},                 //
                                              Gap{}, CheckBox{kFirstOnly, "F&irst Value Only"}},
-                                        OkCancelHelp{kHelp}}};
+                                        ClosingButtons(kHelp)}};
 
 struct TotalRequest {
     std::string field;

@@ -15,7 +15,7 @@ constexpr int kMaxWord = 170;
 
 const DialogTemplate kWordSearch{
     "QUERY2", "Word or Phrase Search",
-    Column{Label{"&Word or Phrase"}, Combo{kWord}.Limit(kMaxWord).MinChars(44), OkCancelHelp{kHelp}}};
+    Column{Label{"&Word or Phrase"}, Combo{kWord}.Limit(kMaxWord).MinChars(44), ClosingButtons(kHelp)}};
 
 void Open(Window dialog) {
     FillSearchHistory(dialog, kWord);
