@@ -6,6 +6,7 @@
 
 #include "report/design/report_commands.h"
 #include "report/print/header_editor.h"
+#include "report/design/report_manager.h"
 #include "report/print/pagination.h"
 #include "report/print/print_commands.h"
 #include "shell/commands.h"
@@ -66,6 +67,7 @@ void CloseWordIndex() {}
 
 // ---- Reports and printing
 
+bool ChooseReport(Window, ReportUse) { return false; }
 void RunReportCommand(int) {}
 void InsertReportCode() {}
 bool CreateReportDocument() { return false; }

@@ -7,6 +7,7 @@
 #include "editor/window/strings.h"
 #include "platform/mdi.h"
 #include "report/design/report_commands.h"
+#include "report/design/run_report.h"
 #include "search/engine/retrieve_bar.h"
 #include "shell/bars/status_line.h"
 #include "shell/command_states.h"

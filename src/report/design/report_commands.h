@@ -15,9 +15,6 @@ void InsertReportCode();
 // Hides the floating windows of report design, or shows them again without activating them.
 void ShowReportWindows(bool show);
 
-// The window with the output of the report run last, and the window that it was run from.
-inline Window hwndReportResults, hwndReportSource;
-
 // Stores the layout being designed. False when the store was refused.
 bool CreateReportDocument();
 

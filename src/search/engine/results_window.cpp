@@ -9,7 +9,7 @@
 #include "editor/view/scrolling.h"
 #include "editor/view/view.h"
 #include "editor/window/document_window.h"
-#include "report/design/report_commands.h"
+#include "report/design/run_report.h"
 #include "report/output/report_run.h"
 #include "search/engine/error_box.h"
 #include "search/engine/strings.h"

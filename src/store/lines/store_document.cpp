@@ -152,6 +152,17 @@ std::optional<std::vector<RecordLine>> EncodeDocumentLines() {
     return lines;
 }
 
+bool SurviveFailedWrite(const std::function<bool()>& store) {
+    try {
+        return store();
+    } catch (const Unwind& unwind) {
+        // A failed write has been reported and undone. Abandoning the document would lose the only copy of the changes.
+        if (unwind.code != Unwind::kAbandonDocument || !doc.hDocFile || fMemoryError) throw;
+        fDriveRetry = true;
+        return false;
+    }
+}
+
 bool SaveCurrentDocument() {
     fDiskFull = false;
     if (!doc.fDocChanged && (!doc.fUntitledFile || doc.fReadOnly)) return true;
@@ -159,14 +170,7 @@ bool SaveCurrentDocument() {
     std::optional<BusyScope> busy;
     if (!fLongOperation) busy.emplace();
 
-    try {
-        if (!StoreCurrentDocument()) return false;
-    } catch (const Unwind& unwind) {
-        // A failed write has been reported and undone. Abandoning the document would lose the only copy of the changes.
-        if (unwind.code != Unwind::kAbandonDocument || !doc.hDocFile || fMemoryError) throw;
-        fDriveRetry = true;
-        return false;
-    }
+    if (!SurviveFailedWrite(StoreCurrentDocument)) return false;
     doc.fDocChanged = false;
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -13,9 +14,12 @@ inline bool fDiskFull = false;
 
 // Stores the current document if it is changed or its file untitled: as a new document behind the current one while
 // doc.fEntryFormShown is set, else over the records at doc.lDocStartAddr. Clears doc.fDocChanged. False when the store
-// was refused or a write failed, which the user has been told; the document then stays changed and its records as they were.
-// A report's layout is stored with EncodeDocumentLines and StoreDocumentRecords instead.
+// was refused or a write failed, which the user has been told; the document then stays changed and its records as they
+// were. A report's layout is stored with EncodeDocumentLines and StoreDocumentRecords instead.
 bool SaveCurrentDocument();
+
+// Runs a store and returns its result; false, in place of an unwind, when one of its writes failed.
+bool SurviveFailedWrite(const std::function<bool()>& store);
 
 // The current document's lines in their stored form, once its pictures, objects, links and fonts are in the file.
 // Nothing when the store is refused.
