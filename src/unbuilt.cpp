@@ -5,10 +5,7 @@
 #include <algorithm>
 
 #include "report/design/report_commands.h"
-#include "report/print/header_editor.h"
 #include "report/design/report_manager.h"
-#include "report/print/pagination.h"
-#include "report/print/print_commands.h"
 #include "shell/commands.h"
 #include "shell/help.h"
 #include "store/index/word_index.h"
@@ -34,10 +31,6 @@ bool IsCommandBuilt(int command) {
         kNewReport, kOpenReport, kRunReport, kCloseReport, kPlaceField, kGroupFooter, kReportSettings, kCountDocuments,
         kPlaceText, kReportSpacing, kHeader, kFooter, kResetRow, kFloatingTools, kEditMailMerge, kViewMailMerge,
         kPrintMailMerge,
-
-        // Printing
-
-        kPageSetup, kPrintSetup, kPrint, kRepaginate,
 
         // Import
 
@@ -75,13 +68,6 @@ void OpenReportLayout() {}
 void DestroyReportTools() {}
 void ShowReportWindows(bool) {}
 
-void PrintDocuments() {}
-void PrintNamedReport() {}
-bool EditPageArea(Window, PageArea) { return false; }
-void RunPrintSetup() {}
-void RunPageSetupDialog() {}
-void Repaginate() {}
-void SetRepagination(Repagination) {}
 
 // ---- Import and export
 

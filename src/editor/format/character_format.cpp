@@ -79,22 +79,35 @@ void SetBackgroundColor(int number) { FormatAndMarkChanged({{RunCode::kBackgroun
 void SetTextFont(int font) { FormatAndMarkChanged({{RunCode::kFont, font}}); }
 void SetTextSize(int points) { FormatAndMarkChanged({{RunCode::kSize, std::clamp(points, 1, kMaxPointSize)}}); }
 
-void ChooseFontForSelection() {
-    const ParagraphFormat format = GetFormatAtCaret();
-    FontDialog dialog{.owner = hwndFrame,
+std::optional<ParagraphFormat> AskForFont(Window owner, ParagraphFormat format) {
+    FontDialog dialog{.owner = owner,
                       .initial = {GetFontEntry(format.font).name, format.size, format.bold != 0, format.italic != 0,
                                   format.underline != 0, format.strikeout != 0, ColorFromNumber(format.color)},
                       .minimumPoints = kMinDialogPoints,
                       .maximumPoints = kMaxPointSize};
     for (const FontTableEntry& entry : lpFontTable) dialog.faces.push_back(entry.name);
     const std::optional<FontChoice> choice = ChooseFont(dialog);
+    if (!choice) return {};
+
+    format.color = static_cast<uint8_t>(ColorNumberOf(choice->color, format.color));
+    format.font = static_cast<uint8_t>(FindInstalledFont(choice->face).value_or(format.font));
+    format.size = static_cast<uint8_t>(choice->points);
+    format.bold = choice->bold;
+    format.italic = choice->italic;
+    format.underline = choice->underline;
+    format.strikeout = choice->strikeout;
+    return format;
+}
+
+void ChooseFontForSelection() {
+    const std::optional<ParagraphFormat> choice = AskForFont(hwndFrame, GetFormatAtCaret());
     if (!choice || !MayChangeDocument()) return;
 
     using enum RunCode;
     ClearPendingFormat();
-    Format({{kColor, ColorNumberOf(choice->color, format.color)},
-            {kFont, FindInstalledFont(choice->face).value_or(format.font)},
-            {kSize, choice->points},
+    Format({{kColor, choice->color},
+            {kFont, choice->font},
+            {kSize, choice->size},
             {kBold, choice->bold},
             {kItalic, choice->italic},
             {kUnderline, choice->underline},

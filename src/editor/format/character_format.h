@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "store/lines/line_store.h"
 
 // Gives the selected text an attribute. It beeps for a line that has no room for more runs, and leaves that line as it
@@ -19,6 +21,9 @@ void SetBackgroundColor(int number);
 void SetTextFont(int font);  // index into the installed-font table
 void SetTextSize(int points);
 void ChooseFontForSelection();
+
+// The Font dialog: the format with the face, size, styles and colour chosen; nothing after Cancel.
+std::optional<ParagraphFormat> AskForFont(Window owner, ParagraphFormat format);
 
 // Forgets what was chosen for the characters typed next.
 void ClearPendingFormat();

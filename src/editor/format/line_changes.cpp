@@ -65,14 +65,18 @@ std::string LengthText(double length, std::string_view format) {
     return text + (fMetricUnits ? "cm" : "\"");
 }
 
-int ParsePosition(std::string_view text) {
-    constexpr double kFarBeyond = 1e6;
+double ParseLength(std::string_view text) {
     std::string number(Trim(text));
+    if (number.starts_with('+')) number.erase(0, 1);
     std::ranges::replace(number, numberFormat.decimalSeparator, '.');
     double length = 0;
-    std::from_chars(number.data(), number.data() + number.size(), length, std::chars_format::fixed);
-    if (std::isnan(length)) return 0;
-    const double position = std::clamp(length / LengthPerPosition(), -kFarBeyond, kFarBeyond);
+    std::from_chars(number.data(), number.data() + number.size(), length);
+    return std::isfinite(length) ? length : 0;
+}
+
+int ParsePosition(std::string_view text) {
+    constexpr double kFarBeyond = 1e6;
+    const double position = std::clamp(ParseLength(text) / LengthPerPosition(), -kFarBeyond, kFarBeyond);
     return static_cast<int>(position + std::copysign(kReadBackSlack, position));
 }
 

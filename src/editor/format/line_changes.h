@@ -24,6 +24,9 @@ double PositionToLength(int position);
 // The length as `format` writes it, with the user's decimal separator and the sign of the unit.
 std::string LengthText(double length, std::string_view format);
 
+// The number that a typed length begins with, else 0.
+double ParseLength(std::string_view text);
+
 // The position that a typed length names, cut to whole sixteenths; 0 when the text is no number.
 int ParsePosition(std::string_view text);
 

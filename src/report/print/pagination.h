@@ -1,8 +1,13 @@
 #pragma once
 
-// Computes the current document's page breaks for the printer in force.
-void Repaginate();
+// Rewraps the current document, flags the last line of each of its pages on the printer in force, and returns their
+// number. The caret follows its text; nothing is repainted.
+int MarkPageBreaks();
 
-// Asks for the page breaks to be computed in the background, which report design refuses, or takes that back.
-enum class Repagination { kRequest, kCancel };
-void SetRepagination(Repagination wish);
+// The Repaginate command: the same, with the caret at the top afterwards.
+int Repaginate();
+
+// Notes that the page breaks are out of date, which report design and the entry form refuse; takes that back; or only
+// asks. Returns whether a request stands: never when "Do Background Repagination" is off.
+enum class Repagination { kRequest, kCancel, kQuery };
+bool SetRepagination(Repagination wish);

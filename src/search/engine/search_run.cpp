@@ -120,10 +120,14 @@ void RunInOutputMode() {
 
 }  // namespace
 
-void RunSearchRequest() {
+void UseDefaultOutputFormat() {
     ResetReportFormat(true);
     bParaLeft = doc.header.bLeftMargin = 0;
     bParaRight = doc.header.bRightMargin = kDefaultOutputWidth;
+}
+
+void RunSearchRequest() {
+    UseDefaultOutputFormat();
     ExecuteSearchRequest();
 }
 

@@ -11,3 +11,6 @@ void ExecuteSearchRequest();
 // The Retrieve bar's Next and Prev: each shows another match, with the caret on its first hit, if there is one.
 void RepeatSearch();
 void ShowPreviousMatch();
+
+// Sets up the output format and margins of a request that is no report.
+void UseDefaultOutputFormat();

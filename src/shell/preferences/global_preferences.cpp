@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "editor/view/view.h"
 #include "platform/profile.h"
+#include "report/print/pagination.h"
 #include "shell/commands.h"
 #include "shell/dialog_kit.h"
 #include "shell/frame_timers.h"
@@ -110,6 +111,7 @@ void WriteOwnKeys(Window dialog) {
 
 void Accept(Window dialog) {
     for (const Switch& entry : kSwitches) entry.setting = IsChecked(dialog, entry.box);
+    SetRepagination(fBackgroundRepaginate ? Repagination::kRequest : Repagination::kCancel);
     fMetricUnits = GetSelectedItem(dialog, kUnits) == kCentimetersRow;
     InvalidateViewAndRuler();
     TakeAutosaveMinutes(dialog);

@@ -1,4 +1,5 @@
 #include "editor/format/ruler.h"
+#include "editor/view/caret.h"
 #include "editor/view/selection.h"
 #include "editor/view/view.h"
 #include "report/print/pagination.h"
@@ -45,6 +46,7 @@ void RemovePageBreaks() {
 
 void RepaginateDocument() {
     Repaginate();
+    UpdateCaret();
     InvalidateDocumentView();
 }
 

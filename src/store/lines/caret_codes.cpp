@@ -51,31 +51,6 @@ int SpareBlanks(const WorkingLine& line, int column) {
     return end - column > 1 ? end - column : 0;
 }
 
-std::optional<Alignment> AlignmentCode(char code) {
-    switch (ToUpper(code)) {
-        case 'L': return Alignment::kLeft;
-        case 'C': return Alignment::kCenter;
-        case 'R': return Alignment::kRight;
-        default: return {};
-    }
-}
-
-std::optional<std::string> PageHeaderText(char code) {
-    if (AlignmentCode(code)) return "";
-    switch (ToUpper(code)) {
-        case 'D':
-        case 'W': return ExpandCaretCodes(code);
-        case 'T': return FormatCurrentTime();
-        case 'N':
-        case 'P': return "1";
-        case 'F': {
-            const std::string title = GetText(hwndCurDoc);
-            return FromUtf8(ShownToUtf8(code == 'F' ? title : title.substr(title.rfind('/') + 1)));
-        }
-        default: return {};
-    }
-}
-
 }  // namespace
 
 std::string FormatCurrentTime() {
@@ -122,14 +97,40 @@ bool ExpandEntryFormCodes(WorkingLine& line) {
     return marked;
 }
 
-void ExpandHeaderFooterCodes() {
+std::optional<Alignment> AlignmentCode(char code) {
+    switch (ToUpper(code)) {
+        case 'L': return Alignment::kLeft;
+        case 'C': return Alignment::kCenter;
+        case 'R': return Alignment::kRight;
+        default: return {};
+    }
+}
+
+std::optional<std::string> PageCodeText(char code, PageNumbers numbers) {
+    if (AlignmentCode(code)) return "";
+    switch (ToUpper(code)) {
+        case 'D':
+        case 'W': return ExpandCaretCodes(code);
+        case 'T': return FormatCurrentTime();
+        case 'N': return std::to_string(numbers.nPageCount);
+        case 'P': return std::to_string(numbers.nCurPage);
+        case 'F': {
+            const std::string title = GetText(hwndCurDoc);
+            return FromUtf8(ShownToUtf8(code == 'F' ? title : title.substr(title.rfind('/') + 1)));
+        }
+        default: return {};
+    }
+}
+
+std::vector<WorkingLine> ExpandAreaLines(const LineTable& area, PageNumbers numbers) {
+    std::vector<WorkingLine> lines;
     auto alignment = static_cast<Alignment>(defaultCharFormat.alignment);
-    for (int index = 0; doc.headerLines->Has(index); ++index) {
-        WorkingLine line = doc.headerLines->View(index).Copy();
+    for (int index = 0; area.Has(index); ++index) {
+        WorkingLine line = area.View(index).Copy();
         for (int at = FindCode(line, 0); at >= 0; at = FindCode(line, at)) {
             const char code = line.text[at + 1];
             alignment = AlignmentCode(code).value_or(alignment);
-            const std::optional<std::string> text = PageHeaderText(code);
+            const std::optional<std::string> text = PageCodeText(code, numbers);
             if (text && Fits(line, kCodeLength, *text)) {
                 ReplaceColumns(line, at, kCodeLength, *text);
                 at += static_cast<int>(text->size());
@@ -139,6 +140,12 @@ void ExpandHeaderFooterCodes() {
         }
         line.format.alignment = alignment;
         NormalizeRuns(line);
-        if (AppendLine(line)) ++doc.wLastLine;
+        lines.push_back(std::move(line));
     }
+    return lines;
+}
+
+void ExpandHeaderFooterCodes() {
+    for (const WorkingLine& line : ExpandAreaLines(*doc.headerLines, {}))
+        if (AppendLine(line)) ++doc.wLastLine;
 }
