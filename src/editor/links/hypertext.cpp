@@ -9,6 +9,7 @@
 #include "editor/view/caret.h"
 #include "editor/view/scrolling.h"
 #include "editor/window/gates.h"
+#include "report/design/run_report.h"
 #include "search/engine/results_window.h"
 #include "shell/bars/button_catalog.h"
 #include "shell/command_states.h"
@@ -73,7 +74,9 @@ bool FollowToBookmark(std::string_view name) {
     return true;
 }
 
-bool FollowToReport(std::string_view) { return ConfirmSaveChanges() && ReportInvalidLink(); }
+bool FollowToReport(std::string_view name) {
+    return ConfirmSaveChanges() && (RunNamedReport(name) || ReportInvalidLink());
+}
 
 bool ReachFile(const Path& stored) {
     const std::optional<Path> path = LocateLinkedFile(stored);

@@ -6,6 +6,7 @@
 
 #include "editor/links/bookmarks.h"
 #include "editor/links/strings.h"
+#include "report/design/report_document.h"
 #include "shell/bars/button_catalog.h"
 #include "shell/dialog_kit.h"
 #include "shell/files/document_windows.h"
@@ -29,7 +30,7 @@ Names ReadReportNames(const File& file, const FileHeader& header) {
         if (ParseRecord(bytes, header.IsOldLayout(), record) == RecordState::kIncomplete) break;
 
         const std::string name = RecordTextToText(record.text.substr(0, FindRecordLine(record.text, 1)));
-        if (record.StartsLiveDocument() && !name.empty() && !name.starts_with("~m")) names.push_back(name);
+        if (record.StartsLiveDocument() && !name.empty() && !name.starts_with(kLetterPrefix)) names.push_back(name);
         address = record.next;
     }
     return names;
@@ -73,7 +74,7 @@ Names ListLinkTargets(LinkKind kind, const Path& otherFile) {
     switch (kind) {
         case LinkKind::kCurrentDocument: return DocumentBookmarkNames();
         case LinkKind::kCurrentFile: return LiveBookmarkNames(ReadBookmarkDirectory());
-        case LinkKind::kReportInCurrentFile: return {};
+        case LinkKind::kReportInCurrentFile: return ListReportNames();
         case LinkKind::kOtherFile:
         case LinkKind::kReportInOtherFile: return otherFile.empty() ? Names() : ListOtherFile(kind, otherFile);
         case LinkKind::kMenuCommand: return ListCommands();
