@@ -103,3 +103,16 @@ shell test ! -e opened
 drop 200 90 $PWD/a b.txt
 expect document ["\u001f\u001f", "", "", "\u001f"]
 END
+
+# In a shared file the edit takes the lock again, and each object gets a name of its own.
+printf '[Network]\nMulti User=1\nFile Access=1\n' >.config/kavrel/KAVREL.INI
+kavrel-drive - notes.kav <<END
+drop 21 35 $PWD/a b.txt
+doubleclick 28 35
+$opened
+command 1400
+shell echo shared edit >>file
+timer 5
+command 1400
+shell grep -qa 'shared edit' notes.kav && grep -qa Kavrel0000 notes.kav && grep -qa Kavrel0002 notes.kav
+END

@@ -50,13 +50,16 @@ expect rows 512 [$ONE Automatic", $ONE Automatic", $TWO Automatic"]
 expect checked 513 true
 press 514
 expect rows 512 [$ONE Manual", $ONE Automatic", $TWO Automatic"]
-select 512 2
+select 512 0
+key Shift+Down
+expect usable 518 true
+key Shift+Down
 expect usable 513 false
 expect checked 513 false
 expect checked 514 false
 expect usable 518 false
 press 516
-expect rows 512 [$ONE Canceled", $ONE Automatic", $TWO Canceled"]
+expect rows 512 [$ONE Canceled", $ONE Canceled", $TWO Canceled"]
 expect usable 517 false
 press 2
 command 4050
@@ -107,6 +110,11 @@ command 4050
 expect box null
 command 2620
 press 6
+
+# That consent does not extend to opening it.
+doubleclick 120 45
+contains box Open it now?
+press 7
 command 4050
 contains box Save
 END

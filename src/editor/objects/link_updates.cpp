@@ -69,7 +69,7 @@ bool AskToUpdate(const std::set<Path>& outsideSources) {
     if (count > kMaxSourcesNamed) question += strings::kMoreSources;
 
     if (ShowMessage(question, MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return false;
-    for (const Path& source : outsideSources) TrustSource(source);
+    for (const Path& source : outsideSources) AllowReading(source);
     return true;
 }
 

@@ -8,7 +8,7 @@
 namespace {
 
 std::set<size_t> trustedObjects;
-std::set<Path> trustedSources;
+std::set<Path> trustedSources, readableSources;
 
 bool IsUnder(const Path& file, const Path& directory) {
     return !directory.empty() && std::ranges::mismatch(directory, file).in1 == directory.end();
@@ -24,8 +24,10 @@ bool IsObjectTrusted(std::string_view object) { return trustedObjects.contains(O
 void TrustSource(const Path& source) { trustedSources.insert(source); }
 bool IsSourceTrusted(const Path& source) { return trustedSources.contains(source); }
 
+void AllowReading(const Path& source) { readableSources.insert(source); }
+
 bool MayReadUnasked(const Path& source) {
-    return IsSourceTrusted(source) || IsUnder(RealSourcePath(source), RealSourcePath(doc.szDocPath).parent_path());
+    return IsSourceTrusted(source) || readableSources.contains(source) || IsUnder(RealSourcePath(source), RealSourcePath(doc.szDocPath).parent_path());
 }
 
 Path RealSourcePath(const Path& source) {

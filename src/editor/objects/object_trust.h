@@ -15,7 +15,10 @@ bool IsObjectTrusted(std::string_view object);
 void TrustSource(const Path& source);
 bool IsSourceTrusted(const Path& source);
 
-// Whether the source is trusted, or really lies under the directory of the current document file.
+// Less than trust: a link may take its picture from there, but opening it is still confirmed.
+void AllowReading(const Path& source);
+
+// Whether the source is trusted or allowed, or really lies under the directory of the current document file.
 bool MayReadUnasked(const Path& source);
 
 // Where the path leads, through all symbolic links; empty when there is no such file.

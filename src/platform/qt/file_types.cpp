@@ -25,6 +25,7 @@ constexpr std::string_view kProgramBeginnings[] = {"#!", "\177ELF", "[Desktop En
 QString NameOf(const Path& path) { return QString::fromStdString(path.filename().native()); }
 
 bool IsProgramType(const QMimeType& type) {
+    if (type.inherits("application/json")) return false;  // mere data, which is listed as a kind of script
     return std::ranges::any_of(kProgramTypes, [&](const char* program) { return type.inherits(program); });
 }
 
