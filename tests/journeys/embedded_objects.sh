@@ -116,3 +116,13 @@ timer 5
 command 1400
 shell grep -qa 'shared edit' notes.kav && grep -qa Kavrel0000 notes.kav && grep -qa Kavrel0002 notes.kav
 END
+
+# A file that is open for reading takes no drop.
+kavrel-drive - <<END
+command 1200
+set 1152 other.kav
+press 1040
+press 1
+drop 21 35 $PWD/a b.txt
+expect document [" "]
+END

@@ -112,7 +112,7 @@ command 2620
 press 6
 
 # That consent does not extend to opening it.
-doubleclick 120 45
+doubleclick 40 45
 contains box Open it now?
 press 7
 command 4050
