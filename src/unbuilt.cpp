@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "report/design/report_commands.h"
-#include "report/design/report_manager.h"
 #include "shell/commands.h"
 #include "shell/help.h"
 #include "store/index/word_index.h"
@@ -26,11 +24,7 @@ bool IsCommandBuilt(int command) {
 
         kIndex,
 
-        // Reports
 
-        kNewReport, kOpenReport, kRunReport, kCloseReport, kPlaceField, kGroupFooter, kReportSettings, kCountDocuments,
-        kPlaceText, kReportSpacing, kHeader, kFooter, kResetRow, kFloatingTools, kEditMailMerge, kViewMailMerge,
-        kPrintMailMerge,
 
         // Import
 
@@ -59,14 +53,6 @@ uint32_t NextIndexedDocument(std::string_view) { return 0; }
 void CloseWordIndex() {}
 
 // ---- Reports and printing
-
-bool ChooseReport(Window, ReportUse) { return false; }
-void RunReportCommand(int) {}
-void InsertReportCode() {}
-bool CreateReportDocument() { return false; }
-void OpenReportLayout() {}
-void DestroyReportTools() {}
-void ShowReportWindows(bool) {}
 
 
 // ---- Import and export

@@ -5,7 +5,7 @@
 #include "platform/controls.h"
 #include "platform/mdi.h"
 #include "platform/profile.h"
-#include "report/design/report_commands.h"
+#include "report/design/report_windows.h"
 #include "search/engine/command_line.h"
 #include "shell/bars/button_bar.h"
 #include "shell/bars/status_line.h"

@@ -7,7 +7,7 @@
 #include "platform/dialog.h"
 #include "platform/mdi.h"
 #include "platform/unwind.h"
-#include "report/design/report_commands.h"
+#include "report/design/report_windows.h"
 #include "search/engine/retrieve_bar.h"
 #include "shell/command_states.h"
 #include "shell/commands.h"
@@ -26,7 +26,7 @@ namespace {
 bool TakeAsKeystroke(const Message& message) {
     return IsDialogMessage(hwndFindDlg, message) || TranslateMDISysAccel(hwndMDIClient, message) ||
            TranslateAccelerator(hwndFrame, GetAccelerators(bool(hwndRetrieveBar)), message) ||
-           IsDialogMessage(hwndRetrieveBar, message) || IsDialogMessage(hwndFloatingTool, message);
+           IsDialogMessage(hwndRetrieveBar, message) || IsDialogMessage(hwndFieldListPopup, message);
 }
 
 int DispatchUntilQuit() {

@@ -7,6 +7,7 @@
 #include "platform/file.h"
 #include "platform/profile.h"
 #include "platform/system.h"
+#include "report/design/report_windows.h"
 #include "search/engine/command_line.h"
 #include "search/engine/retrieve_bar.h"
 #include "shell/about.h"
@@ -44,6 +45,8 @@ const WindowClass kWindowClasses[] = {
     {kCommandLineClass, CO_LINEWNDPROC},
     {kRetrieveBarClass, RETRIEVEMSGPROC},
     {kButtonBarClass, TOOLBARWNDPROC},
+    {kReportToolsClass, REPORTBUTTONWNDPROC},
+    {kFieldListClass, PopupWndProc},
 };
 
 bool RegisterWindowClasses() {

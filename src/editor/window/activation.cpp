@@ -6,7 +6,7 @@
 #include "editor/window/gates.h"
 #include "editor/window/strings.h"
 #include "platform/mdi.h"
-#include "report/design/report_commands.h"
+#include "report/design/report_windows.h"
 #include "report/design/run_report.h"
 #include "search/engine/retrieve_bar.h"
 #include "shell/bars/status_line.h"
@@ -57,35 +57,6 @@ void CloseFile() {
     if (doc.fUntitledFile) RemoveFile(doc.szDocPath);
 }
 
-void ClearReportFlags() { doc.fRunReport = doc.fNewReport = doc.fDefineReport = doc.fMailMerge = false; }
-
-void ReenterDesign(int command) {
-    if (!IsCommandChecked(command)) return;
-    doc.fReportDesign = true;
-    if (!doc.fReadOnly) doc.wEditState = EditState::kNormal;
-    FreeAllLines();
-    doc.wLastLine = 0;
-    AppendLine();
-    ResetDocumentView();
-    OpenReportLayout();
-    ShowStatus(strings::kDesigningReport);
-    UpdateCommandStates();
-    InvalidateViewAndRuler();
-    SetFocus(hwndCurDoc);
-}
-
-// Once the results of a report that was run from its design have closed.
-void ReturnToReportDesign() {
-    if (!doc.fRunReport || !(doc.fNewReport || doc.fDefineReport || doc.fMailMerge)) return;
-    const int command = doc.fNewReport ? cmd::kNewReport : doc.fDefineReport ? cmd::kOpenReport : cmd::kEditMailMerge;
-    const bool exclusive = !fMultiUser || doc.bAccessMode == AccessMode::kExclusive;
-    doc.fRunReport = false;
-    if (doc.bAccessMode == AccessMode::kShared) ClearReportFlags();
-    else if (doc.fReportDesign) ReenterDesign(command);
-    else if (exclusive && command == cmd::kEditMailMerge) ClearReportFlags();
-    else if (exclusive) PostCommand(hwndFrame, command);
-}
-
 }  // namespace
 
 void OnMdiActivate(Window window, bool activating, Window other) {
@@ -113,7 +84,7 @@ bool CloseDocumentWindow(Window window) {
     if (const Window next = GetActiveMdiChild(hwndMDIClient)) Activate(next);
     if (window == hwndReportResults) {
         hwndReportResults = {};
-        if (hwndCurDoc && hwndCurDoc == hwndReportSource) ReturnToReportDesign();
+        if (hwndCurDoc && hwndCurDoc == hwndReportSource && !doc.fSharedOpen) ReturnToReportManager();
     }
     UpdateCommandStates();
     RefreshStatusIndicators();

@@ -4,7 +4,7 @@
 #include "editor/window/document_window.h"
 #include "editor/window/entry_form.h"
 #include "editor/window/strings.h"
-#include "report/design/report_commands.h"
+#include "report/design/design_mode.h"
 #include "shell/commands.h"
 #include "shell/dialog_kit.h"
 #include "shell/files/save_file.h"
@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr std::string_view kLetterPrefix = "~m";
-
 bool HasNoText() { return !doc.fEntryFormEdit && doc.wLastLine == 0 && GetLineLength(0) == 0; }
 
 // A stored document that the user has emptied is worth a question; a new one that is still empty is not.
@@ -31,9 +29,7 @@ bool HasChangesToSave() {
 
 std::string SaveQuestion() {
     if (!doc.fReportDesign) return strings::kSaveDocument;
-    std::string_view name = doc.szReportName;
-    if (name.starts_with(kLetterPrefix)) name.remove_prefix(kLetterPrefix.size());
-    return (doc.fMailMerge ? strings::kSaveLetter : strings::kSaveReport) + std::string(name) + '?';
+    return (doc.fMailMerge ? strings::kSaveLetter : strings::kSaveReport) + doc.szReportName + '?';
 }
 
 int AskToSave() {
@@ -79,7 +75,6 @@ bool DiscardUntitledFile() {
 bool DiscardChanges() {
     if (doc.fUntitledFile) return DiscardUntitledFile();
     doc.fDocChanged = false;
-    if (doc.fReportDesign) doc.fReportRequestChanged = true;
     return true;
 }
 

@@ -11,7 +11,6 @@ constexpr char kSaveLetter[] = "Save Letter:\n";
 constexpr char kDeleteFile[] = "File will be deleted.\n\nDo you want to delete file?";
 
 constexpr char kEditingEntryForm[] = "Edit Entry Form of current file";
-constexpr char kDesigningReport[] = "Report Writer: uncheck Report Pulldown to exit and save";
 constexpr char kEnterFieldCharacter[] = "Enter the character that defines a field.";
 
 }  // namespace strings

@@ -13,6 +13,7 @@
 #include "report/output/report_run.h"
 #include "search/engine/scan.h"
 #include "search/engine/search_run.h"
+#include "shell/commands.h"
 #include "shell/dialog_kit.h"
 #include "shell/font_table.h"
 #include "shell/frame.h"
@@ -137,8 +138,12 @@ bool RunReport() {
 
 bool RunNamedReport(std::string_view name) {
     doc.szReportName = name;
-    doc.fRunReport = doc.fDefineReport = false;
+    doc.fRunReport = false;
     if (!FindReport()) return false;
     RunReport();
     return true;
+}
+
+void ReturnToReportManager() {
+    if (std::exchange(doc.fRunReport, false)) PostCommand(hwndFrame, cmd::kOpenReport);
 }

@@ -36,3 +36,7 @@ bool RunReport();
 
 // FindReport and RunReport. False, and nothing said or moved, when the file has no report of that name.
 bool RunNamedReport(std::string_view name);
+
+// Opens the Report Manager again if the current window's last report was run from it (doc.fRunReport): when that found
+// nothing, or its results have been closed.
+void ReturnToReportManager();

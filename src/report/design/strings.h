@@ -21,6 +21,7 @@ constexpr char kNameNotInFile[] = "Report Name not in file";
 constexpr char kNameExists[] = "{} exists.\nEnter a new name";
 constexpr char kNameDoesNotExist[] = "{} does not exist,\nplease select a name from the listbox.";
 constexpr char kDeleteQuestion[] = "Do you want to delete\n{}?";
+constexpr char kNoRoomForSort[] = "The selection has too many elements for a sort to be added";
 
 // ---- Designing
 constexpr char kToolsCaption[] = "Tools";

@@ -67,7 +67,7 @@ void Accept(Window dialog) {
         file.bLineChar = lineChar;
     };
     // A report keeps the separator among its own settings.
-    if (doc.fDefineReport || doc.fNewReport || doc.fMailMerge) change(doc.header);
+    if (doc.fReportDesign) change(doc.header);
     else if (!ChangeFileHeader(change)) return;
     EndDialog(dialog, 1);
 }

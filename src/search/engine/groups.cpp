@@ -126,6 +126,7 @@ bool RunGroupCommand(RunState& run, const Command& command) {
     if (command.keyword == Keyword::kTotal) return AddToTotal(run, command);
     if (command.keyword == Keyword::kTally) {
         ++group.sums.front();
+        requestOutput.position.fJustifyNext = false;  // it was meant for the count, which only footers show
     } else if (std::exchange(group.headingDue, false) && run.request.detail) {
         requestOutput.AppendOutputText(*group.value);
     }

@@ -6,6 +6,7 @@
 #include "editor/input/fields.h"
 #include "editor/view/caret.h"
 #include "editor/view/view.h"
+#include "report/design/run_report.h"
 #include "report/output/char_format.h"
 #include "report/output/report_run.h"
 #include "search/dialogs/multi_file_search.h"
@@ -84,17 +85,10 @@ RunEnd EndSearchPhase() {
     return {ShowChanges(deleted), brokenOff};
 }
 
-// A report that found nothing goes back to the dialog that it was started from.
-void ResumeReportCommand() {
-    if (!doc.fNewReport && !(doc.fRunReport && doc.fDefineReport)) return;
-    PostCommand(hwndFrame, doc.fNewReport ? cmd::kNewReport : cmd::kOpenReport);
-    doc.fRunReport = false;
-}
-
 void ReportNoMatch(RunEnd end) {
     if (fMultiFileSearch) return PostCommand(hwndFrame, cmd::kSearchNextFile);
     if (!end.brokenOff) ShowMessage(end.changedFile ? strings::kDone : strings::kNoMatches);
-    if (fReportRunning && !end.changedFile) ResumeReportCommand();
+    if (fReportRunning && !end.changedFile) ReturnToReportManager();
 }
 
 void RunInStepMode() {

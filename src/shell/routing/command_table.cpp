@@ -17,6 +17,7 @@
 #include "editor/view/zoom.h"
 #include "editor/window/field_recognition.h"
 #include "platform/mdi.h"
+#include "report/design/design_tools.h"
 #include "report/design/report_commands.h"
 #include "report/output/output_separator.h"
 #include "report/print/print_commands.h"
