@@ -9,8 +9,6 @@
 #include "store/index/word_index.h"
 #include "store/rebuild/pack.h"
 #include "transfer/export/export_file.h"
-#include "transfer/import/chosen_files.h"
-#include "transfer/import/import_file.h"
 
 bool IsCommandBuilt(int command) {
     using namespace cmd;
@@ -25,10 +23,6 @@ bool IsCommandBuilt(int command) {
         kIndex,
 
 
-
-        // Import
-
-        kImport, kAutoField,
 
         // Export
 
@@ -55,12 +49,7 @@ void CloseWordIndex() {}
 // ---- Reports and printing
 
 
-// ---- Import and export
-
-void ImportFile() {}
-int QueryFileFormat(int) { return 0; }
-File OpenNextImportFile(int) { return {}; }
-CancelScope AskCancelScope() { return CancelScope::kAllFiles; }
+// ---- Export
 
 void ExportFile(std::string_view) {}
 void ExportSelectedDocuments() {}

@@ -6,7 +6,6 @@ constexpr char kNotRtf[] = "{} is NOT a RTF file.";
 constexpr char kObjectNotCreated[] = "Failed to create object from file.";
 constexpr char kWritingImage[] = "Writing Image...";
 constexpr char kExporting[] = "Exporting...";
-constexpr char kReadOperation[] = "Read";
 constexpr char kWriteError[] = "Write error on {}";
 constexpr char kInsufficientDiskSpace[] = "Insufficient disk space";
 constexpr char kErrorCaption[] = "Error";

@@ -73,20 +73,25 @@ void MoveRecord(const RecordHead& head, size_t oldBodyLength, std::string_view r
     }
 }
 
+// Makes the new records from `first` to `last` follow the one at `before`, whose head is `old` but for its next link.
+void LinkBehind(FileAddress before, const RecordHead& old, FileAddress first, FileAddress last) {
+    if (before == kAnchorAddress) {
+        WriteLinkField(before, kNextLinkOffset, first);
+    } else {
+        std::string head;  // link and flags in one write: neither is right without the other
+        AppendRecordHead(head, {first, old.previous, old.flags});
+        WriteBlockAt(before, head);
+    }
+    WriteLinkField(old.next, kPreviousLinkOffset, last);
+}
+
 // Stores a record behind the current one, whose flags become `flagsBefore`, and makes it current.
 void InsertRecord(uint8_t flagsBefore, uint8_t flags, std::string_view text, std::string_view groups) {
     const FileAddress before = doc.lCurRecAddr;
     const RecordHead old = doc.curRecord;
     const FileAddress address = AppendBlock(FrameRecord({old.next, before, flags}, text, groups));
 
-    if (before == kAnchorAddress) {
-        WriteLinkField(before, kNextLinkOffset, address);
-    } else {
-        std::string head;  // link and flags in one write: neither is right without the other
-        AppendRecordHead(head, {address, old.previous, flagsBefore});
-        WriteBlockAt(before, head);
-    }
-    WriteLinkField(old.next, kPreviousLinkOffset, address);
+    LinkBehind(before, {old.next, old.previous, flagsBefore}, address, address);
     FetchRecordDirect(address);
 }
 
@@ -163,6 +168,41 @@ bool AppendRecord(std::string_view text, std::string_view groups) {
         InsertRecord(flags & ~kRecordLast, flags & (kRecordDeleted | kRecordLast), text, groups);
         if (wasTail) doc.header.chainTail = doc.lCurRecAddr;
     });
+}
+
+void RecordBatch::Add(std::string_view text, uint8_t flags) {
+    offsets_.push_back(static_cast<FileAddress>(bytes_.size()));
+    AppendRecordHead(bytes_, {.flags = flags});
+    AppendRecordBody(bytes_, text, {});
+    if (flags & kRecordFirst) ++documents_;
+}
+
+void RecordBatch::Link(FileAddress previous, FileAddress start, FileAddress next) {
+    for (size_t index = 0; index < offsets_.size(); ++index) {
+        char* const head = &bytes_[offsets_[index]];
+        PutU32(head + kPreviousLinkOffset, index > 0 ? start + offsets_[index - 1] : previous);
+        PutU32(head + kNextLinkOffset, index + 1 < offsets_.size() ? start + offsets_[index + 1] : next);
+    }
+}
+
+bool RecordBatch::Store(FileAddress behind) {
+    const bool stored = UpdateRecords({}, {}, [&] {
+        doc.lCurRecAddr = behind != 0 ? behind : doc.header.chainTail;
+        FetchLatest();
+        SeekDocumentEnd();
+        const FileAddress before = doc.lCurRecAddr, first = doc.header.nextFree, last = first + offsets_.back();
+        const RecordHead old = doc.curRecord;
+        Link(before, first, old.next);
+        AppendBlock(bytes_);
+        LinkBehind(before, old, first, last);
+        if (old.next == 0) doc.header.chainTail = last;
+        doc.header.liveDocuments += documents_;
+        FetchRecordDirect(last);
+    });
+    bytes_.clear();
+    offsets_.clear();
+    documents_ = 0;
+    return stored;
 }
 
 bool ChangeRecordFlags(FileAddress address, uint8_t set, uint8_t clear) {

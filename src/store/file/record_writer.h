@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "store/file/record.h"
 
@@ -26,6 +28,27 @@ bool StoreDocumentRecord(Chain chain, std::string_view text, std::string_view gr
 
 // Continues the current document with a record behind the one at doc.lCurRecAddr, taking over its last-record flag.
 bool AppendRecord(std::string_view text, std::string_view groups);
+
+// Whole documents without attributes, gathered so that they go into the file in one write.
+class RecordBatch {
+  public:
+    // `flags` say whether the record is its document's first, and its last.
+    void Add(std::string_view text, uint8_t flags);
+
+    size_t Size() const { return bytes_.size(); }
+    int DocumentCount() const { return documents_; }
+
+    // Stores them, at least one, behind the document that the record at `behind` belongs to; for 0, behind the file's
+    // last. Then the batch is empty.
+    bool Store(FileAddress behind);
+
+  private:
+    void Link(FileAddress previous, FileAddress start, FileAddress next);
+
+    std::string bytes_;
+    std::vector<FileAddress> offsets_;  // of the records
+    int documents_ = 0;
+};
 
 // Sets and clears flags of a record in the file.
 bool ChangeRecordFlags(FileAddress address, uint8_t set, uint8_t clear);

@@ -79,16 +79,6 @@ LineEncoder MakeLineEncoder() {
     return LineEncoder(DefaultAttributeState(), std::move(settings), AddFileFont);
 }
 
-// When the file's only document is the placeholder, makes that the current one.
-bool GoToPlaceholder() {
-    if (doc.header.liveDocuments != 1) return false;
-    const FileAddress current = doc.lCurRecAddr, start = doc.lDocStartAddr;
-    if (GoToFirstDocument() && doc.curRecord.IsLast() && doc.curRecord.text == kPlaceholderText) return true;
-    doc.lCurRecAddr = current;
-    doc.lDocStartAddr = start;
-    return false;
-}
-
 uint32_t NumberOfAddedDocument() {
     switch (doc.header.addPosition) {
         case header::kAddAfterCurrent: return std::min(doc.lDocNumber + 1, doc.header.liveDocuments);
@@ -130,6 +120,15 @@ bool StoreCurrentDocument() {
 }
 
 }  // namespace
+
+bool GoToPlaceholder() {
+    if (doc.header.liveDocuments != 1) return false;
+    const FileAddress current = doc.lCurRecAddr, start = doc.lDocStartAddr;
+    if (GoToFirstDocument() && doc.curRecord.IsLast() && doc.curRecord.text == kPlaceholderText) return true;
+    doc.lCurRecAddr = current;
+    doc.lDocStartAddr = start;
+    return false;
+}
 
 std::optional<std::vector<RecordLine>> EncodeDocumentLines() {
     if (!StoreItems()) return {};

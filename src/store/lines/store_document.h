@@ -25,6 +25,10 @@ bool SurviveFailedWrite(const std::function<bool()>& store);
 // Nothing when the store is refused.
 std::optional<std::vector<RecordLine>> EncodeDocumentLines();
 
+// When the file's only document is the one blank that keeps it from being empty, makes that the current one. The first
+// document added takes its place.
+bool GoToPlaceholder();
+
 enum class StoreMode {
     kAdd,      // a new document behind the one that holds the current record
     kRewrite,  // over the document at doc.lDocStartAddr; records that are left over become fillers

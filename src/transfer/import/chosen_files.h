@@ -1,24 +1,40 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
-#include "platform/file.h"
+#include "base/path.h"
+#include "transfer/formats.h"
 
 // The files of the running import.
 
 inline bool fMultiFileImport = false;  // several were chosen; else szTransferPath names the one
 inline int64_t lDocsAdded = 0;
 
-// What the format recogniser calls rich text.
-constexpr int kRtfVerdict = 19;
+// Those of several that are not of the chosen format. They get a second pass.
+inline std::vector<Path> lpszMismatchedFiles;
 
-// The recogniser's verdict on the file at szTransferPath; 0 when there is none.
-int QueryFileFormat(int expected);
+// Makes them the files to read, and szTransferPath the first.
+void ChooseImportFiles(std::vector<Path> files);
 
-// Opens the next chosen file and makes szTransferPath and the progress dialog name it. Of several, those that cannot be
-// opened or do not get the `expected` verdict are passed over, the latter noted for the second pass. Closed at the end.
-File OpenNextImportFile(int expected);
+// The recogniser's verdict; nothing for an unknown format.
+std::optional<FormatIndex> QueryFileFormat(const Path& path);
 
-// Asks what a cancel during an import of several files is meant to end.
-enum class CancelScope { kNothing, kCurrentFile, kAllFiles };
-CancelScope AskCancelScope();
+// The first bytes of a file; none when it cannot be read.
+std::string ReadFileHead(const Path& path);
+
+// All of the file. Nothing when it is empty or cannot be opened, which is reported; a failed read unwinds.
+std::optional<std::string> ReadImportFile(const Path& path);
+
+// Hands the content of each chosen file to `read` until that returns false, with szTransferPath and the progress dialog
+// naming the file. Of several, those not recognised as `expected` are noted as mismatched. False when none was read.
+bool ForEachImportFile(FormatIndex expected, const std::function<bool(std::string bytes)>& read);
+
+// Tells the user that the file being imported could be read only in part.
+void ReportDamagedImportFile();
+
+// The file of that name, in whatever case, in the directory of the one being imported.
+std::optional<Path> FindBesideImportFile(const Path& name);

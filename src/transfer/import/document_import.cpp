@@ -1,7 +1,5 @@
 #include "transfer/import/document_import.h"
 
-#include "meter/meter.h"
-#include "platform/controls.h"
 #include "shell/frame_timers.h"
 #include "store/file/chains.h"
 #include "store/file/document_file.h"
@@ -29,8 +27,6 @@ bool DeleteEmptyLastLine() {
     return true;
 }
 
-Window ImportMeter() { return GetDlgItem(hDlgTransfer, kImportMeterControl); }
-
 }  // namespace
 
 DocumentImport::DocumentImport() : appending_(doc.header.importPosition & header::kImportIntoCurrent) {
@@ -40,11 +36,7 @@ DocumentImport::DocumentImport() : appending_(doc.header.importPosition & header
 }
 
 bool DocumentImport::BeginFile(uint64_t size) {
-    fUserCancel = false;
-    fileSize_ = size;
-    SetMeterRange(ImportMeter(), size);
-    SetMeterPosition(ImportMeter(), 0);
-
+    progress_.BeginFile(size);
     if (appending_ && !BeginAppending()) {
         stopped_ = true;
         return false;
@@ -88,6 +80,7 @@ void DocumentImport::BeginDocument() {
     const uint8_t position = doc.header.importPosition;
     const bool besideCurrent = position & (header::kImportIntoCurrent | header::kImportAfterCurrent) ||
                                (position & header::kImportAfterTagged && doc.header.taggedDocument != 0);
+    if (!besideCurrent) doc.lCurRecAddr = 0;  // which stands for the end of the file
     // The user's own choice of where new documents go must be back before the header is next written.
     const ScopedValue addPosition(doc.header.addPosition, besideCurrent ? header::kAddAfterCurrent : header::kAddAtEnd);
     ResetDocument();
@@ -136,19 +129,13 @@ int DocumentImport::OpenNextLine() {
     return doc.wLastLine;
 }
 
-void DocumentImport::ShowProgress(uint64_t position) const {
-    SetInt(hDlgTransfer, kTransferCountControl, lDocsAdded);
-    SetMeterPosition(ImportMeter(), position);
-    PumpMessages(hDlgTransfer);
-}
-
-bool DocumentImport::ReportProgress(uint64_t position) {
-    if (IsPumpDue()) ShowProgress(position);
-    if (!fUserCancel) return true;
-    const CancelScope scope = fMultiFileImport && !stopped_ ? AskCancelScope() : CancelScope::kAllFiles;
-    fUserCancel = scope != CancelScope::kNothing;
-    lastFile_ = scope == CancelScope::kAllFiles;
-    return !fUserCancel;
+bool DocumentImport::AddFileText(std::string_view text, uint64_t end) {
+    for (; ReportProgress(end - text.size()); text.remove_prefix(1)) {
+        if (text.empty()) return true;
+        if (text.front() == '\n') EndParagraph();
+        else AddCharacter(text.front());
+    }
+    return false;
 }
 
 bool DocumentImport::EndFile() {
@@ -156,8 +143,8 @@ bool DocumentImport::EndFile() {
     while (DeleteEmptyLastLine()) {
     }
     StoreLines();
-    ShowProgress(fileSize_);
-    return !stopped_ && !lastFile_;
+    progress_.EndFile();
+    return !stopped_ && !progress_.IsAllCancelled();
 }
 
 bool DocumentImport::Finish() {

@@ -5,6 +5,7 @@
 #include "base/scoped.h"
 #include "shell/frame.h"
 #include "transfer/import/delimiter.h"
+#include "transfer/import/import_progress.h"
 #include "transfer/import/line_builder.h"
 #include "transfer/saved_view.h"
 
@@ -25,6 +26,8 @@ class DocumentImport : public LineBuilder {
     // None when the import is appended to the current document.
     const DocumentDelimiter& Delimiter() const { return delimiter_; }
 
+    bool IsAppending() const { return appending_; }
+
     // False when the text is to be appended to a document that another station has.
     bool BeginFile(uint64_t size);
 
@@ -32,8 +35,12 @@ class DocumentImport : public LineBuilder {
     // store is refused the builder stops and the import is cancelled.
     void StoreImportedDocument();
 
-    // Cheap enough for every character. False when the user has cancelled this file.
-    bool ReportProgress(uint64_t position);
+    // Cheap enough for every character. False when the user has cancelled this file, or the builder has stopped.
+    bool ReportProgress(uint64_t position) { return !stopped_ && progress_.Report(position); }
+    ImportProgress& Progress() { return progress_; }
+
+    // Adds text, with LF for a paragraph's end, that reaches up to that position of the file. False as above.
+    bool AddFileText(std::string_view text, uint64_t end);
 
     // Stores the file's last document. False when no further file is to be read.
     bool EndFile();
@@ -49,13 +56,11 @@ class DocumentImport : public LineBuilder {
     void GoToInsertPosition();
     void StoreLines();
     void BeginDocument();
-    void ShowProgress(uint64_t position) const;
 
     ScopedValue<bool> longOperation_{fLongOperation, true};
     SavedView view_;
     DocumentDelimiter delimiter_;
     bool appending_;  // the lines are those of the user's current document
     bool placed_ = false;
-    bool lastFile_ = false;
-    uint64_t fileSize_ = 0;
+    ImportProgress progress_;
 };

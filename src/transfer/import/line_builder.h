@@ -37,6 +37,9 @@ class LineBuilder {
 
     void EndParagraph();
 
+    // Goes on in a new line of the same paragraph.
+    void AddSoftBreak() { BreakImportLine(line_.Length(), true); }
+
     // Behind the text so far; what follows begins a line.
     void AddPageBreak();
 

@@ -15,7 +15,8 @@ constexpr std::pair<std::string_view, std::string_view> kFaceSubstitutes[]{
 constexpr std::pair<FontFamily, std::string_view> kFamilyFaces[]{
     {FontFamily::kRoman, "Times New Roman"}, {FontFamily::kSwiss, "Arial"}, {FontFamily::kModern, "Courier New"}};
 
-// The installed font of that name, else the standard one of its family.
+}  // namespace
+
 std::optional<int> MatchFont(const FontName& font) {
     std::string_view face = Trim(font.face);
     for (const auto& [name, substitute] : kFaceSubstitutes)
@@ -25,8 +26,6 @@ std::optional<int> MatchFont(const FontName& font) {
         if (font.family == family) return FindInstalledFont(standard);
     return {};
 }
-
-}  // namespace
 
 void StyleMap::SetFonts(const FontTable& fonts) {
     fontNumberMap_.clear();

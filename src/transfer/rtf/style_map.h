@@ -7,6 +7,9 @@
 
 namespace rtf {
 
+// The installed font of that name, else the standard one of its family.
+std::optional<int> MatchFont(const FontName& font);
+
 // Gives the source's font and colour numbers the program's fonts and colours. A number that its table lacks gets the
 // default, so every result can be drawn and stored.
 class StyleMap {

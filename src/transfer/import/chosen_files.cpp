@@ -1,0 +1,106 @@
+#include "transfer/import/chosen_files.h"
+
+#include <fmt/format.h>
+
+#include "base/text.h"
+#include "platform/file.h"
+#include "platform/system.h"
+#include "shell/dialog_kit.h"
+#include "shell/files/short_path.h"
+#include "store/file/file_errors.h"
+#include "store/lines/document_state.h"
+#include "transfer/convert/recognizer.h"
+#include "transfer/import/import_progress.h"
+#include "transfer/import/strings.h"
+#include "transfer/transfer_state.h"
+
+namespace {
+
+constexpr int kOpenRetries = 50, kRetryMilliseconds = 20;
+
+std::vector<Path> lpszImportFiles;
+
+int Warn(const char* format, const Path& path, std::string_view caption, unsigned buttons = MB_OK) {
+    WarningBeep();
+    return MessageBox(hDlgTransfer ? hDlgTransfer : hwndCurDoc, fmt::format(fmt::runtime(format), PathText(path)),
+                      caption, buttons | MB_ICONEXCLAMATION);
+}
+
+File OpenImportFile(const Path& path) {
+    const auto open = [&] { return File::Open(path, Access::kRead, Share::kDenyAll); };
+    File file = open();
+    if (file) return file;
+    const bool inUse = LastFileError() == FileError::kInUse;
+    if (inUse && fMultiUser && Warn(strings::kFileBusy, path, strings::kErrorCaption, MB_RETRYCANCEL) == IDRETRY) {
+        for (int retry = 0; retry < kOpenRetries; ++retry, Sleep(kRetryMilliseconds))
+            if ((file = open())) return file;
+    }
+    Warn(inUse ? strings::kFileInUse : strings::kFileUnreadable, path, strings::kOpenCaption);
+    return {};
+}
+
+}  // namespace
+
+void ChooseImportFiles(std::vector<Path> files) {
+    fMultiFileImport = files.size() > 1;
+    szTransferPath = files.empty() ? Path() : files.front();
+    lpszImportFiles = std::move(files);
+}
+
+std::string ReadFileHead(const Path& path) {
+    const File file = File::Open(path, Access::kRead);
+    std::string head(kRecognizedBytes, '\0');
+    head.resize(file ? file.ReadAt(0, head).value_or(0) : 0);
+    return head;
+}
+
+std::optional<FormatIndex> QueryFileFormat(const Path& path) {
+    const std::string head = ReadFileHead(path);
+    return RecognizeFormat(IsContainerFile(head) ? ReadWholeFile(path).value_or(head) : head);
+}
+
+std::optional<std::string> ReadImportFile(const Path& path) {
+    const File file = OpenImportFile(path);
+    if (!file) return {};
+    const uint64_t size = file.Size();
+    if (size > kMaxFileSize) Warn(strings::kFileTooLarge, path, strings::kImportCaption);
+    if (size == 0 && !fMultiFileImport) Warn(strings::kFileEmpty, path, strings::kImportCaption);
+    if (size == 0 || size > kMaxFileSize) return {};
+
+    std::string bytes(size, '\0');
+    const std::optional<size_t> count = file.ReadAt(0, bytes);
+    if (!count) ThrowFileError(strings::kReadOperation, path);
+    bytes.resize(*count);
+    return bytes;
+}
+
+bool ForEachImportFile(FormatIndex expected, const std::function<bool(std::string bytes)>& read) {
+    int number = 0;
+    for (const Path& path : fMultiFileImport ? lpszImportFiles : std::vector{szTransferPath}) {
+        szTransferPath = path;
+        SetText(hDlgTransfer, kImportFileControl, ShortenPath(path));
+        std::optional<std::string> bytes = ReadImportFile(path);
+        if (!bytes) continue;
+        if (fMultiFileImport && (IsDocumentFile(*bytes) || QueryFileFormat(path) != expected)) {
+            lpszMismatchedFiles.push_back(path);
+            continue;
+        }
+        ++number;
+        if (fMultiFileImport)
+            SetText(hDlgTransfer, kImportCounterControl,
+                    fmt::format(strings::kFileCounter, number, lpszImportFiles.size()));
+        if (!read(std::move(*bytes))) break;
+    }
+    return number > 0;
+}
+
+void ReportDamagedImportFile() { Warn(strings::kFileDamaged, szTransferPath, strings::kImportCaption); }
+
+std::optional<Path> FindBesideImportFile(const Path& name) {
+    std::optional<Path> found;
+    for (const Path& file : ListFiles(szTransferPath.parent_path(), "*.*")) {
+        if (file.filename() == name) return file;
+        if (EqualsIgnoringCase(PathText(file.filename()), PathText(name))) found = file;
+    }
+    return found;
+}

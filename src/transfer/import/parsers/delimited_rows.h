@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Reads decoded comma- or tab-separated text row by row, passing over empty lines.
+//
+// Between commas a value that begins with a double quote runs to the quote that stands before a comma or a line end,
+// and two quotes in it are one. A quote that nothing closes is text.
+class DelimitedRows {
+  public:
+    DelimitedRows(std::string_view text, char separator) : text_(text), separator_(separator) {}
+
+    // The values hold no control characters. False at the end of the text.
+    bool Next(std::vector<std::string>& values);
+
+    size_t Position() const { return position_; }
+
+  private:
+    std::string TakeValue();
+    size_t FindClosingQuote();
+    bool EndsValue(size_t at) const;
+
+    std::string_view text_;
+    char separator_;
+    size_t position_ = 0;
+    bool quotesClose_ = true;  // so that the rest of the text is searched in vain only once
+};

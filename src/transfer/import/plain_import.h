@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "base/scoped.h"
+#include "shell/frame.h"
+#include "store/file/record_writer.h"
+#include "store/lines/trailer.h"
+#include "transfer/import/delimiter.h"
+#include "transfer/import/import_progress.h"
+#include "transfer/import/parsers/line_fit.h"
+#include "transfer/saved_view.h"
+
+// Writes unformatted documents straight into the current file, many at a time, where its import settings say. It is
+// used as DocumentImport is, but leaves the window's lines alone until Finish.
+class PlainImport {
+  public:
+    struct Options {
+        bool wrap = true;
+        bool mayAppend = true;  // else "End of Current Document" means behind it
+        int lineLimit = DocumentDelimiter::kMaxImportedLines;
+    };
+
+    explicit PlainImport(const Options& options);
+
+    // False when the text is to be appended to a document that another station has.
+    bool BeginFile(uint64_t size);
+
+    // Wraps the text and expands its tabs. A document that has reached the line limit is ended first.
+    void AddLine(std::string_view text);
+
+    // Does nothing while the import is appended to the current document. A document without text is dropped.
+    void EndDocument();
+
+    // False when the user has cancelled this file, or nothing more can be stored.
+    bool ReportProgress(uint64_t position) { return !stopped_ && progress_.Report(position); }
+
+    // Stores all that has been added. False when no further file is to be read.
+    bool EndFile();
+
+    // Gives a file that has no entry form one with these fields.
+    void OfferEntryForm(const std::vector<std::string>& names);
+
+    // Shows the user's document again. False when the import was cancelled or stopped.
+    bool Finish();
+
+  private:
+    bool Place();
+    void PutLine(std::string_view text);
+    void TakeLines();
+    bool AppendToCurrent();
+    bool ReplacePlaceholder();
+    void StoreBatch();
+    void Stop();
+
+    ScopedValue<bool> longOperation_{fLongOperation, true};
+    SavedView view_;
+    ImportProgress progress_;
+    Options options_;
+    LineFit fit_;
+
+    std::vector<RecordLine> lines_;  // of the document being built
+    int linesBefore_ = 0;            // that the document appended to has already
+    RecordBatch batch_;
+    FileAddress behind_ = 0;  // a record of the document that the batch is to follow; 0 for the file's last
+    bool placed_ = false, appending_ = false, mayReplace_ = true, stopped_ = false;
+};

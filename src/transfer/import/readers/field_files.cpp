@@ -1,0 +1,51 @@
+// Delimited and fixed-position files: a document for each record, with a line for each field.
+
+#include "editor/input/fields.h"
+#include "transfer/import/parsers/delimited_rows.h"
+#include "transfer/import/parsers/fixed_records.h"
+#include "transfer/import/parsers/plain_text.h"
+#include "transfer/import/plain_import.h"
+#include "transfer/import/readers/readers.h"
+
+namespace {
+
+// `readNext` moves `source` on to its next record, of which `valueOf` then gives a field's value.
+template <class Source, class ReadNext, class ValueOf>
+bool ImportRecords(size_t size, const FieldTable& fields, const Source& source, ReadNext readNext, ValueOf valueOf) {
+    PlainImport documents({});
+    if (!documents.BeginFile(size)) return false;
+    std::string line;
+    while (documents.ReportProgress(source.Position()) && readNext()) {
+        for (const FieldDefinition& field : fields)
+            documents.AddLine(line.assign(field.name).append(" ").append(valueOf(field)).append({' ', kFieldEnd}));
+        documents.EndDocument();
+    }
+    documents.EndFile();
+
+    std::vector<std::string> names;
+    for (const FieldDefinition& field : fields) names.push_back(field.name);
+    documents.OfferEntryForm(names);
+    return documents.Finish();
+}
+
+}  // namespace
+
+bool ImportDelimitedFile(std::string_view text, char separator, const FieldTable& fields) {
+    DelimitedRows rows(text, separator);
+    std::vector<std::string> values;
+    const auto valueOf = [&](const FieldDefinition& field) {
+        return field.column < values.size() ? values[field.column] : std::string_view();
+    };
+    return ImportRecords(
+        text.size(), fields, rows, [&] { return rows.Next(values); }, valueOf);
+}
+
+bool ImportFixedFile(std::string_view text, size_t recordLength, const FieldTable& fields) {
+    FixedRecords records(text, recordLength);
+    std::optional<std::string_view> record;
+    const auto valueOf = [&](const FieldDefinition& field) {
+        return WithoutControls(record->substr(std::min(field.column, record->size()), field.sample.size()));
+    };
+    return ImportRecords(
+        text.size(), fields, records, [&] { return (record = records.Next()).has_value(); }, valueOf);
+}

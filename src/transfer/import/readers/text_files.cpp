@@ -1,0 +1,60 @@
+#include "shell/settings.h"
+#include "transfer/import/chosen_files.h"
+#include "transfer/import/document_import.h"
+#include "transfer/import/parsers/plain_text.h"
+#include "transfer/import/parsers/text_scanner.h"
+#include "transfer/import/plain_import.h"
+#include "transfer/import/readers/readers.h"
+
+namespace {
+
+bool ImportTextFile(std::string_view text, const DocumentDelimiter& delimiter, PlainImport& documents) {
+    if (!documents.BeginFile(text.size())) return false;
+    TextScanner scanner(text, delimiter);
+    std::string begun;  // the start of a line that goes on
+    for (std::optional<TextPiece> piece; documents.ReportProgress(scanner.Position()) && (piece = scanner.Next());) {
+        if (piece->end == TextPiece::kNothing || !begun.empty()) piece->text = begun.append(piece->text);
+        if (piece->end == TextPiece::kNothing) continue;
+        documents.AddLine(piece->text);
+        begun.clear();
+        if (piece->end == TextPiece::kDocument) documents.EndDocument();
+    }
+    return documents.EndFile();
+}
+
+}  // namespace
+
+bool ImportText() {
+    const bool appending = doc.header.importPosition & header::kImportIntoCurrent;
+    const DocumentDelimiter delimiter = appending ? DocumentDelimiter{} : ReadDocumentDelimiter();
+    PlainImport documents({.wrap = fWordWrap, .lineLimit = delimiter.lineLimit});
+    const bool read = ForEachImportFile(FormatIndex::kText, [&](std::string bytes) {
+        return ImportTextFile(DecodeImportText(std::move(bytes), LegacyCharset::kDos), delimiter, documents);
+    });
+    return documents.Finish() && read;
+}
+
+bool ImportFormattedFile(std::string_view text, DocumentImport& documents) {
+    if (!documents.BeginFile(text.size())) return false;
+    const bool lexis = nImpExpType == FormatIndex::kLexis;
+    const DocumentDelimiter delimiter = lexis ? DocumentDelimiter{} : documents.Delimiter();
+    TextScanner scanner(text, delimiter);
+    while (const std::optional<TextPiece> piece = scanner.Next()) {
+        if (lexis && !documents.IsAppending() && IsLexisHeaderLine(piece->text)) documents.StoreImportedDocument();
+        if (!documents.AddFileText(piece->text, scanner.Position())) break;
+        if (piece->end == TextPiece::kLine) documents.EndParagraph();
+        if (piece->end != TextPiece::kDocument || scanner.Position() == text.size()) continue;
+        if (documents.IsAppending()) documents.EndParagraph();
+        else documents.StoreImportedDocument();
+    }
+    return documents.EndFile();
+}
+
+bool ImportFormattedText() {
+    DocumentImport documents;
+    const bool read = ForEachImportFile(FormatIndex::kText, [&](std::string bytes) {
+        const ScopedValue wrap(fWordWrap, fWordWrap && nImpExpType != FormatIndex::kLexis);
+        return ImportFormattedFile(DecodeImportText(std::move(bytes), LegacyCharset::kDos), documents);
+    });
+    return documents.Finish() && read;
+}

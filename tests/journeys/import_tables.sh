@@ -1,0 +1,106 @@
+# Tables written by other programs come in as documents of fields.
+/usr/bin/python3 -W ignore - <<'PYTHON'
+import csv, datetime, dbf
+with open("people.csv", "w", newline="", encoding="utf-8") as file:
+    csv.writer(file).writerows([["Name", "City", ""], ["Zoë \"Z\"", "Rome, Italy", 1], ["", "Köln", 2], ["Short"]])
+for name, kind in ("three", "db3"), ("fox", "fp"):
+    table = dbf.Table(name, "name C(5); born D; notes M", dbf_type=kind, codepage="cp1252" if kind == "fp" else "cp437")
+    table.open(dbf.READ_WRITE)
+    table.append(("Gone", None, "deleted"))
+    table.append(("René", datetime.date(1994, 3, 15), "first\nsecond " + "word " * 600 + "end"))
+    table.append(("Bo", datetime.date(2001, 1, 2), name))
+    dbf.delete(table[0])
+    table.close()
+PYTHON
+printf 'XXAB  CD EF  GH\nij  kl\n\nmn  op qr  st\n' > fixed.txt
+
+kavrel-drive - <<'DRIVE'
+command 1100
+set 1152 people
+press 1
+command 1800
+select 1136 4
+set 1152 people.csv
+press 1
+expect control 101 ["Name", "City", "<EMPTY>"]
+expect usable 107 false
+press 1
+expect box "You must define fields to import this data."
+press 1
+press 106
+set 101 Full name
+press 1
+expect box "Field name may not include space."
+press 1
+set 101 Name
+press 1
+open 102 1
+set 101 City
+press 1
+press 103
+select 101 2
+press 108
+expect control 102 ["City[", "Name[", "<DELETED>"]
+press 1
+expect dialog "Import Completed"
+expect control 103 "4"
+press 2
+expect pane 1 "Doc 1 of 4"
+command 2610
+expect document ["City[ Rome, Italy ]", "Name[ Zoë \"Z\" ]"]
+command 2610
+expect document ["City[ Köln ]", "Name[  ]"]
+command 2610
+expect document ["City[  ]", "Name[ Short ]"]
+
+# Only the brackets of the sample can change, and the entry form just made supplies the names.
+command 1800
+select 1136 6
+set 1152 fixed.txt
+press 1
+press 6
+expect box "Remove any leading bytes?"
+press 6
+set 101 2
+press 1
+expect control 107 "[AB  ][CD EF  ][GH]"
+type x
+key Right
+key Delete
+expect control 107 "[AB  ][CD EF  ][GH]"
+key Home
+key Delete
+key Right
+type [
+expect control 107 "A[B  ][CD EF  ][GH]"
+set 107 [AB]  CD [EF]  GH
+press 1
+press 107
+expect control 102 ["City[", "Name["]
+press 1
+press 2
+command 2640
+expect document ["City[ mn ]", "Name[ qr ]"]
+command 2620
+expect document ["City[ ij ]", "Name[  ]"]
+
+command 1100
+set 1152 tables
+press 1
+command 1800
+select 1136 5
+press 1203
+press 1
+expect control 104 "File 2 of 2"
+expect control 103 "4"
+press 2
+contains document ["NAME[ René ", "BORN[ 03/15/94", "NOTES[ first", "second word
+contains document end]"]
+command 2610
+expect document ["NAME[ Bo   ", "BORN[ 01/02/01", "NOTES[ fox]"]
+command 2610
+contains document ["NAME[ René ", "BORN[ 03/15/94", "NOTES[ first", "second word
+contains document end]"]
+command 4100
+contains document ["NAME[
+DRIVE

@@ -1,0 +1,176 @@
+#include <fmt/format.h>
+
+#include <random>
+
+#include "shell/font_table.h"
+#include "store/file/chains.h"
+#include "store/file/header_update.h"
+#include "store/lines/document_state.h"
+#include "store/lines/load_document.h"
+#include "store/lines/navigation.h"
+#include "support/temp_dir.h"
+#include "support/user.h"
+#include "transfer/import/chosen_files.h"
+#include "transfer/import/delimiter.h"
+#include "transfer/import_samples.h"
+#include "transfer/open_document.h"
+
+namespace {
+
+using namespace samples;
+using enum FormatIndex;
+using testing::ElementsAre;
+
+class Import : public OpenDocument {
+  protected:
+    // Through the dialogs; `steps` follow the Open dialog's OK and must lead to the progress dialog's end.
+    static void Run(FormatIndex format, std::string_view bytes,
+                    std::string_view steps = "expect dialog \"Import Completed\"") {
+        Drive(fmt::format("command 1800\nselect 1136 {}\nset 1152 {}\npress 1\n{}\npress 2", PositionOfFormat(format),
+                          MakeFile(TempPath("source"), bytes).string(), steps));
+    }
+
+    static void PlaceAt(uint8_t position) {
+        ChangeFileHeader([=](FileHeader& file) { file.importPosition = position; });
+    }
+
+    // Also checks the count and the links backwards.
+    static Texts Documents() {
+        Texts documents;
+        for (bool more = GoToFirstDocument(); more; more = NextDocument()) {
+            LoadDocumentIntoView();
+            documents.push_back(Text());
+        }
+        size_t backwards = 0;
+        for (bool more = GoToLastDocument(); more; more = PreviousDocument()) ++backwards;
+        EXPECT_EQ(backwards, documents.size());
+        EXPECT_EQ(doc.header.liveDocuments, documents.size());
+        ShowFirstDocument();
+        return documents;
+    }
+};
+
+class ImportOfText : public Import, public testing::WithParamInterface<FormatIndex> {};
+INSTANTIATE_TEST_SUITE_P(PlainAndFormatted, ImportOfText, testing::Values(kText, kFormattedText));
+
+TEST_P(ImportOfText, GoesWhereTheSettingsSay) {
+    StoreDocumentDelimiter({DocumentDelimiter::kBlankLine});
+    Run(GetParam(), "1\n\n2\r\n\r\n3");
+    EXPECT_EQ(Text(), "1");
+    Run(GetParam(), "4\n\n5");
+    PlaceAt(header::kImportAfterCurrent);
+    Run(GetParam(), "1a\n\n1b");
+    PlaceAt(header::kImportIntoCurrent);
+    Run(GetParam(), "x\n\ny");
+    EXPECT_EQ(Text(), "1\nx\n\ny");
+    Drive("command 2640\ncommand 2620\ncommand 4200\ncommand 2630");
+    PlaceAt(header::kImportAfterTagged);
+    Run(GetParam(), "4a\n\n4b");
+    EXPECT_THAT(Documents(), ElementsAre("1\nx\n\ny", "1a", "1b", "2", "3", "4", "4a", "4b", "5"));
+}
+
+TEST_P(ImportOfText, KeepsEveryCharacterOfLongLinesAndDocuments) {
+    const std::string text = Repeated("word ", 900) + Repeated("u", 700) + "\n" + Repeated(" ", 600) + "\x1B\x01z\n" +
+                             Repeated("line\n", 16000);
+    const auto letters = [](std::string all) {
+        std::erase_if(all, [](char c) { return c <= ' '; });
+        return all;
+    };
+    Run(GetParam(), text);
+    const Texts documents = Documents();
+    ASSERT_EQ(documents.size(), 2u);
+    EXPECT_TRUE(letters(documents[0] + documents[1]) == letters(text));
+}
+
+TEST_F(Import, StoresManyDocumentsInOrderAndSurvivesAFullDisk) {
+    StoreDocumentDelimiter({DocumentDelimiter::kPageBreak});
+    Run(kText, "first\flast");
+    PlaceAt(header::kImportAfterCurrent);
+    Texts expected{"first"};
+    std::string text;
+    for (int n = 0; n < 400; ++n)
+        text += expected.emplace_back(std::to_string(n) + Repeated("\nsome more text on a line", 90)) + '\f';
+    expected.push_back("last");
+    Run(kText, text);
+    EXPECT_TRUE(Documents() == expected);
+
+    Drive(
+        "command 1800\nset 1152 source\nfault full 4\npress 1\ncontains box disk\npress 1\nexpect box \"Import "
+        "Aborted\"\npress 1\npress 2\nfault none 0");
+    EXPECT_EQ(Documents().back(), "last");
+}
+
+TEST_F(Import, CutsByLinesAndAtLexisHeadersAndDosSeparators) {
+    StoreDocumentDelimiter({.kind = DocumentDelimiter::kLineCount, .lineLimit = 2});
+    Run(kText, "a\r\nb\r\nc");
+    Run(kDosText, "d\x82\0e\r\nf\0\0g\0\0"s);
+    Run(kText, Repeated("h\n", 21) + "h");
+    Run(kLexis, "cover\r\n\r\n LEVEL 1 - 1 OF 2 STORIES\r\ni\r\nLEVEL 1 - 2 OF 2 STORIES");
+    Texts documents = Documents();
+    ASSERT_EQ(documents.size(), 8u);
+    EXPECT_THAT(documents, ElementsAre("a\nb\n", "c", "d\xE9\ne\nf", "g", Repeated("h\n", 21) + "h", "cover\n",
+                                       " LEVEL 1 - 1 OF 2 STORIES\ni", "LEVEL 1 - 2 OF 2 STORIES"));
+}
+
+TEST_F(Import, ReadsWordPerfectFormatting) {
+    StoreDocumentDelimiter({DocumentDelimiter::kString, "#-#", true});
+    const std::string font = WpCode('\xD1', 1, Skipped(25) + "\x01..\x58\x02" + Skipped(5));
+    Run(kWordPerfect5, WpFile("plain \xC3\x0C\xC3"
+                              "bold\xC4\x0C\xC4\x0D\xC0\x1A\x01\xC0" +
+                              font + "big\x0A" + "\xC2\x01" + Skipped(9) + "inset\xC6" + Skipped(5) +
+                              "\x0A\x86mid\x0C"
+                              "end#\xA9\xC3\x08\xC3#next"));
+    EXPECT_EQ(Text(),
+              "plain bold \xC1"
+              "big\ninset\nmid\nend");
+    EXPECT_EQ(GetFontEntry(FormatOf("plain").font).name, "Courier New");
+    EXPECT_TRUE(FormatOf("bold").bold && !FormatOf("big").bold);
+    EXPECT_EQ(GetFontEntry(FormatOf("big").font).name, "Arial");
+    EXPECT_EQ(FormatOf("big").size, 12);
+    EXPECT_EQ(FormatOf("inset").leftIndent, 8);
+    EXPECT_EQ(FormatOf("mid").leftIndent, 0);
+    EXPECT_EQ(FormatOf("mid").alignment, Alignment::kCenter);
+    EXPECT_TRUE(FormatOf("mid").flags & kHardPageBreak);
+    EXPECT_EQ(FormatOf("end").alignment, Alignment::kLeft);
+    EXPECT_EQ(Documents().back(), "next");
+}
+
+TEST_F(Import, SaysWhatIsWrongWithAFile) {
+    const auto changed = [](std::string bytes, size_t at, char value) { return bytes.replace(at, 1, 1, value); };
+    const auto cut = [](const std::string& bytes, size_t count) { return bytes.substr(0, bytes.size() - count); };
+    const std::string table = DbaseFile(3, {{"A", 'C', 4}}, {" kept", " lost"});
+    const std::tuple<FormatIndex, std::string, const char*> cases[]{
+        {kText, "", "is empty"},
+        {kDbase, changed(table, 0, 2), "Incorrect dBASE Version"},
+        {kDbase, changed(table, 15, 1), "This dBASE file is encrypted"},
+        {kDbase, changed(table, 43, 'G'), "Cannot import this dBASE file"},
+        {kDbase, table.substr(0, 40), "Cannot import this dBASE file"},
+        {kDbase, changed(table, 0, '\x83'), "Memo file not found"},
+        {kDbase, cut(table, 3), "damaged or incomplete"},
+        {kWordPerfect5, changed(WpFile("secret"), 12, 1), "source is Encrypted"},
+        {kWordPerfect5, WpFile("half\xD0\x01\xFF"), "damaged or incomplete"},
+    };
+    for (const auto& [format, bytes, message] : cases)
+        Run(format, bytes, fmt::format("contains box {}\npress 1\nexpect box \"Import Aborted\"\npress 1", message));
+    Run(kCompuServe, CimMail(3, "p").substr(0, 50), "press 1\ncontains box damaged\npress 1\npress 1");
+    EXPECT_THAT(Documents(), ElementsAre("A[ kept", "half", testing::HasSubstr("From[ Ann")));
+}
+
+TEST_F(Import, StaysSoundWhateverTheWordPerfectCodesHold) {
+    std::mt19937 random(1);
+    std::string text;
+    while (text.size() < 60000) {
+        std::string rest(200, '\0');
+        for (char& byte : rest) byte = random();
+        const char code = random() % 255 + 1;
+        constexpr size_t kFixedSizes[]{3, 8, 10, 2, 2, 4, 5, 6};
+        if (code >= 0xD0)
+            text +=
+                WpCode("\xD0\xD1\xD8"[random() % 3], random() % 7, rest.substr(0, random() % 2 ? 35 : random() % 200));
+        else text += code + rest.substr(0, code >= 0xC0 && code < 0xC8 ? kFixedSizes[code - 0xC0] : 0);
+    }
+    Run(kWordPerfect5, WpFile(text));
+    EXPECT_EQ(Documents().size(), 1u);
+}
+
+}  // namespace
