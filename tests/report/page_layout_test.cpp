@@ -131,6 +131,16 @@ TEST_F(PageLayoutTest, RepaginationFollowsHeightsAndHardBreaks) {
     EXPECT_THAT(ComputedBreaks(), ElementsAre(0));
 }
 
+TEST_F(PageLayoutTest, LongLineIsWrappedBeforeItsPageBreakAndOnlyOnPaper) {
+    SetLines({std::string(50, 'a') + ' ' + std::string(50, 'b'), "next page"});
+    SetLineFlag(0, kHardPageBreak);
+    const std::vector<WorkingLine> lines = DocumentLinesForPrinting();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].format.flags, kSoftWrap);
+    EXPECT_EQ(lines[1].format.flags, kHardPageBreak);
+    EXPECT_EQ(doc.wLastLine, 1);
+}
+
 TEST_F(PageLayoutTest, OnlyACopyOfTheReportHeaderIsLeftOut) {
     doc.headerLines->Fill(0, WorkingLine{.text = "^CSales, page ^P"});
     SetLines({"Sales, page 1", "Acme"});

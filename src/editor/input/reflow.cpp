@@ -60,10 +60,10 @@ int FindBreak(std::string_view text, const LineFit& fit) {
 bool WrapLine(int index, int column) {
     const WorkingLine line = ViewLine(index).Copy();
     WorkingLine tail = TailOf(line, column);
-    tail.format.flags = line.format.flags & kSoftWrap;
+    tail.format.flags = line.format.flags & (kSoftWrap | kHardPageBreak);  // both speak of the line's end
     if (!AddLine(index + 1, tail)) return false;
     WorkingLine head = HeadOf(line, column);
-    head.format.flags |= kSoftWrap;
+    head.format.flags = (head.format.flags & ~kHardPageBreak) | kSoftWrap;
     ReplaceLine(index, head);
     MovePositions([&](TextPosition position) -> TextPosition {
         if (position.line > index) return {position.line + 1, position.column};
