@@ -6,22 +6,12 @@
 
 #include "shell/commands.h"
 #include "shell/help.h"
-#include "store/index/word_index.h"
-#include "store/rebuild/pack.h"
 #include "transfer/export/export_file.h"
 
 bool IsCommandBuilt(int command) {
     using namespace cmd;
     // clang-format off
     constexpr int kUnbuilt[] = {
-        // Pack
-
-        kPack,
-
-        // The word index
-
-        kIndex,
-
 
 
         // Export
@@ -35,16 +25,6 @@ bool IsCommandBuilt(int command) {
     // clang-format on
     return std::ranges::count(kUnbuilt, command) == 0;
 }
-
-// ---- Pack, Convert, Recover and the word index
-
-void PackFile() {}
-bool RunConvertDialog(Window) { return false; }
-
-void BuildWordIndex() {}
-bool OpenWordIndex() { return false; }
-uint32_t NextIndexedDocument(std::string_view) { return 0; }
-void CloseWordIndex() {}
 
 // ---- Reports and printing
 

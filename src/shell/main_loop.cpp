@@ -16,7 +16,6 @@
 #include "shell/shutdown.h"
 #include "shell/startup.h"
 #include "store/file/file_errors.h"
-#include "store/index/word_index.h"
 #include "store/lines/document_state.h"
 #include "store/memory/sub_allocator.h"
 #include "transfer/transfer_state.h"
@@ -46,7 +45,6 @@ void AbandonDocumentFile() {
 }
 
 void AbandonDocument() {
-    CloseWordIndex();
     DestroyWindow(std::exchange(hDlgTransfer, {}));
     if (hwndCurDoc) {
         AbandonDocumentFile();

@@ -7,6 +7,7 @@
 #include "shell/colors.h"
 #include "shell/commands.h"
 #include "shell/settings.h"
+#include "store/rebuild/pack.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ MenuItem FileMenu() {
         }},
         kMenuSeparator,
         {cmd::kPack, "Pac&k..."},
+        {cmd::kRecover, "&Recover..."},
     })};
 }
 

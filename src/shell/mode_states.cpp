@@ -17,6 +17,7 @@
 #include "shell/settings.h"
 #include "store/lines/document_state.h"
 #include "store/lines/navigation.h"
+#include "store/rebuild/pack.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ struct ModeRow {
 const ModeRow kModeRows[] = {
     // no document, entry form, report design, read-only, document
     {{kOn, kOn, kOn, kOn, kOn},
-     {kNew, kOpen, kClose, kExit, kDisplay, kGlobalPreferences, kHelpContents, kHelpOnHelp, kHelpSearch, kHelpKeys,
+     {kNew, kOpen, kClose, kRecover, kExit, kDisplay, kGlobalPreferences, kHelpContents, kHelpOnHelp, kHelpSearch, kHelpKeys,
       kHelpMode}},
     {{kGrey, kOn, kOn, kOn, kOn},
      {kPrintSetup, kPrint, kRepeatFind, kWordWrap, kFind, {kZoom, kZoomOut}, kDial, kHyperOnFile, kCaseSensitive,

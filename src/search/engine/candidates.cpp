@@ -12,12 +12,12 @@
 namespace search {
 namespace {
 
-// The word, when the request is nothing but one word of the kind that the index holds.
-std::string_view IndexableWord(const ParsedRequest& request) {
-    const std::string_view word = Trim(request.text);
-    const auto isWordCharacter = [](char c) { return IsLetter(c) || IsDigit(c); };
-    const bool held = word.size() > 1 && word.size() <= kMaxIndexWord && std::ranges::all_of(word, isWordCharacter);
-    return held ? word : std::string_view();
+// The word, when the request is nothing but a search for one whole word.
+std::string_view SoleWord(const ParsedRequest& request) {
+    const auto* condition = request.steps.size() == 1 ? std::get_if<Condition>(&request.steps.front().action) : nullptr;
+    const auto* test = condition ? std::get_if<TermTest>(&condition->test) : nullptr;
+    const std::string_view text = Trim(request.text);
+    return test && test->operand.term.text == text ? text : std::string_view();
 }
 
 }  // namespace
@@ -25,20 +25,18 @@ std::string_view IndexableWord(const ParsedRequest& request) {
 void Candidates::Start(const ParsedRequest& request) {
     RefreshHeaderTail();
     EmptyRecordCache();
-    CloseWordIndex();
     *this = {};
     wantsDeleted_ = request.scope == ParsedRequest::kAllDeleted;
     lNextDocAddr_ = doc.header.firstRecord;
-    if (fIndexSet && !IndexableWord(request).empty() && OpenWordIndex()) indexWord_ = IndexableWord(request);
+    if (fIndexSet) indexed_ = FindIndexedDocuments(SoleWord(request));
 }
 
 bool Candidates::Next(DocumentText& document) {
     while (true) {
         TickSearchProgress(number_);
         if (fUserCancel) return false;
-        const bool found = sorter_              ? NextSorted(document)
-                           : indexWord_.empty() ? NextInChain(document)
-                                                : NextIndexed(document);
+        if (indexed_) SkipToNextIndexedDocument();
+        const bool found = sorter_ ? NextSorted(document) : NextInChain(document);
         if (!found) return false;
         if (!sorter_ && (wantsDeleted_ || !document.deleted())) ++number_;
         if (document.deleted() == wantsDeleted_) return true;
@@ -55,10 +53,19 @@ bool Candidates::NextInChain(DocumentText& document) {
     return false;
 }
 
-bool Candidates::NextIndexed(DocumentText& document) {
-    while (const FileAddress address = NextIndexedDocument(indexWord_))
-        if (address < doc.header.nextFree && document.Load(address, DocumentText::kAtRandom)) return true;
-    return false;
+// The documents that are passed over are still counted, so that a match has the number that a scan would give it.
+void Candidates::SkipToNextIndexedDocument() {
+    for (ChainGuard guard; !fUserCancel && lNextDocAddr_ > kAnchorAddress;) {
+        if (!guard.MayFollow(lNextDocAddr_)) {
+            lNextDocAddr_ = 0;
+            return;
+        }
+        const Record& record = FetchRecord(lNextDocAddr_);
+        if (record.HasMoved() || (record.IsFirst() && std::ranges::binary_search(*indexed_, lNextDocAddr_))) return;
+        number_ += record.StartsLiveDocument();
+        lNextDocAddr_ = record.next;
+        TickSearchProgress(number_);
+    }
 }
 
 bool Candidates::NextSorted(DocumentText& document) {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <string>
+#include <optional>
+#include <vector>
 
 #include "search/engine/document_text.h"
 #include "search/engine/parsed_request.h"
@@ -27,13 +28,13 @@ class Candidates {
 
   private:
     bool NextInChain(DocumentText& document);
-    bool NextIndexed(DocumentText& document);
+    void SkipToNextIndexedDocument();
     bool NextSorted(DocumentText& document);
 
     bool wantsDeleted_ = false;
     FileAddress lNextDocAddr_ = 0;
     ChainGuard guard_;
-    std::string indexWord_;  // empty unless the index is used
+    std::optional<std::vector<FileAddress>> indexed_;  // when the index is used, the only ones worth trying
     std::unique_ptr<DocumentSorter> sorter_;
     uint32_t number_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "shell/colors.h"
 #include "shell/commands.h"
+#include "store/rebuild/pack.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ constexpr CommandHelp kCommandHelp[] = {
     {cmd::kExportSelected, "Write the documents that match a request to another file"},
     {cmd::kExportReport, "Write the output of a report to a file"},
     {cmd::kPack, "Remove deleted documents, reclaim space and repair the file"},
+    {cmd::kRecover, "Rescue the documents of a damaged file"},
     {cmd::kFirstRecentFile, "Open the file used last"},
     {cmd::kFirstRecentFile + 1, "Open the second most recent file"},
     {cmd::kFirstRecentFile + 2, "Open the third most recent file"},

@@ -41,6 +41,7 @@
 #include "store/file/security.h"
 #include "store/index/word_index.h"
 #include "store/lines/document_state.h"
+#include "store/rebuild/pack.h"
 #include "transfer/export/export_file.h"
 
 namespace {
@@ -79,6 +80,7 @@ const Command kCommands[] = {
     {cmd::kExportReport, kPassesGate, ExportReport},
     {cmd::kIndex, kOnlyDocument, BuildWordIndex},
     {cmd::kPack, kChangesFile | kLeavesDocument, Pack},
+    {cmd::kRecover, kWithoutDocument, RecoverFile},
     {{cmd::kFirstRecentFile, cmd::kLastRecentFile}, kWithoutDocument,
      [](const Message& m) { OpenRecentFile(hwndFrame, m.command); }},
     {cmd::kExit, kWithoutDocument, [] { SendMessage(hwndFrame, {WM_CLOSE}); }},

@@ -51,7 +51,8 @@ bool OpenFileShared(DocumentFileState& file) {
     const bool mightShare = fMultiUser && error == FileError::kInUse && !IsSharedMode(wanted);
     if (!mightShare || !File::Open(file.szDocPath, Access::kRead)) return ReportOpenFailure(file.szDocPath, error);
 
-    if (MessageBox(hwndFrame, strings::kOpenShareable, strings::kFileOpenCaption, MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+    if (MessageBox(hwndFrame, strings::kOpenShareable, strings::kFileOpenCaption, MB_YESNO | MB_ICONEXCLAMATION) !=
+        IDYES)
         return false;
     bWantedAccess = IsReadOnlyMode(wanted) ? AccessMode::kReadShared : AccessMode::kShared;
     return OpenEvenIfProtected(file, bWantedAccess) || ReportOpenFailure(file.szDocPath, LastFileError());
@@ -60,4 +61,11 @@ bool OpenFileShared(DocumentFileState& file) {
 void ReportFileInUse(const Path& path) {
     MessageBeep();
     MessageBox(hwndFrame, fmt::format(strings::kInUse, PathText(path)), strings::kOpenCaption, MB_ICONEXCLAMATION);
+}
+
+bool ReportWriteFailure(const Path& target, FileError error) {
+    if (error == FileError::kInUse) ReportFileInUse(target);
+    else if (error == FileError::kDiskFull) BeepErrorBox(strings::kInsufficientSpace);
+    else BeepErrorBox(fmt::format(strings::kTransferError, strings::kWrite, PathText(target)));
+    return false;
 }

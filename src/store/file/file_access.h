@@ -19,3 +19,6 @@ bool OpenInMode(DocumentFileState& file, AccessMode mode);
 bool OpenFileShared(DocumentFileState& file);
 
 void ReportFileInUse(const Path& path);
+
+// Says why a whole file could not be written or replaced. Returns false, for the caller to pass on.
+bool ReportWriteFailure(const Path& target, FileError error);

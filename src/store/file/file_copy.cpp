@@ -1,7 +1,4 @@
-#include <fmt/format.h>
-
 #include "base/bytes.h"
-#include "search/engine/error_box.h"
 #include "shell/frame.h"
 #include "store/file/block_io.h"
 #include "store/file/document_file.h"
@@ -11,7 +8,6 @@
 #include "store/file/range_lock.h"
 #include "store/file/records.h"
 #include "store/file/security.h"
-#include "store/file/strings.h"
 #include "store/file/text_primitives.h"
 #include "store/lines/document_state.h"
 
@@ -20,13 +16,6 @@
 namespace {
 
 constexpr size_t kCopyBlockSize = 256 * 1024;
-
-bool ReportCopyFailure(const Path& target, FileError error) {
-    if (error == FileError::kInUse) ReportFileInUse(target);
-    else if (error == FileError::kDiskFull) BeepErrorBox(strings::kInsufficientSpace);
-    else BeepErrorBox(fmt::format(strings::kTransferError, strings::kWrite, PathText(target)));
-    return false;
-}
 
 FileError CopyContents(const File& copy) {
     if (!copy) return LastFileError();
@@ -122,11 +111,11 @@ bool ReplaceBySwitchedCopy() {
 
     FileReplacement copy(doc.szDocPath);
     const FileError error = CopyContents(copy.file());
-    if (error != FileError::kNone) return ReportCopyFailure(doc.szDocPath, error);
-    if (!ScramblingSwitch(copy.file()).Run(newHeader)) return ReportCopyFailure(doc.szDocPath, LastFileError());
+    if (error != FileError::kNone) return ReportWriteFailure(doc.szDocPath, error);
+    if (!ScramblingSwitch(copy.file()).Run(newHeader)) return ReportWriteFailure(doc.szDocPath, LastFileError());
     // What lies behind a damaged link has not been switched, and Pack could no longer rescue it.
     if (fPackPending) return false;
-    if (!copy.Commit(doc.hDocFile)) return ReportCopyFailure(doc.szDocPath, LastFileError());
+    if (!copy.Commit(doc.hDocFile)) return ReportWriteFailure(doc.szDocPath, LastFileError());
 
     ContinueOnCopy(copy.file());
     doc.header = newHeader;
@@ -148,7 +137,7 @@ bool CopyDocumentFile(const Path& target, bool keepOld) {
 
     // The window may go on with a copy that replaces its own file, but it cannot stay with a file that has no name.
     if (error == FileError::kNone && !copy.Commit(keepOld ? File() : doc.hDocFile)) error = LastFileError();
-    if (error != FileError::kNone) return ReportCopyFailure(target, error);
+    if (error != FileError::kNone) return ReportWriteFailure(target, error);
     if (!keepOld) AdoptCopy(copy.file(), target);
     return true;
 }

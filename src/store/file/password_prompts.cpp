@@ -45,7 +45,7 @@ OpenPermission AskEditPassword(const FileHeader& header) {
     if (MessageBox(hwndFrame, strings::kOpenForUpdating, strings::kUpdatePasswordCaption, MB_YESNO | MB_ICONQUESTION) !=
         IDYES)
         return OpenPermission::kReadOnly;
-    while (!ComparePassword(header, Password::kEdit, AskPassword(kEnterPassword).value_or(""))) {
+    while (!AcceptPassword(header, Password::kEdit, AskPassword(kEnterPassword).value_or(""))) {
         if (!AskToTryAgain(strings::kFileEdit)) return OpenPermission::kReadOnly;
     }
     return OpenPermission::kReadWrite;
@@ -54,8 +54,8 @@ OpenPermission AskEditPassword(const FileHeader& header) {
 // For a file with a lock password: there is one try.
 OpenPermission AskEitherPassword(const FileHeader& header) {
     const std::string typed = AskPassword(kEnterPassword).value_or("");
-    if (ComparePassword(header, Password::kEdit, typed)) return OpenPermission::kReadWrite;
-    if (!ComparePassword(header, Password::kLock, typed)) {
+    if (AcceptPassword(header, Password::kEdit, typed)) return OpenPermission::kReadWrite;
+    if (!AcceptPassword(header, Password::kLock, typed)) {
         if (header.hasEditPassword) WarningBeep();
         return OpenPermission::kRefused;
     }
@@ -76,7 +76,7 @@ OpenPermission AskOpenPasswords(const FileHeader& header, bool writeProtected) {
 
 bool AskLockPassword() {
     while (const std::optional<std::string> typed = AskPassword(kEnterLockPassword)) {
-        if (ComparePassword(doc.header, Password::kLock, *typed)) return true;
+        if (AcceptPassword(doc.header, Password::kLock, *typed)) return true;
         if (AskToTryAgain(strings::kFileLock)) continue;
         ShowMessage(strings::kReadingOnly, MB_ICONINFORMATION);
         break;

@@ -1,6 +1,8 @@
 #include "store/file/passwords.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -17,7 +19,8 @@ StoredPassword Masked(StoredPassword password, Password which) {
 // The old layout repeats a short password where the current one pads it with zeros. `typed` is not empty.
 StoredPassword EncodePassword(std::string_view typed, bool oldLayout) {
     StoredPassword password{};
-    for (size_t i = 0; i < password.size() && (oldLayout || i < typed.size()); ++i) password[i] = typed[i % typed.size()];
+    for (size_t i = 0; i < password.size() && (oldLayout || i < typed.size()); ++i)
+        password[i] = typed[i % typed.size()];
     std::ranges::reverse(password);
     return password;
 }
@@ -27,6 +30,17 @@ StoredPassword StoredForm(const FileHeader& header, Password which, std::string_
 }
 
 bool HasAnyPassword(const FileHeader& header) { return header.hasLockPassword || header.hasEditPassword; }
+
+// Of the old-layout passwords that were accepted last.
+std::map<Password, size_t> typedLengths;
+
+StoredPassword ConvertedForm(const StoredPassword& stored, Password which) {
+    const StoredPassword reversed = Masked(stored, which);
+    const std::string repeated(reversed.rbegin(), reversed.rend());
+    size_t length = std::max<size_t>(std::exchange(typedLengths[which], 0), 1);
+    while (EncodePassword(repeated.substr(0, length), true) != reversed) ++length;
+    return Masked(EncodePassword(repeated.substr(0, length), false), which);
+}
 
 }  // namespace
 
@@ -48,4 +62,15 @@ void SetPassword(FileHeader& header, Password which, std::string_view typed) {
     (lock ? header.hasLockPassword : header.hasEditPassword) = !typed.empty();
     if (!typed.empty()) (lock ? header.lockPassword : header.editPassword) = StoredForm(header, which, typed);
     if (!HasAnyPassword(header)) header.editPassword = header.lockPassword = {};
+}
+
+bool AcceptPassword(const FileHeader& header, Password which, std::string_view typed) {
+    if (!ComparePassword(header, which, typed)) return false;
+    if (header.IsOldLayout()) typedLengths[which] = typed.size();
+    return true;
+}
+
+void ConvertPasswords(FileHeader& header) {
+    if (header.hasLockPassword) header.lockPassword = ConvertedForm(header.lockPassword, Password::kLock);
+    if (header.hasEditPassword) header.editPassword = ConvertedForm(header.editPassword, Password::kEdit);
 }

@@ -17,3 +17,11 @@ bool ComparePassword(const FileHeader& header, Password which, std::string_view 
 
 // An empty text removes it. When no password is left, nothing of either stays in the header.
 void SetPassword(FileHeader& header, Password which, std::string_view typed);
+
+// ComparePassword for what the user typed to get at a file. Of an old layout's password it notes the length, which the
+// stored form does not tell.
+bool AcceptPassword(const FileHeader& header, Password which, std::string_view typed);
+
+// Brings the passwords of an old-layout header to the current form. One that was not typed is taken to be the shortest
+// that fits.
+void ConvertPasswords(FileHeader& header);

@@ -1,16 +1,20 @@
 #pragma once
 
-#include <cstdint>
+#include <optional>
 #include <string_view>
+#include <vector>
 
-// The index holds the words of letters and digits that have from two to so many characters.
-constexpr size_t kMaxIndexWord = 99;
+#include "store/file/file_header.h"
 
-// The Index command: builds the word index of the current file.
+// The word index of the current file: two files beside it, ".idx" and ".dta", that list the documents of each word. It
+// is not kept up to date: any change to the file puts it out of use until it is built again.
+
+// The Index command.
 void BuildWordIndex();
-// Opens the current file's index for a lookup. False when it has none that can be used.
-bool OpenWordIndex();
-// The first record of the next document that holds the word, in any case; 0 from the end on.
-uint32_t NextIndexedDocument(std::string_view word);
-// Closes the index's files, if they are open. It never unwinds.
-void CloseWordIndex();
+
+// The first records of the documents that may hold the word, in any case, in ascending order. Nothing when the index
+// cannot tell: it does not hold such words, or is missing, out of date or damaged.
+std::optional<std::vector<FileAddress>> FindIndexedDocuments(std::string_view word);
+
+// Leaves alone a file of another kind that has one of the two names.
+void DeleteWordIndex();

@@ -13,8 +13,7 @@
 
 namespace {
 
-constexpr size_t kEntrySize = 35, kFaceSize = 32;
-constexpr size_t kMaxFileFonts = 255;
+constexpr size_t kFaceSize = 32;
 constexpr uint8_t kFixedPitch = 1, kVariablePitch = 2;
 constexpr int kFamilyShift = 4;
 constexpr uint8_t kAnsiCharSet = 0, kSymbolCharSet = 2;
@@ -69,17 +68,17 @@ std::string FormatFileFontTable(std::span<const FileFontEntry> fonts) {
 
 void LoadFileFontTable() {
     if (doc.header.fontTable < kFileHeaderSize || doc.header.fontTableSize == 0) return;
-    std::string table(std::min<size_t>(doc.header.fontTableSize, kMaxFileFonts * kEntrySize), '\0');
+    std::string table(std::min<size_t>(doc.header.fontTableSize, kMaxFileFonts * kFileFontEntrySize), '\0');
     const size_t wanted = table.size();
     table.resize(ReadFileBlock(doc.header.fontTable, table));
 
     doc.fileFonts.clear();
-    for (ByteReader in(table); in.Remaining() >= kEntrySize;) doc.fileFonts.push_back(ParseEntry(in));
+    for (ByteReader in(table); in.Remaining() >= kFileFontEntrySize;) doc.fileFonts.push_back(ParseEntry(in));
     if (table.size() < wanted) AskPackAfterFileError();
 }
 
 uint64_t UnstoredFontBytes() {
-    const size_t size = doc.fileFonts.size() * kEntrySize;
+    const size_t size = doc.fileFonts.size() * kFileFontEntrySize;
     return size > doc.header.fontTableSize || doc.header.fontTable == 0 ? size : 0;
 }
 

@@ -7,6 +7,9 @@
 
 // The file's font table, doc.fileFonts. Trailers name fonts by their index in it, so it only ever grows.
 
+constexpr size_t kMaxFileFonts = 255;
+constexpr size_t kFileFontEntrySize = 35;  // as stored
+
 // Reads it, and matches each entry to an installed font. One that has no match keeps its name and is shown in the
 // default font.
 void LoadFileFontTable();

@@ -46,7 +46,8 @@ size_t FindRecordLine(std::string_view text, int n) {
 
 int CountColumns(std::string_view text) {
     int columns = 0;
-    ForEachCode(text, [&](std::string_view code) { columns += code[0] >= kLineEnd ? 1 : BlankCount(code); });
+    ForEachCode(
+        text, [&](std::string_view code) { columns += code[0] >= ' ' || code[0] == kLineEnd ? 1 : BlankCount(code); });
     return columns;
 }
 

@@ -2,6 +2,10 @@
 
 #include "platform/message.h"
 
+namespace cmd {
+constexpr int kRecover = 1929;
+}
+
 // The Pack command: rebuilds the current file without its deleted documents and waste. The caller has passed the
 // save-changes gate and, in multi-user mode, has the file alone; sharing it again is left to this routine.
 void PackFile();
@@ -9,3 +13,6 @@ void PackFile();
 // Brings the current file, which has an older layout and is open exclusively, to the current one. False when that
 // failed or was cancelled.
 bool RunConvertDialog(Window owner);
+
+// The Recover command: asks for a file, which need not be fit to be shown, rebuilds it and opens the result.
+void RecoverFile(Window owner);

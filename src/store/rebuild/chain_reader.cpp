@@ -1,0 +1,133 @@
+#include "store/rebuild/chain_reader.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "store/file/block_io.h"
+#include "store/lines/document_state.h"
+#include "store/lines/record_text.h"
+#include "store/rebuild/strings.h"
+
+namespace rebuild {
+namespace {
+
+constexpr size_t kSmallestWindow = 2 * kMaxRecordSize, kLargestWindow = 256 * 1024;
+
+}  // namespace
+
+RecordSource::RecordSource()
+    : limit_(static_cast<FileAddress>(std::min<uint64_t>(doc.header.nextFree, doc.hDocFile.Size()))) {}
+
+// The window grows while the chain runs straight on, and starts small again after a jump.
+std::string_view RecordSource::BytesFrom(FileAddress address) {
+    const size_t windowEnd = windowStart_ + window_.size();
+    const bool inside = address >= windowStart_ && address <= windowEnd;
+    if (!inside || (windowEnd - address < kSmallestWindow / 2 && windowEnd < limit_)) {
+        const size_t size = std::clamp(inside ? 2 * window_.size() : 0, kSmallestWindow, kLargestWindow);
+        window_.resize(std::min<size_t>(size, limit_ - address));
+        window_.resize(ReadBlockAt(windowStart_ = address, window_));
+    }
+    return std::string_view(window_).substr(address - windowStart_);
+}
+
+std::optional<RecordSource::Found> RecordSource::Read(FileAddress address) {
+    if (!IsInFile(address)) return {};
+    const std::string_view bytes = BytesFrom(address);
+    if (bytes.size() < kMinRecordSize) return {};
+    Found found;
+    found.sound = ParseRecord(bytes, doc.header.IsOldLayout(), found.record) == RecordState::kSound;
+
+    // A link into the middle of a record finds text where the head should be.
+    if (found.record.next >= limit_ && found.record.previous >= limit_ && bytes[kFlagsOffset] >= kLineEnd) return {};
+    return found;
+}
+
+ChainReader::ChainReader(FileAddress head, DamageLog& log, std::optional<End> end)
+    : log_(log), end_(end), visited_(head != 0 || end ? source_.limit() : 0), next_(head) {}
+
+bool ChainReader::Next(SourceDocument& document) {
+    document.lines.clear();
+    bool spare = false;  // a record without text, and all behind it, are left over from a longer version
+    while (std::exchange(currentIsPending_, false) || Advance()) {
+        const Record& record = current_.record;
+        if (record.HasMoved()) continue;
+        const bool open = !document.lines.empty();
+        const bool gap = std::exchange(followsGap_, false);
+        if (open && (record.IsFirst() || record.IsDeleted() || gap)) {
+            currentIsPending_ = true;
+            break;
+        }
+        if (record.IsDeleted()) continue;
+
+        spare = spare || (open && record.text.empty());
+        if (!spare) TakeLines(document);
+        if (record.IsLast()) break;
+    }
+    documentsRead_ += !document.lines.empty();
+    return !document.lines.empty();
+}
+
+void ChainReader::TakeLines(SourceDocument& document) {
+    const Record& record = current_.record;
+    const bool oldLayout = doc.header.IsOldLayout();
+    if (document.lines.empty()) {
+        document.address = address_;
+        document.oldForm = oldLayout && record.flags & kRecordOldForm;
+    }
+    const bool sound = oldLayout ? SplitRecordLines(OemRecordToAnsi(record.text), {}, document.lines)
+                                 : SplitRecordLines(record.text, record.groups, document.lines);
+    if (!sound || !current_.sound) log_.LogDamage(strings::kInvalidFormat);
+}
+
+// On to the chain's next record, if it has one.
+bool ChainReader::Advance() {
+    if (FollowNextLink()) return true;
+    if (end_ && MayHaveMissedRecords()) FindChainContinuation();
+    end_.reset();
+    if (rescued_.empty()) return false;
+    const FileAddress address = rescued_.back();
+    rescued_.pop_back();
+    return Visit(address);
+}
+
+bool ChainReader::FollowNextLink() {
+    const FileAddress link = std::exchange(next_, 0);
+    if (link == 0) return false;
+    if (!source_.IsInFile(link) || visited_[link] || !Visit(link)) {
+        log_.LogDamage(link >= source_.limit() ? strings::kCorruptedLink : strings::kInvalidLink);
+        broken_ = true;
+        return false;
+    }
+    next_ = current_.record.next;
+    return true;
+}
+
+bool ChainReader::Visit(FileAddress address) {
+    const std::optional<RecordSource::Found> found = source_.Read(address);
+    if (!found) return false;
+    visited_[address] = true;
+    address_ = address;
+    current_ = *found;
+    return true;
+}
+
+// A chain that is whole is not searched from its tail, which after a crash may name a record's outdated copy.
+bool ChainReader::MayHaveMissedRecords() const {
+    const bool endsInsideDocument = !current_.record.IsLast();
+    return broken_ || endsInsideDocument || end_->documents == 0 || documentsRead_ < end_->documents;
+}
+
+void ChainReader::FindChainContinuation() {
+    FileAddress address = end_->tail;
+    while (source_.IsInFile(address) && !visited_[address]) {
+        const std::optional<RecordSource::Found> found = source_.Read(address);
+        if (!found) break;
+        visited_[address] = true;
+        rescued_.push_back(address);
+        address = found->record.HasMoved() ? found->record.next : found->record.previous;
+    }
+    followsGap_ = address != address_;
+    if (!broken_ && (!rescued_.empty() || !current_.record.IsLast())) log_.LogDamage(strings::kCorruptedLink);
+}
+
+}  // namespace rebuild

@@ -1,0 +1,177 @@
+#include "store/rebuild/pack.h"
+
+#include <fmt/format.h>
+
+#include "editor/view/caret.h"
+#include "editor/view/view.h"
+#include "meter/meter.h"
+#include "platform/unwind.h"
+#include "shell/command_states.h"
+#include "shell/dialog_kit.h"
+#include "shell/files/document_windows.h"
+#include "shell/files/file_dialogs.h"
+#include "shell/files/open_file.h"
+#include "shell/files/save_file.h"
+#include "shell/files/short_path.h"
+#include "shell/frame.h"
+#include "shell/settings.h"
+#include "store/file/document_file.h"
+#include "store/file/file_errors.h"
+#include "store/file/locks.h"
+#include "store/lines/document_state.h"
+#include "store/lines/file_fonts.h"
+#include "store/lines/navigation.h"
+#include "store/rebuild/backup.h"
+#include "store/rebuild/rebuild.h"
+#include "store/rebuild/strings.h"
+#include "transfer/transfer_state.h"
+
+namespace {
+
+enum PackControl { kOldSize = 103, kPackedFile = 106, kBackupLine = 110, kOlderBackupLine = 112 };
+enum ConvertControl { kConvertedFile = 102 };
+
+constexpr int kPathWidth = 40;
+
+Node CancelButton() { return Buttons{Button{IDCANCEL, "&Cancel"}.Default()}; }
+
+const DialogTemplate kPackDialog{
+    "PACK", "Pack a File",
+    Column{Form{Label{109, "Packing"}, Label{kPackedFile}.MinChars(kPathWidth),  //
+                Label{101, "Old File Size"}, Label{kOldSize},                    //
+                Label{102, "New File Size"}, Label{kPackNewSizeControl},         //
+                Label{"Number of Docs"}, Label{kPackCountControl}},
+           Custom{kMeterClass, kPackMeterControl}, Label{kBackupLine}, Label{kOlderBackupLine}, CancelButton()}};
+
+Node ConvertLayout(std::string activity, std::string count) {
+    return Column{Form{Label{101, std::move(activity)}, Label{kConvertedFile}.MinChars(kPathWidth),
+                       Label{std::move(count)}, Label{kTransferCountControl}},
+                  Label{kBackupLine}.Hidden(), CancelButton()};
+}
+
+const DialogTemplate kConvertDialog{"CONVERT", "Convert File", ConvertLayout("Converting", "Documents converted")};
+const DialogTemplate kRecoverDialog{"RECOVER", "Recover File", ConvertLayout("Recovering", "Documents recovered")};
+
+// A dialog that runs the engine once it is on screen, and then waits to be closed.
+class RebuildDialog {
+  public:
+    explicit RebuildDialog(RebuildMode mode) : mode_(mode) {}
+
+    bool operator()(Window dialog, const Message& message) {
+        if (message.id == WM_INITDIALOG) Init(dialog);
+        else if (message.IsCommand(IDOK) && state_ == kWaiting) Run(dialog);
+        else if (!message.IsCommand(IDCANCEL)) return false;
+        else if (state_ == kDone) EndDialog(dialog, 1);
+        else fUserCancel = true;
+        return true;
+    }
+
+  private:
+    enum State { kWaiting, kRunning, kDone };
+
+    void Init(Window dialog) const {
+        const std::string file = ShortenPath(doc.szDocPath) + '.';
+        if (mode_ == RebuildMode::kPack) {
+            SetText(dialog, kPackedFile, file);
+            SetInt(dialog, kOldSize, doc.header.nextFree);
+            SetInt(dialog, kPackNewSizeControl, 0);
+            SetInt(dialog, kPackCountControl, 0);
+            SetMeterPosition(GetDlgItem(dialog, kPackMeterControl), 0);
+            SetMeterRange(GetDlgItem(dialog, kPackMeterControl), doc.header.nextFree);
+        } else {
+            SetText(dialog, kConvertedFile, file);
+            SetInt(dialog, kTransferCountControl, 0);
+        }
+        SetFocus(dialog, IDCANCEL);
+        PostCommand(dialog, IDOK);
+    }
+
+    void Run(Window dialog) {
+        const ScopedValue progress(hDlgTransfer, dialog);
+        state_ = kRunning;
+        const RebuildResult result = RunRebuild(mode_);
+        if (!result) return EndDialog(dialog, 0);
+
+        state_ = kDone;
+        SetText(dialog, IDCANCEL, strings::kCloseButton);
+        if (!result.szBackupPath.empty()) {
+            SetText(dialog, kBackupLine, fmt::format(strings::kCreatedBackup, ShortenPath(result.szBackupPath)));
+            Show(dialog, kBackupLine, true);
+        }
+        if (mode_ == RebuildMode::kPack) ShowPackOutcome(dialog, result);
+        if (result.fDamageLogged) ShowMessage(strings::kFileWasCorrupted);
+    }
+
+    static void ShowPackOutcome(Window dialog, const RebuildResult& result) {
+        const Window meter = GetDlgItem(dialog, kPackMeterControl);
+        SetMeterPosition(meter, SendMessage(meter, {METER_GETPARTSINJOB}));
+        if (result.fDamageLogged) return;
+        SetText(dialog, kOlderBackupLine,
+                fSaveBak ? fmt::format(strings::kOldBackupRenamed, ShortenPath(rebuild::MakeOlderBackupName()))
+                         : strings::kOldBackupDeleted);
+    }
+
+    RebuildMode mode_;
+    State state_ = kWaiting;
+};
+
+void LoadFileTables() {
+    LoadFileFontTable();
+    LoadHeaderFooterTexts();
+}
+
+// False when the user keeps it open.
+bool CloseWindowOf(const Path& path) {
+    if (const Window window = FindDocumentWindow(path)) SendMessage(window, {WM_CLOSE});
+    return !FindDocumentWindow(path);
+}
+
+bool OpenDamagedFile(const Path& path) {
+    const ScopedValue access(bWantedAccess, AccessMode::kExclusive);
+    const ScopedValue noQuestion(fPackPending, true);
+    return OpenDocumentFile(path) && ReopenExclusive();
+}
+
+// The file gets no window, and the current window keeps its own file.
+bool RecoverAside(Window owner, const Path& path) {
+    DocumentFileState& current = doc;
+    const ScopedValue keep(current, DocumentFileState());
+    const ScopedValue aside(fLongOperation, true);
+    const ScopedValue format(doc.newTextFormat, doc.newTextFormat);
+    const OnExit close(CloseDocumentFile);
+    try {
+        return OpenDamagedFile(path) && DialogBox(kRecoverDialog, owner, RebuildDialog(RebuildMode::kRecover));
+    } catch (const Unwind&) {
+        // It has been reported. Passing it on would close the current window, which had no part in it.
+        return false;
+    }
+}
+
+}  // namespace
+
+void PackFile() {
+    const bool packed = DialogBox(kPackDialog, hwndFrame, RebuildDialog(RebuildMode::kPack));
+    LoadFileTables();  // also after a failure: a file that was found damaged on opening has never had them loaded
+    if (packed) KeepFileFromBeingEmpty();
+    ReopenShared();
+    ShowFirstDocument();
+    InvalidateViewAndRuler();
+    UpdateCaret();
+    UpdateCommandStates();
+    SetFocus(hwndCurDoc);
+}
+
+bool RunConvertDialog(Window owner) {
+    if (!DialogBox(kConvertDialog, owner, RebuildDialog(RebuildMode::kConvert))) return false;
+    LoadFileTables();
+    return true;
+}
+
+void RecoverFile(Window owner) {
+    FileDialog request = DocumentFileDialog(owner, cmd::kRecover);
+    request.title = strings::kRecoverCaption;
+    request.fileMustExist = true;
+    const std::optional<FileChoice> choice = GetOpenFileName(request);
+    if (!choice || !CloseWindowOf(choice->path)) return;
+    if (RecoverAside(owner, choice->path)) OpenFileByPath(choice->path, AccessChoice::kDefault);
+}

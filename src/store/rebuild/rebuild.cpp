@@ -1,0 +1,228 @@
+#include "store/rebuild/rebuild.h"
+
+#include <memory>
+#include <utility>
+
+#include "editor/links/history.h"
+#include "meter/meter.h"
+#include "report/print/pagination.h"
+#include "search/engine/output.h"
+#include "search/engine/scan.h"
+#include "shell/dialog_kit.h"
+#include "shell/frame.h"
+#include "store/file/file_access.h"
+#include "store/file/file_errors.h"
+#include "store/file/header_update.h"
+#include "store/file/records.h"
+#include "store/index/word_index.h"
+#include "store/lines/document_state.h"
+#include "store/lines/load_document.h"
+#include "store/rebuild/backup.h"
+#include "store/rebuild/file_builder.h"
+#include "store/rebuild/strings.h"
+#include "transfer/transfer_state.h"
+
+using namespace rebuild;
+
+namespace {
+
+// Copies the current file into an empty one.
+class Copy {
+  public:
+    Copy(RebuildMode mode, const File& file) : mode_(mode), builder_(file, log_) {}
+
+    // False when it was cancelled, or has failed and said why.
+    bool Run(const Path& target) {
+        PumpMessages(hDlgTransfer);  // puts the dialog on screen
+        CopyEntryForm();
+        CopyReports();
+        if (mode_ == RebuildMode::kExport) CopySelectedDocuments();
+        else CopyDocuments();
+        if (MayGoOn()) builder_.Finish();
+        ShowProgress();
+        if (builder_.error() != FileError::kNone) return ReportWriteFailure(target, builder_.error());
+        return !fUserCancel;
+    }
+
+    bool MetDamage() const { return log_.HasLogged(); }
+
+  private:
+    void CopyEntryForm() {
+        log_.SetPlace(DamageLog::kEntryForm);
+        if (doc.header.IsOldLayout()) JoinOldEntryForms();
+        else ChainReader(doc.header.entryFormChain, log_).Next(document_);
+        builder_.AddDocument(Chain::kEntryForms, document_);
+    }
+
+    // Each begins with a colon, which is no part of it. A second colon marks a program.
+    void JoinOldEntryForms() {
+        for (const FileAddress slot : OldEntryFormSlots(doc.header)) {
+            SourceDocument part;
+            if (!ChainReader(slot, log_).Next(part)) continue;
+            if (part.lines.front().text.erase(0, 1).starts_with(':')) continue;
+            document_.lines.insert(document_.lines.end(), part.lines.begin(), part.lines.end());
+        }
+    }
+
+    void CopyReports() {
+        log_.SetPlace(DamageLog::kNoDocument);
+        for (ChainReader reader(doc.header.reportChain, log_); MayGoOn() && reader.Next(document_);)
+            builder_.AddDocument(Chain::kReports, document_);
+    }
+
+    void CopyDocuments() {
+        const FileHeader& header = doc.header;
+        ChainReader reader(header.firstRecord, log_, ChainReader::End{header.chainTail, header.liveDocuments});
+        while (MayGoOn()) {
+            log_.SetPlace(builder_.documents());
+            if (!reader.Next(document_)) return CheckDocumentCount(reader.documentsRead());
+            if (!document_.oldForm) AddDocument();
+        }
+    }
+
+    // The old layout's count says nothing reliable of the forms among its documents.
+    void CheckDocumentCount(uint32_t read) {
+        if (read != doc.header.liveDocuments && !doc.header.IsOldLayout()) log_.LogDamage(strings::kCorruptedLink);
+    }
+
+    // The file may be shared, so these are read as the editor reads them.
+    void CopySelectedDocuments() {
+        FileAddress last = 0;
+        while (MayGoOn()) {
+            const ScanAnswer answer = NextMatchingDocument();
+            if (answer == ScanAnswer::kEnd) return;
+            const FileAddress address =
+                answer == ScanAnswer::kOutput ? search::requestOutput.source.address : doc.lDocStartAddr;
+            if (address == 0 || std::exchange(last, address) == address) continue;
+            document_ = {.lines = ReadDocumentLines(address), .address = address};
+            AddDocument();
+        }
+    }
+
+    void AddDocument() {
+        log_.SetPlace(builder_.documents() + 1);
+        builder_.AddDocument(Chain::kDocuments, document_);
+    }
+
+    bool MayGoOn() {
+        if (IsPumpDue()) {
+            ShowProgress();
+            PumpMessages(hDlgTransfer);
+        }
+        return !fUserCancel && builder_.error() == FileError::kNone;
+    }
+
+    void ShowProgress() const {
+        if (mode_ != RebuildMode::kPack) return SetInt(hDlgTransfer, kTransferCountControl, builder_.documents());
+        SetInt(hDlgTransfer, kPackNewSizeControl, builder_.size());
+        SetInt(hDlgTransfer, kPackCountControl, builder_.documents());
+        SetMeterPosition(GetDlgItem(hDlgTransfer, kPackMeterControl), builder_.size());
+    }
+
+    RebuildMode mode_;
+    DamageLog log_;
+    FileBuilder builder_;
+    SourceDocument document_;
+};
+
+// What holds for the length of a run.
+class RunScope {
+  public:
+    RunScope() {
+        fUserCancel = false;
+        SetRepagination(Repagination::kCancel);
+    }
+    ~RunScope() {
+        fDriveRetry = true;
+        SetRepagination(Repagination::kRequest);
+    }
+
+  private:
+    ScopedValue<bool> longOperation_{fLongOperation, true};
+};
+
+// Null when the user gave up, who has then been told.
+std::unique_ptr<FileReplacement> CreateWorkFile(const Path& target) {
+    do {
+        auto work = std::make_unique<FileReplacement>(target);
+        if (work->file()) return work;
+    } while (AskRetryDrive(target));
+    MessageBeep();
+    ShowMessage(strings::kNoWorkFile, MB_OKCANCEL | MB_ICONINFORMATION);
+    return nullptr;
+}
+
+void ReportCancellation(RebuildMode mode) {
+    MessageBeep();
+    ShowMessage(mode == RebuildMode::kRecover   ? strings::kRecoveryCanceled
+                : mode == RebuildMode::kConvert ? strings::kConversionCanceled
+                                                : strings::kPackCanceled,
+                MB_ICONHAND);
+}
+
+bool ReplaceCurrentFile(FileReplacement& work, const RebuildResult& result) {
+    const Path& backup = result.szBackupPath;
+    if (!work.file().Sync()) return ReportWriteFailure(doc.szDocPath, LastFileError());
+    if (!backup.empty() && !MakeBackup(backup, result.fDamageLogged)) return false;
+    if (work.Commit(doc.hDocFile)) return true;
+    const FileError error = LastFileError();
+    if (!backup.empty()) DiscardBackup(backup);
+    return ReportWriteFailure(doc.szDocPath, error);
+}
+
+// Every address that was known is void now.
+void ContinueOnRebuiltFile(const File& file) {
+    doc.hDocFile.Close();
+    doc.hDocFile = file;
+    doc.curRecord = {};
+    doc.lDocStartAddr = 0;
+    doc.fileFonts.clear();
+    EmptyRecordCache();
+    ReadFileHeader();
+    DeleteWordIndex();
+    ClearFirstHistoryEntry();
+}
+
+}  // namespace
+
+RebuildResult RunRebuild(RebuildMode mode) {
+    const bool knownDamaged = std::exchange(fPackPending, false);
+    if (doc.fReadOnly) {
+        ShowMessage(strings::kRebuildReadOnly, MB_ICONEXCLAMATION);
+        return {};
+    }
+    const RunScope scope;
+    const std::unique_ptr<FileReplacement> work = CreateWorkFile(doc.szDocPath);
+    if (!work) return {};
+
+    Copy copy(mode, work->file());
+    RebuildResult result;
+    if (copy.Run(doc.szDocPath)) {
+        result.fDamageLogged = knownDamaged || copy.MetDamage();
+        if (mode != RebuildMode::kConvert || result.fDamageLogged)
+            result.szBackupPath = MakeBackupName(result.fDamageLogged);
+        result.done = ReplaceCurrentFile(*work, result);
+    }
+    if (result) ContinueOnRebuiltFile(work->file());
+    else ReportCancellation(mode);
+    return result;
+}
+
+bool ExportToDocumentFile(const Path& target) {
+    const RunScope scope;
+    const OnExit endScan(CloseWorkFiles);
+    if (!PrepareRequest()) return false;
+    const std::unique_ptr<FileReplacement> work = CreateWorkFile(target);
+    if (!work) return false;
+
+    const FileAddress record = doc.lCurRecAddr, start = doc.lDocStartAddr;
+    const ScopedValue number(doc.lDocNumber, doc.lDocNumber);
+    StartDocumentScan();
+    bool done = Copy(RebuildMode::kExport, work->file()).Run(target) && !HasSortFailed();
+    FetchRecordDirect(FollowMovedRecord(record));
+    doc.lDocStartAddr = FollowMovedRecord(start);
+
+    done = done && (work->Commit() || ReportWriteFailure(target, LastFileError()));
+    if (!done) ReportCancellation(RebuildMode::kExport);
+    return done;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+namespace strings {
+
+// ---- The log
+constexpr char kInvalidLink[] = "Invalid link";
+constexpr char kCorruptedLink[] = "Corrupted link";
+constexpr char kInvalidFormat[] = "Invalid format";
+constexpr char kInvalidBitmap[] = "Invalid bitmap";
+constexpr char kInvalidObject[] = "Invalid OLE object";
+constexpr char kInTemplate[] = "Template -- ";
+constexpr char kInDocument[] = "Document number {} -- ";
+constexpr char kDamageLine[] = "{}{} -- {}";
+
+// ---- Failures
+constexpr char kNoWorkFile[] = "Could not create work file. Operation Canceled.";
+constexpr char kPackCanceled[] = "Pack Canceled";
+constexpr char kRecoveryCanceled[] = "File Recovery Canceled";
+constexpr char kConversionCanceled[] = "File Conversion Canceled";
+constexpr char kRebuildReadOnly[] = "A file that is open for reading only cannot be rebuilt.";
+
+// ---- The dialogs
+constexpr char kRecoverCaption[] = "Recover File";
+constexpr char kCloseButton[] = "Close";
+constexpr char kCreatedBackup[] = "Created Backup {}";
+constexpr char kOldBackupRenamed[] = "Old Backup Renamed {}";
+constexpr char kOldBackupDeleted[] = "Old Backup Deleted.";
+constexpr char kFileWasCorrupted[] = "File was corrupted - see KAVREL.LOG";
+
+}  // namespace strings

@@ -1,0 +1,304 @@
+#include "editor/links/bookmarks.h"
+#include "rebuild_fixture.h"
+#include "search/engine/request.h"
+#include "store/file/block_io.h"
+#include "store/file/bookmark_directory.h"
+#include "store/file/passwords.h"
+#include "store/file/security.h"
+#include "store/lines/record_text.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+class Rebuild : public RebuildTest {
+  protected:
+    // Gives the current document a last line with a picture, an object and a link.
+    static void AddItems(int seed) {
+        WorkingLine line = Plain(std::string{kItemAnchor, kItemAnchor} + " link");
+        const Bitmap bitmap = Bitmap::FromBits(
+            {.size = {2, 1}, .widthBytes = 6, .planes = 1, .bitsPerPixel = 24, .bytes = std::string(6, char(seed))});
+        AddItemRuns(line, 0, RunCode::kPicture, *doc.pictures->Add({.bitmap = bitmap, .points = {seed + 1, 9}}));
+        AddItemRuns(line, 1, RunCode::kObject, *doc.objects->Add({.name = "object", .data = std::string(seed, 'o')}));
+        line.runs.push_back({3, RunCode::kLink, uint8_t(*doc.links->Add({.name = std::to_string(seed)}))});
+        NormalizeRuns(line);
+        ++doc.wLastLine;
+        AppendLine(line);
+    }
+
+    static void StoreRandomDocument(LineDice& dice) {
+        std::vector<WorkingLine> lines;
+        for (int count = dice.Below(dice.OneIn(4) ? 300 : 8); count > 0; --count)
+            lines.push_back(dice.Line(NewLineFormat()));
+        lines.push_back(Plain("end"));
+        lines.back().bookmark = "name " + std::to_string(dice.Below(30));
+        SetLines(lines);
+        doc.pictures->Clear(), doc.objects->Clear(), doc.links->Clear();
+        if (dice.OneIn(2)) AddItems(dice.Below(200));
+        ASSERT_TRUE(SaveCurrentDocument());
+    }
+
+    static void EditAtRandom(LineDice& dice) {
+        for (int step = 0; step < 60; ++step) {
+            if (doc.header.liveDocuments < 3 || dice.OneIn(3)) {
+                ResetDocument();
+                StoreRandomDocument(dice);
+                continue;
+            }
+            GoToFirstDocument();
+            for (int skip = dice.Below(doc.header.liveDocuments); skip > 0; --skip) NextDocument();
+            LoadDocumentIntoView();
+            if (dice.OneIn(4)) ToggleDocumentDeleted(-1);
+            else StoreRandomDocument(dice);
+        }
+    }
+
+    static void AddToChain(Chain chain, const std::string& text) {
+        doc.lCurRecAddr = chain == Chain::kReports ? doc.header.reportChain : 0;
+        const std::vector<RecordLine> lines(40, {text + std::string(90, '.')});
+        ASSERT_TRUE(StoreDocumentRecords(lines, chain, StoreMode::kAdd));
+    }
+
+    static void DescribeDocument(Texts& all) {
+        all.push_back(doc.lDocStartAddr == doc.header.taggedDocument ? "== tagged" : "==");
+        for (int index = 0; index <= doc.wLastLine; ++index) all.push_back(Describe(ViewLine(index)));
+        for (auto& [slot, picture] : *doc.pictures)
+            all.push_back(picture.bitmap.ToBits().bytes + std::to_string(picture.points.width));
+        for (auto& [slot, object] : *doc.objects) all.push_back(object.name + object.data);
+        for (auto& [slot, link] : *doc.links) all.push_back(link.name);
+    }
+
+    static Texts Everything() {
+        Texts all{doc.hHeaderTextFile, doc.hFooterTextFile};
+        ForEachDocument([&] { DescribeDocument(all); });
+        for (FileAddress link : {doc.header.entryFormChain, doc.header.reportChain})
+            for (; link != 0; link = doc.curRecord.next)
+                for (const RecordLine& line : ReadDocumentLines(link)) all.push_back(line.text);
+        return all;
+    }
+
+    // The names whose entries lead to a live document that has them, each with that document's length.
+    static std::map<std::string, size_t> WorkingBookmarks() {
+        std::map<std::string, size_t> names;
+        for (const BookmarkRecord& record : ReadBookmarkDirectory()) {
+            if (GoToDocumentAddress(record.document).IsDeleted()) continue;
+            LoadDocumentIntoView();
+            if (FindBookmarkLine(record.name)) names[record.name] = Shown().size();
+        }
+        return names;
+    }
+
+    // Five documents, of which "c" has three records. Returns the addresses of all seven.
+    std::vector<FileAddress> AddFive() {
+        StartAfresh();
+        for (const std::string name : {"a", "b", "c", "d", "e"}) {
+            Texts lines(name == "c" ? 40 : 2, std::string(100, 'x'));
+            lines.front() = name;
+            Add(lines);
+        }
+        std::vector<FileAddress> records;
+        for (FileAddress at = doc.header.firstRecord; at != 0; at = FetchRecord(at).next) records.push_back(at);
+        return records;
+    }
+
+    std::vector<Path> WorkFiles() const { return ListFiles(path.parent_path(), "*.tmp"); }
+};
+
+TEST_F(Rebuild, KeepsEverythingAfterRandomEdits) {
+    EnumInstalledFonts({{"Courier New"}, {"Arial"}, {"Third"}, {"Unused"}});
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE(seed);
+        StartAfresh();
+        LineDice dice(seed);
+        AddFileFont(*FindInstalledFont("Unused"));  // which nothing uses, so that the others move
+        AddToChain(Chain::kEntryForms, "Name[");
+        for (const char* report : {"first", "second"}) AddToChain(Chain::kReports, report);
+        doc.hHeaderTextFile = "top\r\nof   page", doc.hFooterTextFile = "foot";
+        WritePageHeaderFooter();
+        EditAtRandom(dice);
+        GoToLastDocument();
+        ToggleDocumentTag();
+        if (seed % 2 == 0) {
+            ASSERT_TRUE(ToggleFileScrambling());
+        }
+
+        const Texts before = Everything();
+        const auto bookmarks = WorkingBookmarks();
+        const size_t fonts = doc.fileFonts.size();
+        const std::string old = FileBytes(path);
+        EXPECT_FALSE(Pack().fDamageLogged) << Log();
+        EXPECT_TRUE(FileBytes(TempPath("documents.bak")) == old);
+        EXPECT_LT(FileBytes(path).size(), old.size());
+        EXPECT_LT(doc.fileFonts.size(), fonts);
+        EXPECT_EQ(Everything(), before);
+        EXPECT_THAT(WorkingBookmarks(), testing::IsSupersetOf(bookmarks));
+        EXPECT_EQ(doc.header.taggedNumber, doc.header.liveDocuments);
+    }
+}
+
+TEST_F(Rebuild, DropsWhatIsEmptyOrDeletedWithoutCallingItDamage) {
+    Add({"", "kept", "", ""});
+    Add({"", ""});
+    Add({"deleted"});
+    ToggleDocumentTag();
+    ToggleDocumentDeleted(-1);
+    EXPECT_FALSE(Pack().fDamageLogged);
+    EXPECT_EQ(doc.header.liveDocuments, 1u);
+    EXPECT_EQ(doc.header.taggedDocument, 0u);
+    ShowFirstDocument();
+    EXPECT_THAT(Shown(), ElementsAre("", "kept"));
+}
+
+TEST_F(Rebuild, RescuesAllThatCanBeReached) {
+    constexpr FileAddress kCount = 229;
+    const std::vector<FileAddress> at = AddFive();
+    ASSERT_EQ(at.size(), 7u);
+    const Texts all{"a", "b", "c", "d", "e"};
+    const struct {
+        const char* what;
+        std::vector<std::pair<FileAddress, uint32_t>> pokes;
+        const char* logged;
+    } cases[] = {
+        {"no count", {{kCount, 0}}, "Corrupted link"},
+        {"a low count", {{kCount, 2}}, "Corrupted link"},
+        {"a high count", {{kCount, 9}}, "Corrupted link"},
+        {"no first link", {{kAnchorAddress, 0}}, "Corrupted link"},
+        {"no count and no link", {{kCount, 0}, {at[1], 0}}, "Corrupted link"},
+        {"a link out of the file, inside a document", {{at[2], 0x7000000}}, "Corrupted link"},
+        {"two broken links", {{at[0], 0x7000000}, {at[4], 7}}, "Corrupted link"},
+        {"a link into text", {{at[0], at[1] + 30}}, "Invalid link"},
+        {"a link to itself", {{at[1], at[1]}}, "Invalid link"},
+        {"a cycle", {{at[5], at[0]}}, "Invalid link"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AddFive();
+        for (const auto& [address, number] : c.pokes) PokeNumber(address, number);
+        const std::string damaged = FileBytes(path);
+        const size_t logged = Log().size();
+        ReopenDamaged();
+        EXPECT_TRUE(Pack().fDamageLogged);
+        EXPECT_EQ(FirstLines(), all);
+        EXPECT_THAT(Log().substr(logged), HasSubstr(c.logged));
+        EXPECT_TRUE(FileBytes(TempPath("documents.crp")) == damaged);
+    }
+
+    AddFive();
+    std::filesystem::resize_file(path, at[5] + 50);
+    ReopenDamaged();
+    EXPECT_TRUE(Pack(RebuildMode::kRecover).fDamageLogged);
+    EXPECT_THAT(FirstLines(), ElementsAre("a", "b", "c", "d"));
+}
+
+TEST_F(Rebuild, LosesOnlyTheItemThatIsDamaged) {
+    FileAddress picture = 0;
+    for (const int seed : {1, 2}) {
+        ResetDocument();
+        SetTexts({"text"});
+        AddItems(seed);
+        ASSERT_TRUE(SaveCurrentDocument());
+        if (seed == 1) picture = doc.pictures->Find(0)->address;
+    }
+    PokeNumber(picture, 0x7000000);
+    doc.header.pictureCount = doc.header.objectCount = 0;
+    Pack();
+    EXPECT_THAT(Log(), HasSubstr("Document number 1 -- Invalid bitmap -- "));
+    std::vector<int> counts;
+    ForEachDocument([&] { counts.insert(counts.end(), {doc.pictures->Count(), doc.objects->Count()}); });
+    EXPECT_THAT(counts, ElementsAre(0, 1, 1, 1));
+}
+
+TEST_F(Rebuild, MakesASoundFileOfAnyGarbage) {
+    LineDice dice(9);
+    for (int count = 0; count < 8; ++count) ResetDocument(), StoreRandomDocument(dice);
+    const std::string sound = FileBytes(path);
+    for (int round = 0; round < 60 && !HasFailure(); ++round) {
+        SCOPED_TRACE(round);
+        std::string bytes = sound;
+        for (int count = 0; count < 40; ++count) bytes[65 + dice.Below(int(bytes.size()) - 65)] = char(dice.Below(256));
+        CloseDocumentFile();
+        MakeFile(path, bytes);
+        ReopenDamaged();
+        Pack();
+    }
+}
+
+TEST_F(Rebuild, AFailedWriteLeavesTheFileAsItWas) {
+    for (const WriteFault::Kind kind : {WriteFault::kFailOnce, WriteFault::kFailAlways, WriteFault::kDiskFull}) {
+        AddFive();
+        Pack();
+        const int64_t start = CountWrites();
+        Pack();
+        const int writes = kind == WriteFault::kDiskFull ? 1 : int(CountWrites() - start);
+        const std::string old = FileBytes(path);
+        for (int sound = 0; sound < writes; ++sound) {
+            SCOPED_TRACE(sound);
+            MakeFile(TempPath("documents.bak"), "older");
+            const ScriptedUser user("press 1\nexpect box \"Pack Canceled\"\npress 1");
+            SetWriteFault({kind, sound});
+            EXPECT_FALSE(RunRebuild(RebuildMode::kPack));
+            SetWriteFault({});
+            EXPECT_TRUE(FileBytes(path) == old);
+            EXPECT_THAT(WorkFiles(), IsEmpty());
+            EXPECT_FALSE(IsSameFile(path, TempPath("documents.bak")));
+            EXPECT_EQ(FirstLines().size(), 5u);
+        }
+    }
+}
+
+TEST_F(Rebuild, NeverTakesTheFileForItsOwnBackup) {
+    Add({"only copy"});
+    ASSERT_TRUE(CopyDocumentFile(TempPath("old.BAK"), false));
+    EXPECT_EQ(RunRebuild(RebuildMode::kPack).szBackupPath, TempPath("old.BAK.bak"));
+    EXPECT_THAT(FirstLines(), ElementsAre("only copy"));
+
+    doc.fReadOnly = true;
+    const ScriptedUser user("contains box reading only\npress 1");
+    EXPECT_FALSE(RunRebuild(RebuildMode::kPack));
+}
+
+TEST_F(Rebuild, ExportsTheMatchingDocumentsOfAReadOnlyFile) {
+    for (const char* text : {"red apple", "green pear", "red cherry"}) Add({text});
+    const std::string old = FileBytes(path);
+    doc.fReadOnly = true;
+    pRequestText = "red";
+    ASSERT_TRUE(ExportToDocumentFile(TempPath("red.kav")));
+    EXPECT_TRUE(FileBytes(path) == old);
+    EXPECT_THAT(FileProblems(TempPath("red.kav")), IsEmpty());
+    ASSERT_TRUE(OpenDocumentFile(TempPath("red.kav")));
+    EXPECT_THAT(FirstLines(), ElementsAre("red apple", "red cherry"));
+}
+
+TEST_F(Rebuild, ConvertsAnOldLayoutWithItsFormsAndPassword) {
+    FileHeader header{.magic = {'K', 'a', 'v', 'r', 'e', 'l', 0}, .version = kDosLayoutVersion};
+    SetPassword(header, Password::kLock, "abab");
+    std::string records;
+    std::vector<FileAddress> at;
+    const Texts texts{":Name[", "caf\x82", "\x1B\x02one", "\x1B\x08two", "\x1B\x0Bgone", "::program", ":City["};
+    for (const std::string& text : texts) {
+        at.push_back(FileAddress(kFileHeaderSize + records.size()));
+        const auto next = FileAddress(at.back() + kMinRecordSize + text.size());
+        AppendRecordHead(records,
+                         {&text == &texts.back() ? 0 : next, at.size() > 1 ? at.end()[-2] : kAnchorAddress, 0});
+        records += text + '\0';
+    }
+    header.firstRecord = at.front(), header.chainTail = at.back();
+    header.nextFree = FileAddress(kFileHeaderSize + records.size());
+    HeaderBytes bytes = EncodeFileHeader(header);
+    std::fill(&bytes[165], &bytes[205], 0);
+    PutU32(&bytes[165], at[0]), PutU32(&bytes[173], at[5]), PutU32(&bytes[201], at[6]);
+    CloseDocumentFile();
+    MakeFile(path, std::string(bytes.data(), bytes.size()) + records);
+
+    const ScriptedUser user("type abab\\n");
+    ASSERT_TRUE(OpenDocumentFile(path));
+    EXPECT_EQ(Pack(RebuildMode::kConvert).szBackupPath, Path()) << Log();
+    EXPECT_TRUE(!doc.header.IsOldLayout() && ComparePassword(doc.header, Password::kLock, "abab"));
+    EXPECT_THAT(FirstLines(), ElementsAre("caf\xE9", "one"));
+    EXPECT_THAT(Shown(), ElementsAre("one", "two"));
+    EXPECT_THAT(ReadDocumentLines(doc.header.entryFormChain), ElementsAre(RecordLine{"Name["}, RecordLine{"City["}));
+}
+
+}  // namespace
