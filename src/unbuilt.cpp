@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "shell/commands.h"
-#include "shell/help.h"
 #include "transfer/export/export_file.h"
 
 bool IsCommandBuilt(int command) {
@@ -18,9 +17,7 @@ bool IsCommandBuilt(int command) {
 
         kExportCurrent, kExportFile, kExportTagged, kExportSelected, kExportReport,
 
-        // Help
 
-        kHelpContents, kHelpOnHelp, kHelpSearch, kHelpKeys, kHelpMode,
     };
     // clang-format on
     return std::ranges::count(kUnbuilt, command) == 0;
@@ -35,11 +32,4 @@ void ExportFile(std::string_view) {}
 void ExportSelectedDocuments() {}
 void ExportReport() {}
 
-// ---- Help
 
-void ShowHelp(int) {}
-void ShowHelpContents() {}
-void ShowHelpOnHelp() {}
-void ShowHelpSearch() {}
-void ShowHelpKeyword(std::string_view) {}
-void CloseHelp() {}

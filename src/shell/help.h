@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-// Help contexts. A command's own context is its id.
+// Help contexts. A command's own context is its id; help/contexts.cpp gives each context its page.
 namespace help {
 
 // Parts of the window.
@@ -20,6 +20,13 @@ constexpr int kRetrieveBar = 30000;
 
 // The dialogs of all the export commands.
 constexpr int kExport = 1900;
+constexpr int kLinkOptions = 6725;
+constexpr int kDialSetup = 6750;
+constexpr int kPromptDialog = 14200;
+constexpr int kWordDialog = 16500;
+constexpr int kDateChooser = 17000;
+constexpr int kReportName = 24500;
+constexpr int kPrinting = 31000;
 
 }  // namespace help
 

@@ -12,6 +12,7 @@
 #include "shell/command_states.h"
 #include "shell/commands.h"
 #include "shell/frame.h"
+#include "shell/help/viewer.h"
 #include "shell/menus.h"
 #include "shell/shutdown.h"
 #include "shell/startup.h"
@@ -23,7 +24,7 @@
 namespace {
 
 bool TakeAsKeystroke(const Message& message) {
-    return IsDialogMessage(hwndFindDlg, message) || TranslateMDISysAccel(hwndMDIClient, message) ||
+    return IsHelpWindowMessage(message) || IsDialogMessage(hwndFindDlg, message) || TranslateMDISysAccel(hwndMDIClient, message) ||
            TranslateAccelerator(hwndFrame, GetAccelerators(bool(hwndRetrieveBar)), message) ||
            IsDialogMessage(hwndRetrieveBar, message) || IsDialogMessage(hwndFieldListPopup, message);
 }

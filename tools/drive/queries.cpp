@@ -34,8 +34,9 @@ Answer Pane(Arguments& arguments) {
 }
 
 Answer ControlValue(Window control) {
-    const auto rows = automation::RowsOf(control);
-    return rows ? JsonArray(*rows) : JsonString(GetPath(GetParent(control), GetWindowId(control)).string());
+    if (const auto rows = automation::RowsOf(control)) return JsonArray(*rows);
+    const Path text = GetPath(GetParent(control), GetWindowId(control));  // only standard controls have one
+    return text.empty() ? TitleOf(control) : JsonString(text.string());
 }
 
 // A question about the control whose id comes next.

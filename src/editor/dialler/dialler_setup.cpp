@@ -6,10 +6,10 @@
 #include "editor/dialler/modem_settings.h"
 #include "editor/dialler/strings.h"
 #include "shell/dialog_kit.h"
+#include "shell/help.h"
 
 namespace {
 
-constexpr int kSetupHelp = 6750;
 
 // clang-format off
 enum Control {
@@ -102,7 +102,7 @@ bool SETUPPHMSGPROC(Window dialog, const Message& message, bool& changed) {
         StoreSettings(dialog);
         EndDialog(dialog, 1);
     } else {
-        return HandleCancelAndHelp(dialog, message, kSetupHelp, kHelp);
+        return HandleCancelAndHelp(dialog, message, help::kDialSetup, kHelp);
     }
     return true;
 }

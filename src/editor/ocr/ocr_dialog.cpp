@@ -4,12 +4,12 @@
 #include "platform/ocr_conversation.h"
 #include "platform/profile.h"
 #include "shell/dialog_kit.h"
+#include "shell/commands.h"
 #include "shell/frame.h"
 #include "shell/settings.h"
 
 namespace {
 
-constexpr int kOcrHelp = 7560;
 constexpr char kSection[] = "Reveduza";
 
 // clang-format off
@@ -89,7 +89,7 @@ bool OCRMSGPROC(Window dialog, const Message& message, OcrSettings& settings) {
     else if (message.IsCommand(kPageAnalysis)) FixPageCountIfChecked(dialog, kPageAnalysis);
     else if (message.IsCommand(kChangeDictionary)) Enable(dialog, kAppend, IsChecked(dialog, kChangeDictionary));
     else if (message.IsCommand(IDOK)) Accept(dialog, settings);
-    else return HandleCancelAndHelp(dialog, message, kOcrHelp, kHelp);
+    else return HandleCancelAndHelp(dialog, message, cmd::kOcr, kHelp);
     return true;
 }
 

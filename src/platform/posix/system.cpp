@@ -13,6 +13,7 @@
 #include "base/charset.h"
 #include "base/text.h"
 #include "platform/file.h"
+#include "platform/installation.h"
 
 namespace {
 
@@ -86,6 +87,10 @@ Path SettingsDirectory() {
     const Path directory = DirectoryFromEnvironment("XDG_CONFIG_HOME").value_or(HomeDirectory() / ".config") / "kavrel";
     MakeDirectories(directory);
     return directory;
+}
+
+Path UserDataDirectory() {
+    return DirectoryFromEnvironment("XDG_DATA_HOME").value_or(HomeDirectory() / ".local" / "share");
 }
 
 Path TempDirectory() {

@@ -15,7 +15,6 @@ namespace {
 
 enum Control { kAbort = IDOK, kJobName = 102 };
 
-constexpr int kPrintingHelp = 31000;
 
 const DialogTemplate kPrintingBox{"AB_PRINT", kProductName,
                                   Column{Label{"Printing"}.Heading().Centered(), Label{kJobName}.Centered().MinChars(40),
@@ -48,7 +47,7 @@ bool PrintRun::ABORTMSGPROC(Window box, const Message& message) {
     if (message.id == WM_INITDIALOG)
         SetText(box, kJobName, fmt::format(strings::kPrinting, ShortenPath(ShownToUtf8(GetText(hwndCurDoc)))));
     else if (message.IsCommand(kAbort) || message.IsCommand(IDCANCEL)) fPrintAbort_ = true;
-    else if (message.id == WM_DIALOGHELP) ShowHelp(kPrintingHelp);
+    else if (message.id == WM_DIALOGHELP) ShowHelp(help::kPrinting);
     else return false;
     return true;
 }

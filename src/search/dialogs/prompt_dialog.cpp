@@ -3,12 +3,12 @@
 #include "search/dialogs/elements.h"
 #include "search/dialogs/search_lists.h"
 #include "shell/dialog_kit.h"
+#include "shell/help.h"
 
 namespace query {
 namespace {
 
 enum Control { kLabel = 461, kDefault = 462, kHelp = 14200 };
-constexpr int kHelpContext = 14200;
 constexpr int kMaxLabel = 69, kMaxDateLabel = 39, kMaxDefault = 39;
 
 const DialogTemplate kPrompt{"PROMPT", "Prompt",
@@ -39,7 +39,7 @@ void Accept(Window dialog, PromptFor value) {
 bool PROMPTMSGPROC(Window dialog, const Message& message, PromptFor& value) {
     if (message.id == WM_INITDIALOG) Open(dialog, value);
     else if (message.IsCommand(IDOK)) Accept(dialog, value);
-    else if (!IsEdit(message, kLabel)) return HandleCancelAndHelp(dialog, message, kHelpContext, kHelp);
+    else if (!IsEdit(message, kLabel)) return HandleCancelAndHelp(dialog, message, help::kPromptDialog, kHelp);
     Enable(dialog, IDOK, HasText(dialog, kLabel));
     return true;
 }

@@ -4,13 +4,13 @@
 #include "search/dialogs/search_lists.h"
 #include "search/dialogs/strings.h"
 #include "shell/dialog_kit.h"
+#include "shell/help.h"
 #include "store/lines/document_state.h"
 
 namespace query {
 namespace {
 
 enum Control { kWord = 301, kHelp = 16500 };
-constexpr int kHelpContext = 16500;
 constexpr int kMaxWord = 170;
 
 const DialogTemplate kWordSearch{
@@ -33,7 +33,7 @@ void Accept(Window dialog) {
 bool WORDMSGPROC(Window dialog, const Message& message) {
     if (message.id == WM_INITDIALOG) Open(dialog);
     else if (message.IsCommand(IDOK)) Accept(dialog);
-    else if (!IsEdit(message, kWord)) return HandleCancelAndHelp(dialog, message, kHelpContext, kHelp);
+    else if (!IsEdit(message, kWord)) return HandleCancelAndHelp(dialog, message, help::kWordDialog, kHelp);
     Enable(dialog, IDOK, HasText(dialog, kWord));
     return true;
 }

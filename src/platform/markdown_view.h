@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/message.h"
+
+// A page of Markdown to read, scroll and copy from: Custom{kMarkdownViewClass, id} in a layout. It follows no link by
+// itself: a click on one is a WM_COMMAND whose `text` is the link's target. GetText gives the page without its markup.
+
+constexpr char kMarkdownViewClass[] = "Kavrel Markdown";
+
+// Harmless when it has been done before.
+void RegisterMarkdownViewClass();
+
+// The page is UTF-8.
+void SetMarkdown(Window holder, int id, std::string_view page);
+
+// How far the page has been scrolled, in pixels.
+int GetMarkdownScroll(Window holder, int id);
+void SetMarkdownScroll(Window holder, int id, int position);

@@ -1,0 +1,18 @@
+# For journeys that run under xvfb-run.
+
+# Starts a window manager, which ends with the journey, as do the journey's other jobs.
+start_desktop() {
+    trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
+    openbox 2>/dev/null &
+    until xdotool get_desktop >/dev/null 2>&1; do sleep 0.1; done
+}
+
+# Waits until the window with the focus has such a title.
+await() {
+    for _ in $(seq 600); do
+        [[ $(xdotool getactivewindow getwindowname 2>/dev/null) == $1 ]] && return
+        sleep 0.1
+    done
+    echo "no window titled $1" >&2
+    return 1
+}
