@@ -107,6 +107,10 @@ select 301 3
 expect control 430 ["Names", "More names"]
 press 1
 command 1400
+command 1930
+press 2
+command 2640
+key Right
 command 5402
 lacks title .kav
 contains document from a

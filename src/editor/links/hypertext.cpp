@@ -8,6 +8,7 @@
 #include "editor/links/strings.h"
 #include "editor/view/caret.h"
 #include "editor/view/scrolling.h"
+#include "editor/view/view.h"
 #include "editor/window/gates.h"
 #include "report/design/run_report.h"
 #include "search/engine/results_window.h"
@@ -113,7 +114,8 @@ bool FollowHypertextLink() {
     if (anchor.link == 0 || !ConfirmSaveChanges()) return false;
     const LinkRecord* link = doc.links->Find(anchor.link);
     if (!link) return true;
-    JumpCaretTo(CaretPosition());  // ends any selection
+    DeselectItem();
+    InvalidateDocumentView();
     PushHistoryEntry(anchor.text);
     return Follow(*link);
 }
