@@ -32,6 +32,16 @@ Window TopDialog();  // the modal one on top, else the newest modeless one; a me
 // In the top dialog, else in a tool window, else in the frame.
 Window FindControlOnScreen(int id);
 
+// The standard controls with an id that the user can work now: the modal dialog's, else those of all windows.
+struct UsableControl {
+    Window window;
+    Node::Kind kind;
+};
+std::vector<UsableControl> UsableControls();
+
+// The ids in the frame's menu bar, greyed or not.
+std::vector<int> MenuCommands();
+
 std::optional<std::string> BoxText();
 std::optional<std::vector<std::string>> RowsOf(Window control);  // nothing unless it is a list
 std::string DescribeScreen();

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <cstdlib>
 #include <fstream>
@@ -33,15 +35,28 @@ Window Innermost(Window holder, int id) {
     return inner ? inner : found;
 }
 
-void DescribeControls(const WindowRecord& holder, std::string& into) {
+void CollectShownControls(const WindowRecord& holder, std::vector<RecordPtr>& into) {
     for (const Window child : holder.children) {
         const RecordPtr record = FindRecord(child);
         if (record->IsTopLevel() || !IsWindowVisible(child)) continue;
-        if (record->control && record->id != 0) {
-            into += fmt::format("    {} \"{}\"{}\n", record->id, ToUtf8(GetText(child)),
-                                IsWindowEnabled(child) ? "" : " (greyed)");
-        }
-        DescribeControls(*record, into);
+        if (record->control && record->id != 0) into.push_back(record);
+        CollectShownControls(*record, into);
+    }
+}
+
+void DescribeControls(const WindowRecord& holder, std::string& into) {
+    std::vector<RecordPtr> controls;
+    CollectShownControls(holder, controls);
+    for (const RecordPtr& control : controls) {
+        into += fmt::format("    {} \"{}\"{}\n", control->id, ToUtf8(GetText(control->handle)),
+                            IsWindowEnabled(control->handle) ? "" : " (greyed)");
+    }
+}
+
+void CollectCommands(const QWidget& menu, std::vector<int>& into) {
+    for (const QAction* action : menu.actions()) {
+        if (action->menu()) CollectCommands(*action->menu(), into);
+        else if (action->data().isValid()) into.push_back(action->data().toInt());
     }
 }
 
@@ -115,6 +130,25 @@ Window FindControlOnScreen(int id) {
         }
     }
     return {};
+}
+
+std::vector<UsableControl> UsableControls() {
+    std::vector<RecordPtr> shown;
+    for (const RecordPtr& top : TopLevelRecords()) {
+        if (top->outer->isVisible() && top->TakesInput() && !top->independent) CollectShownControls(*top, shown);
+    }
+    std::vector<UsableControl> usable;
+    for (const RecordPtr& control : shown) {
+        if (IsWindowEnabled(control->handle)) usable.push_back({control->handle, control->control->node.kind});
+    }
+    return usable;
+}
+
+std::vector<int> MenuCommands() {
+    std::vector<int> commands;
+    const RecordPtr frame = FindRecord(Frame());
+    if (const auto* bar = frame ? frame->outer->findChild<QMenuBar*>() : nullptr) CollectCommands(*bar, commands);
+    return commands;
 }
 
 std::optional<std::string> BoxText() {

@@ -29,7 +29,7 @@ class TextLabel : public QLabel {
     TextLabel(const Node& node, QWidget* parent) : QLabel(parent), node_(node) {}
 
     QSize sizeHint() const override {
-        const int least = CharsWidth(*this, node_.chars) + contentsMargins().left() + contentsMargins().right();
+        const int least = CharsWidth(*this, node_.chars) + 2 * (frameWidth() + std::max(indent(), 0));
         if (node_.Has(Node::kSunken)) return {node_.chars > 0 || node_.text.empty() ? least : textWidth_, QLabel::sizeHint().height()};
         if (!wordWrap()) return QLabel::sizeHint().expandedTo({least, 0});
         const int width = std::max(CharsWidth(*this, WrapChars()), QLabel::minimumSizeHint().width());
@@ -121,8 +121,7 @@ QWidget* MakeLabel(Control& control, QWidget* container) {
     }
     if (node.Has(Node::kSunken)) {
         label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        label->setContentsMargins(kPanePadding, 1, kPanePadding, 1);
-        label->setIndent(0);
+        label->setIndent(kPanePadding);
     }
     if (node.lines > 0) label->setMinimumHeight(node.lines * label->fontMetrics().lineSpacing());
     SetLabelText(control, ToQt(node.text));
