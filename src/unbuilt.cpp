@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "shell/commands.h"
-#include "transfer/export/export_file.h"
 
 bool IsCommandBuilt(int command) {
     using namespace cmd;
@@ -13,9 +12,6 @@ bool IsCommandBuilt(int command) {
     constexpr int kUnbuilt[] = {
 
 
-        // Export
-
-        kExportCurrent, kExportFile, kExportTagged, kExportSelected, kExportReport,
 
 
     };
@@ -28,8 +24,5 @@ bool IsCommandBuilt(int command) {
 
 // ---- Export
 
-void ExportFile(std::string_view) {}
-void ExportSelectedDocuments() {}
-void ExportReport() {}
 
 

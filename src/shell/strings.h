@@ -13,9 +13,6 @@ constexpr char kLogStarted[] = "Kavrel for Windows started";
 constexpr char kLogStopped[] = "Kavrel for Windows stopped";
 
 // ---- Export
-constexpr char kExportCurrentCaption[] = "Export - Current Document";
-constexpr char kExportFileCaption[] = "Export - Entire File";
-constexpr char kExportTaggedCaption[] = "Export - Tagged Document";
 
 // ---- Documents
 constexpr char kDocumentAdded[] = "Document added";

@@ -11,17 +11,17 @@ namespace {
 
 constexpr size_t kCapacity = 250'000;
 
-void ReportWriteFailure() {
-    fDiskFull = LastFileError() == FileError::kDiskFull;
+}  // namespace
+
+bool ReportExportFailure() {
+    const bool diskFull = LastFileError() == FileError::kDiskFull;
     fUserCancel = true;
     WarningBeep();
     const std::string text =
-        fDiskFull ? strings::kInsufficientDiskSpace : fmt::format(strings::kWriteError, PathText(szExportPath));
+        diskFull ? strings::kInsufficientDiskSpace : fmt::format(strings::kWriteError, PathText(szExportPath));
     MessageBox(hDlgTransfer, text, strings::kErrorCaption, MB_ICONEXCLAMATION);
-    PostCommand(hDlgTransfer, IDCANCEL);
+    return false;
 }
-
-}  // namespace
 
 void TransferBuffer::Append(std::string_view bytes) {
     if (fUserCancel) return;
@@ -30,7 +30,7 @@ void TransferBuffer::Append(std::string_view bytes) {
 }
 
 bool TransferBuffer::Flush() {
-    if (!held_.empty() && !file_.WriteAt(position_, held_)) ReportWriteFailure();
+    if (!held_.empty() && !file_.WriteAt(position_, held_)) failed_ = !ReportExportFailure();
     position_ += held_.size();
     held_.clear();
     return !fUserCancel;

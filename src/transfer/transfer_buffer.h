@@ -16,11 +16,17 @@ class TransferBuffer {
     void Append(std::string_view bytes);
 
     // Writes what is held; the owner does so at its end. A write that fails, here or under Append, is reported and
-    // cancels the transfer: it sets fUserCancel, and fDiskFull when there was no room. False when cancelled.
+    // cancels the transfer: it sets fUserCancel. False when cancelled.
     bool Flush();
+
+    bool HasFailed() const { return failed_; }
 
   private:
     File file_;
     uint64_t position_;
     std::string held_;
+    bool failed_ = false;
 };
+
+// Tells the user why the last call on the export's target failed, and cancels the transfer. Always false.
+bool ReportExportFailure();

@@ -76,7 +76,7 @@ const Command kCommands[] = {
     {cmd::kExportCurrent, kPassesGate, ExportCurrentDocument},
     {cmd::kExportFile, kPassesGate, ExportEntireFile},
     {cmd::kExportTagged, kPassesGate, ExportTaggedDocument},
-    {cmd::kExportSelected, kPassesGate, ExportSelection},
+    {cmd::kExportSelected, kPassesGate, ExportSelectedDocuments},
     {cmd::kExportReport, kPassesGate, ExportReport},
     {cmd::kIndex, kOnlyDocument, BuildWordIndex},
     {cmd::kPack, kChangesFile | kLeavesDocument, Pack},

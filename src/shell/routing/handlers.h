@@ -8,10 +8,6 @@ namespace handlers {
 // ---- file_handlers.cpp
 void Save();
 void Import();
-void ExportCurrentDocument();
-void ExportEntireFile();
-void ExportTaggedDocument();
-void ExportSelection();
 void Pack();
 
 // ---- document_handlers.cpp

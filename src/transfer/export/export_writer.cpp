@@ -1,0 +1,179 @@
+#include "transfer/export/export_writer.h"
+
+#include "base/charset.h"
+#include "base/scoped.h"
+#include "editor/view/selection.h"
+#include "search/engine/output_area.h"
+#include "search/engine/request.h"
+#include "search/engine/scan.h"
+#include "store/file/chains.h"
+#include "store/lines/line_store.h"
+#include "store/lines/load_document.h"
+#include "transfer/import/delimiter.h"
+#include "transfer/rtf/export_rtf.h"
+#include "transfer/saved_view.h"
+#include "transfer/transfer_state.h"
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kDosDocumentEnd{"\0\0", 2};
+constexpr std::string_view kRtfPageBreak = "\\page ";
+constexpr std::string_view kRtfParagraphEnd = "\\par ";
+constexpr size_t kSeparatorLineLength = 72;
+
+// A soft line end is no line end.
+void AppendLine(std::string& text, const LineView& line) {
+    const size_t start = text.size();
+    text += line.text;
+    std::replace(text.begin() + start, text.end(), kItemAnchor, ' ');
+    if (!(line.format.flags & kSoftWrap)) text += kLineEnd;
+}
+
+class ExportWriter {
+  public:
+    ExportWriter(FormatIndex format, TransferBuffer& output) : format_(format), output_(output) {
+        if (!IsRtf()) return;
+        fonts_ = BuildRtfFontTable();
+        output_.Append(WriteRtfHeader(fonts_, RtfPurpose::kExport));
+    }
+
+    void WriteShownDocument() {
+        if (IsRtf()) {
+            if (count_ > 0 && !HasDelimiter()) output_.Append(kRtfParagraphEnd);
+            output_.Append(WriteRtfRange(fonts_, {{}, DocumentEnd()}, RtfPurpose::kExport));
+        } else {
+            std::string text;
+            for (int index = 0; index <= doc.wLastLine; ++index) AppendLine(text, ViewLine(index));
+            WriteParagraphs(text);
+        }
+        WriteDelimiter();
+        EndAnswer();
+    }
+
+    // The document whose first record is current. Plain text has no need of the line store.
+    void ExportDelimitedDocument() {
+        doc.lDocStartAddr = doc.lCurRecAddr;
+        if (IsRtf()) {
+            LoadDocumentIntoView();
+            return WriteShownDocument();
+        }
+        std::string text;
+        LineDecoder decoder = MakeLineDecoder();
+        for (const RecordLine& line : ReadDocumentLines(doc.lDocStartAddr)) AppendLine(text, decoder.Decode(line));
+        WriteParagraphs(text);
+        WriteDelimiter();
+        EndAnswer();
+    }
+
+    void WriteOutputArea() {
+        for (const std::string& row : OutputAreaRows()) WriteText(row + std::string(kLineEnd));
+        WriteOutputSeparator();
+        EndAnswer();
+    }
+
+    void Finish() {
+        if (IsRtf()) output_.Append("}");
+        ShowTransferCount(count_);
+    }
+
+  private:
+    bool IsRtf() const { return format_ == FormatIndex::kRtf; }
+
+    bool HasDelimiter() const {
+        return delimiter_.kind != DocumentDelimiter::kNone && delimiter_.kind != DocumentDelimiter::kLineCount;
+    }
+
+    void WriteText(std::string_view text) {
+        output_.Append(IsRtf() ? WriteRtfText(text) : format_ == FormatIndex::kDosText ? AnsiToOem(text) : ToUtf8(text));
+    }
+
+    // The last line of a document ends, even when it is marked as wrapped.
+    void WriteParagraphs(std::string& text) {
+        if (!text.ends_with(kLineEnd)) text += kLineEnd;
+        WriteText(text);
+    }
+
+    void WritePageBreak() { output_.Append(IsRtf() ? kRtfPageBreak : "\f"); }
+
+    void WriteDelimiter() {
+        if (!HasDelimiter()) return;
+        if (delimiter_.kind == DocumentDelimiter::kPageBreak) return WritePageBreak();
+        if (IsRtf()) output_.Append(kRtfParagraphEnd);  // the last line's own
+        WriteText(delimiter_.kind == DocumentDelimiter::kString ? delimiter_.text : kLineEnd);
+    }
+
+    void WriteOutputSeparator() {
+        const bool byCharacter = doc.header.bSkipLines == header::kSeparateByCharacter;
+        const char character = doc.header.bLineChar;
+        if (byCharacter && character == header::kPageBreakSeparator) return WritePageBreak();
+        if (IsTableFormat(format_)) return;
+        if (byCharacter && character >= ' ') WriteText(std::string(kSeparatorLineLength, character).append(kLineEnd));
+        for (int line = 0; !byCharacter && line < doc.header.bSkipLines; ++line) WriteText(kLineEnd);
+    }
+
+    void EndAnswer() {
+        if (format_ == FormatIndex::kDosText) output_.Append(kDosDocumentEnd);
+        ++count_;
+        if (IsPumpDue()) ShowTransferCount(count_);
+    }
+
+    const FormatIndex format_;
+    TransferBuffer& output_;
+    const DocumentDelimiter delimiter_ = ReadDocumentDelimiter();
+    RtfFontMap fonts_;
+    int64_t count_ = 0;
+};
+
+// Each field gives one value, whether the document has it once, often or not at all.
+std::string WithFields(std::string request, const std::vector<std::string>& fields) {
+    if (request == kEveryDocumentRequest) request.clear();
+    for (const std::string& field : fields) request += " {OPT} " + field;
+    return request;
+}
+
+ExportMode ModeOf(FormatIndex format) {
+    if (!IsTableFormat(format)) return ExportMode::kGrid;
+    return format == FormatIndex::kCommaSeparated ? ExportMode::kComma : ExportMode::kTab;
+}
+
+void WriteAnswers(ExportWriter& writer, FormatIndex format, const std::vector<std::string>& fields) {
+    const bool table = IsTableFormat(format);
+    FileHeader& options = doc.header;
+    const ScopedValue request(pRequestText, table ? WithFields(pRequestText, fields) : pRequestText);
+    const ScopedValue mode(bExportMode, ModeOf(format));
+    const ScopedValue occurrences(options.fAllOccurrences, options.fAllOccurrences && !table);
+    const ScopedValue names(options.bFieldNames, options.bFieldNames && !table);
+    const ScopedValue image(options.fImageOutput, options.fImageOutput && !table);
+    const OnExit endRun(CloseWorkFiles);
+
+    if (!PrepareRequest()) fUserCancel = true;
+    if (fUserCancel || !StartDocumentScan()) return;
+    for (ScanAnswer answer; !fUserCancel && (answer = NextMatchingDocument()) != ScanAnswer::kEnd;) {
+        if (answer == ScanAnswer::kOutput) writer.WriteOutputArea();
+        else writer.ExportDelimitedDocument();
+    }
+    if (HasSortFailed()) fUserCancel = true;
+}
+
+}  // namespace
+
+void ExportDocuments(const ExportJob& job, FormatIndex format, TransferBuffer& output) {
+    ExportWriter writer(format, output);
+    // A new document is only in its window, and so is a report's output unless it is very long.
+    const bool stored = !doc.fEntryFormShown && !doc.fEntryFormEdit && !doc.fDocChanged;
+    if (!stored && (job.scope == ExportScope::kCurrent || job.scope == ExportScope::kReport)) {
+        writer.WriteShownDocument();
+        return writer.Finish();
+    }
+    const SavedView view;
+    doc.fEntryFormShown = false;
+    if (job.scope == ExportScope::kCurrent || job.scope == ExportScope::kTagged) {
+        GoToDocumentAddress(job.scope == ExportScope::kTagged ? doc.header.taggedDocument : doc.lDocStartAddr);
+        writer.ExportDelimitedDocument();
+    } else {
+        WriteAnswers(writer, format, job.fields);
+    }
+    writer.Finish();
+    view.Restore();
+}

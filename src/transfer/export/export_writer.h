@@ -1,0 +1,8 @@
+#pragma once
+
+#include "transfer/export/export_job.h"
+#include "transfer/transfer_buffer.h"
+
+// Writes what the job takes as text, DOS text, RTF or a table of its fields, whichever `format` says, and counts it in
+// the progress dialog. It ends early when fUserCancel is set. The window shows its document again afterwards.
+void ExportDocuments(const ExportJob& job, FormatIndex format, TransferBuffer& output);
