@@ -13,9 +13,9 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${KAVREL_BIN})
 set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 
 # Document text is unsigned bytes, hence -funsigned-char. Designated initialisers leave fields at their defaults on
-# purpose, and GCC 12's -Wrestrict misfires inside std::string.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>
-                    -funsigned-char -fno-semantic-interposition)
+# purpose, and two of GCC 12's warnings misfire inside std::string.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -funsigned-char -fno-semantic-interposition
+                    "$<$<CXX_COMPILER_ID:GNU>:-Wno-restrict;-Wno-stringop-overflow>")
 include_directories(${PROJECT_SOURCE_DIR}/src)
 
 find_program(CCACHE ccache)

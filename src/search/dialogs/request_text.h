@@ -45,7 +45,7 @@ std::string FormatOperand(const Operand& operand);
 
 constexpr std::string_view kLess = " <  ", kAtMost = " <= ", kEqual = " =  ", kAtLeast = " >= ", kGreater = " >  ",
                            kUnequal = " <> ";
-constexpr std::array kComparisons{kLess, kAtMost, kEqual, kAtLeast, kGreater, kUnequal};
+inline constexpr std::array kComparisons{kLess, kAtMost, kEqual, kAtLeast, kGreater, kUnequal};
 
 // ---- Reading. Each takes what it has read off the front of `text`.
 
