@@ -15,7 +15,6 @@
 #include "shell/routing/command_table.h"
 #include "store/file/locks.h"
 #include "store/lines/document_state.h"
-#include "unbuilt.h"
 
 namespace {
 
@@ -89,7 +88,6 @@ Result RouteCommand(const Message& message) {
 }
 
 bool IsCommandAllowed(int id) {
-    if (!IsCommandBuilt(id)) return false;
     const Command* command = FindCommand(id);
     if (!command || command->Has(kWithoutDocument)) return true;
     if (!hwndCurDoc) return false;
