@@ -17,6 +17,7 @@
 #include "store/file/document_file.h"
 #include "store/file/header_update.h"
 #include "store/file/locks.h"
+#include "store/index/word_index.h"
 #include "store/lines/document_reset.h"
 #include "store/lines/line_store.h"
 
@@ -50,8 +51,10 @@ void Activate(Window window) {
 void CloseFile() {
     if (fMultiUser) StopChangeTimers();
     if (doc.hDocFile && !doc.fUntitledFile && !doc.fReadOnly && doc.header.nextFree > kFileHeaderSize) {
-        WritePageHeaderFooter();
-        ChangeFileHeader([](FileHeader&) {});  // stores the settings that were changed in memory
+        KeepWordIndexAcross([] {
+            WritePageHeaderFooter();
+            ChangeFileHeader([](FileHeader&) {});  // stores the settings that were changed in memory
+        });
     }
     CloseDocumentFile();
     if (doc.fUntitledFile) RemoveFile(doc.szDocPath);

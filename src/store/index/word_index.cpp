@@ -147,6 +147,16 @@ std::optional<std::vector<FileAddress>> FindIndexedDocuments(std::string_view wo
     return documents;
 }
 
+void KeepWordIndexAcross(void (*write)()) {
+    const File tree = kTreeFile.Open(), data = File::Open(kDataFile.path(), Access::kReadWrite);
+    const bool keep = !doc.fSharedOpen && tree && data && IsUpToDate(tree, data);
+    write();
+    const std::optional<FileInfo> state = GetFileInfo(doc.szDocPath);
+    if (!keep || !state) return;
+    const std::string stamp = FormatStamp(*state, tree.Size());
+    std::ignore = data.WriteAt(data.Size() - stamp.size(), stamp);  // at worst, searches scan
+}
+
 void DeleteWordIndex() {
     for (const IndexFile& file : {kTreeFile, kDataFile})
         if (file.MayBeReplaced()) RemoveFile(file.path());
