@@ -20,7 +20,6 @@ constexpr int kRetrieveBar = 30000;
 
 // The dialogs of all the export commands.
 constexpr int kExport = 1900;
-constexpr int kLinkOptions = 6725;
 constexpr int kDialSetup = 6750;
 constexpr int kPromptDialog = 14200;
 constexpr int kWordDialog = 16500;

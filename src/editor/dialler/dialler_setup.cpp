@@ -10,7 +10,6 @@
 
 namespace {
 
-
 // clang-format off
 enum Control {
     kCom1 = 102, kCom2, kCom3, kCom4, kTone = 107, kPulse, kEntry, kMoveToTop, kAdd, kReplace, kCodes, kDelete,

@@ -3,8 +3,8 @@
 #include "editor/ocr/strings.h"
 #include "platform/ocr_conversation.h"
 #include "platform/profile.h"
-#include "shell/dialog_kit.h"
 #include "shell/commands.h"
+#include "shell/dialog_kit.h"
 #include "shell/frame.h"
 #include "shell/settings.h"
 

@@ -54,7 +54,7 @@ const PageContexts kPages[] = {
                        {kFirstBackgroundColor, kLastBackgroundColor}, kSingleSpacing, kOneAndHalfSpacing, kDoubleSpacing,
                        {kLeftTab, kDecimalTab}, kTabs, kIndents}},
     {"objects.md", {kPasteLink, kPasteSpecial, kInsertObject, kLinks, {kObject, kLastObjectVerb}}},
-    {"links.md", {kSetBookmark, kViewBookmark, kSetLink, kFollowLink, kBacktrack, kHistory, help::kLinkOptions, kDial, help::kDialSetup}},
+    {"links.md", {kSetBookmark, kViewBookmark, kSetLink, kFollowLink, kBacktrack, kHistory, kDial, help::kDialSetup}},
     {"spelling.md", {kSpelling, kAutoSpell, kSpellingHelp, kMoveSpellDialog}},
     {"searching.md", {help::kCommandLine, help::kRetrieveBar, Title(kActions), kBooleanSearch, kSearchInField,
                       kNumericSearch, kProximitySearch, kSingleRangeDate, kDualRangeDate, kDateComparison,
