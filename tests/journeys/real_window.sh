@@ -1,20 +1,9 @@
 # The shipped program, in a real window under a window manager, takes real keys; a second start only wakes the first.
 
 if [[ -z ${DISPLAY:-} ]]; then exec xvfb-run -a bash -eu "$0"; fi
-trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
+source "$SOURCE/tests/support/desktop.sh"
+start_desktop
 
-# Waits until the window with the focus has such a title.
-await() {
-    for _ in $(seq 600); do
-        [[ $(xdotool getactivewindow getwindowname 2>/dev/null) == $1 ]] && return
-        sleep 0.1
-    done
-    echo "no window titled $1" >&2
-    return 1
-}
-
-openbox >/dev/null 2>&1 &
-until xdotool get_desktop >/dev/null 2>&1; do sleep 0.1; done
 kavrel &
 program=$!
 
