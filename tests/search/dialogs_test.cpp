@@ -3,7 +3,7 @@
 #include "search/dialogs/multiple_request.h"
 #include "search/dialogs/sort_dialog.h"
 #include "search/engine/retrieve_bar.h"
-#include "searched_file.h"
+#include "support/searched_file.h"
 #include "shell/bars/status_line.h"
 #include "shell/frame.h"
 #include "shell/settings.h"

@@ -1,6 +1,6 @@
 #include "base/text.h"
 #include "report/output/line_formatter.h"
-#include "searched_file.h"
+#include "support/searched_file.h"
 #include "store/lines/attribute_runs.h"
 #include "store/lines/document_state.h"
 

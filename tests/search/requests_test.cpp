@@ -8,7 +8,7 @@
 #include "search/engine/request.h"
 #include "search/engine/scan.h"
 #include "search/engine/today.h"
-#include "searched_file.h"
+#include "support/searched_file.h"
 #include "store/lines/line_store.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "search/engine/scan.h"
 #include "search/engine/search_run.h"
 #include "search/sort/document_sorter.h"
-#include "searched_file.h"
+#include "support/searched_file.h"
 #include "shell/settings.h"
 #include "store/lines/document_state.h"
 

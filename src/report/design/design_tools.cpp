@@ -121,7 +121,9 @@ void InsertReportCode() {
     const auto [index, column] = ClampToDocument(CaretPosition());
     const WorkingLine old = ViewLine(index).Copy();
     const int length = std::min<int>(szReportCode.size(), kMaxLineLength - column);
-    const int rest = fInsertMode ? column : std::min(column + length, old.Length());
+    int rest = fInsertMode ? column : std::min(column + length, old.Length());
+    // A click beyond the text may leave a blank behind the caret, which would join the next line to this one.
+    if (!(old.format.flags & kSoftWrap) && old.text.find_first_not_of(' ', rest) == old.text.npos) rest = old.Length();
 
     WorkingLine line = HeadOf(old, column);
     InsertText(line, column, szReportCode.substr(0, length));

@@ -1,4 +1,4 @@
-#include "searched_file.h"
+#include "support/searched_file.h"
 
 #include <fmt/format.h>
 
