@@ -24,7 +24,7 @@ class ReportDialogs : public SearchedFile {
     static ReportDocument Report(std::string_view name) { return ReadReport(FindReportAddress(name)); }
 };
 
-constexpr char kSortByName[] = "expect dialog \"Sort\"\nset 344 Name[\npress 354\npress 1\n";
+constexpr char kSortByName[] = "contains dialog Sort\nset 344 Name[\npress 354\npress 1\n";
 
 TEST_F(ReportDialogs, TheManagerRenamesCopiesAndDeletes) {
     Drive(std::string(R"(command 7200
@@ -38,7 +38,7 @@ expect control 450 "Sales"
 press 453
 press 1
 )") + kSortByName + R"(expect rows 430 ["Other","Sales"]
-expect control 2 "Close"
+expect control 2 "&Close"
 set 430 Renamed
 press 445
 press 1

@@ -135,7 +135,7 @@ contains document Rome)");
 
 TEST_F(Reports, ALayoutWithoutFieldsIsReported) {
     Write("R", "only a title");
-    Drive("command 7100\npress 446\nexpect box \"Assure field character correct\"\npress 1");
+    Drive("command 7100\npress 446\nexpect box \"Assure field character correct\"\npress 1\npress 1");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Runs the requests of the manual's tables on the manual's sample documents.
 
 #include "base/text.h"
-#include "searched_file.h"
+#include "support/searched_file.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "search/dialogs/sort_dialog.h"
 #include "shell/bars/status_line.h"
 #include "shell/dialog_kit.h"
+#include "shell/help.h"
 #include "store/lines/document_state.h"
 
 namespace reports {
@@ -35,7 +36,7 @@ bool RPT_SAVEMSGPROC(Window dialog, const Message& message, ReportDraft& draft) 
         draft.isCopy = IsChecked(dialog, kCopy);
         EndDialog(dialog, 1);
     } else {
-        return HandleCancelAndHelp(dialog, message, kHelp, kHelp);
+        return HandleCancelAndHelp(dialog, message, help::kReportName, kHelp);
     }
     return true;
 }
@@ -135,6 +136,7 @@ void ChangeTypedReport(Window dialog, ReportChange change, ReportDraft& draft) {
     draft.source = FindReportAddress(doc.szReportName);
     const auto ask = [&](Window window, const Message& message) { return RPT_SAVEMSGPROC(window, message, draft); };
     if (listed || draft.source == 0 || DialogBox(kRenameOrCopy, dialog, ask)) change(dialog, draft);
+    else if (change == EditLayout) EndDialog(dialog, Choice::kCancel);
 }
 
 void DeleteTypedReport(Window dialog) {

@@ -96,9 +96,11 @@ void CopyReportOptions(const FileHeader& from, FileHeader& to) {
 
 }  // namespace
 
-ReportScope::ReportScope() : window_(hwndCurDoc), before_(doc.header) {}
+ReportScope::ReportScope() : window_(hwndCurDoc), before_(doc.header), paraLeft_(bParaLeft), paraRight_(bParaRight) {}
 
 ReportScope::~ReportScope() {
+    bParaLeft = paraLeft_;
+    bParaRight = paraRight_;
     DocumentWindowState* state = FindDocumentState(window_);
     if (!state) return;
     CopyReportOptions(before_, state->header);

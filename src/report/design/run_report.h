@@ -23,6 +23,7 @@ class ReportScope {
   private:
     Window window_;
     FileHeader before_;
+    uint8_t paraLeft_, paraRight_;
 };
 
 // Makes pRequestText, doc.headerLines, doc.footerLines, the file's options and the output format those of the report
