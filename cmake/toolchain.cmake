@@ -13,14 +13,16 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${KAVREL_BIN})
 set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 
 # Document text is unsigned bytes, hence -funsigned-char. Designated initialisers leave fields at their defaults on
-# purpose, and two of GCC 12's warnings misfire inside std::string.
+# purpose, and four of GCC 12's warnings misfire inside std::string.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -funsigned-char -fno-semantic-interposition
-                    "$<$<CXX_COMPILER_ID:GNU>:-Wno-restrict;-Wno-stringop-overflow>")
+                    "$<$<CXX_COMPILER_ID:GNU>:-Wno-restrict;-Wno-stringop-overflow;-Wno-stringop-overread;-Wno-array-bounds>")
 include_directories(${PROJECT_SOURCE_DIR}/src)
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
+    # Paths below the source tree are hashed relative to it, so that checkouts in other folders share the cache.
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros
+        CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} ${CCACHE})
     add_compile_options("$<IF:$<CXX_COMPILER_ID:GNU>,-fpch-preprocess,SHELL:-Xclang -fno-pch-timestamp>")
 endif()
 

@@ -80,8 +80,8 @@ SerialPort::SerialPort(const std::string& name) : body_(std::make_unique<Body>()
 SerialPort::~SerialPort() {
     if (!body_->device) return;
     tcdrain(body_->device.get());
-    const int signals = TIOCM_DTR | TIOCM_RTS;
-    ioctl(body_->device.get(), TIOCMBIC, &signals);
+    const int modemLines = TIOCM_DTR | TIOCM_RTS;
+    ioctl(body_->device.get(), TIOCMBIC, &modemLines);
 }
 
 SerialPort::operator bool() const { return bool(body_->device); }
