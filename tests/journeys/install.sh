@@ -10,7 +10,8 @@ target="$HOME/my programs/kavrel"
 starter=$!
 await 'Kavrel Setup'
 "the disk/jumpstart"
-xdotool type "$target"$'\n'
+xdotool type "$target"
+xdotool key Return
 await Setup
 xdotool key Return
 wait $starter && exit 1 || test $? = 18
@@ -47,6 +48,8 @@ key Ctrl+Home
 key F7
 expect dialog "Spelling"
 press 2
+contains box Incorrect Words: 0
+press 1
 key F1
 contains control 8306 First steps
 END
