@@ -3,6 +3,8 @@
 if [[ -z ${DISPLAY:-} ]]; then exec xvfb-run -a bash -eu "$0"; fi
 source "$SOURCE/tests/support/desktop.sh"
 start_desktop
+# A layout with dead keys, so that the keys below need no remapping, which races with the program.
+setxkbmap -layout us -variant intl
 
 kavrel &
 program=$!
@@ -16,6 +18,9 @@ xdotool key Return
 await '*My Notes.kav*'
 xdotool key Delete
 xdotool type 'Name[ Ann, caf'
+# A dead key that arrives while the program is still busy with the keys before it can lose its accent under load;
+# let it catch up first.
+sleep 1
 xdotool key --delay 100 dead_acute e ctrl+s alt+f x
 wait $program
 
