@@ -23,6 +23,12 @@ command 7292
 contains box Save Letter:
 press 6
 command 7296
+press 2
+command 1700
+expect dialog "Print"
+expect checked 1059 false
+press 2
+command 7296
 press 103
 set 1152 direct
 press 1

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "editor/view/line_layout.h"
+#include "editor/view/selection.h"
 #include "report/print/header_text.h"
 #include "report/print/layout_areas.h"
 #include "report/print/pagination.h"
@@ -99,6 +100,26 @@ TEST_F(PageLayoutTest, LayoutAreasAreReplacedWithTheirMarkers) {
     SetLines({"only", "^Body"});
     SetLayoutArea(PageArea::kHeader, "");
     EXPECT_THAT(Lines(), ElementsAre(""));
+}
+
+// What is typed next must not land in the header.
+TEST_F(PageLayoutTest, CaretStaysWithItsTextWhenAnAreaIsReplaced) {
+    const auto caretText = [] { return std::string(ViewLine(CaretPosition().line).text); };
+    SetLines({"Name["});
+    MoveCaretTo({0, 2});
+    SetLayoutArea(PageArea::kHeader, "a\r\nb");
+    EXPECT_EQ(CaretPosition(), (TextPosition{3, 2}));
+    SetLayoutArea(PageArea::kFooter, "end");
+    SetLayoutArea(PageArea::kHeader, "c");
+    EXPECT_EQ(CaretPosition(), (TextPosition{2, 2}));
+
+    MoveCaretTo({0, 1});
+    SetLayoutArea(PageArea::kHeader, "d\r\ne");
+    EXPECT_EQ(caretText(), "Name[");
+    MoveCaretTo({5, 1});
+    SetLayoutArea(PageArea::kFooter, "");
+    EXPECT_THAT(Lines(), ElementsAre("d", "e", "^Body", "Name["));
+    EXPECT_EQ(caretText(), "Name[");
 }
 
 TEST_F(PageLayoutTest, BodyLiesBetweenMarginsAndHeader) {

@@ -74,4 +74,29 @@ TEST_F(PrintReportsTest, ReportHeaderDoesNotOutliveItsReport) {
     EXPECT_THAT(PagesOf("note"), testing::ElementsAre(AllOf(HasSubstr("Name[Person1]"), Not(HasSubstr("Everybody")))));
 }
 
+// Each document is numbered from 1, and counts its own pages.
+TEST_F(PrintReportsTest, SelectedDocumentsCountTheirOwnPages) {
+    LockLine(0)->text = "common short";
+    doc.fDocChanged = true;
+    ASSERT_TRUE(SaveCurrentDocument());
+    ResetDocument();
+    LockLine(0)->text = "common long";
+    for (int line = 1; line < 150; ++line) {
+        ++doc.wLastLine;
+        AppendLine(WorkingLine{.text = fmt::format("line {}", line), .format = NewLineFormat()});
+    }
+    doc.fDocChanged = true;
+    ASSERT_TRUE(SaveCurrentDocument());
+    doc.header.useFilePageSettings = true;
+    doc.hHeaderTextFile = "Sheet ^P of ^N";
+
+    Drive(
+        "command 1700\npress 1057\npress 1\nset 1152 both\npress 1\npress 432\nset 301 common\n"
+        "press 1\npress 1");
+    const std::vector<std::string> pages = PagesOf("both");
+    ASSERT_EQ(pages.size(), 4u);
+    EXPECT_THAT(pages[0], AllOf(HasSubstr("Sheet 1 of 1"), HasSubstr("common short")));
+    for (int page = 1; page <= 3; ++page) EXPECT_THAT(pages[page], HasSubstr(fmt::format("Sheet {} of 3", page)));
+}
+
 }  // namespace

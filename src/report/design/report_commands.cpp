@@ -52,13 +52,16 @@ bool BeginCommand() {
     return false;
 }
 
-// False when the user cancelled the Command String box.
+// False when the user cancelled the Command String box. Printing shows the first document only once it has printed, so
+// that a print that fails or is cancelled leaves the user where they were.
 bool RunChosenReport(Choice::Action action) {
-    ShowFirstDocument();
     ShowStatus(strings::kReportOutput);
-    if (action == Choice::kRun) return RunReport();
-    PrintNamedReport();
-    return true;
+    if (action == Choice::kPrint) {
+        PrintNamedReport();
+        return true;
+    }
+    ShowFirstDocument();
+    return RunReport();
 }
 
 // Does what the dialog of a design command ended with.

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "editor/input/line_edits.h"
+#include "editor/view/selection.h"
 #include "report/print/header_text.h"
 #include "store/lines/line_store.h"
 
@@ -34,6 +35,14 @@ std::vector<std::string_view> LinesWithMarker(PageArea area, std::string_view te
     return lines;
 }
 
+// The caret stays with its text. From a line that is replaced it goes to the line behind the new ones.
+TextPosition CaretAfterReplacing(const LineRange& old, int added) {
+    TextPosition caret = CaretPosition();
+    if (caret.line >= old.end) caret.line += added - (old.end - old.first);
+    else if (caret.line >= old.first) caret = {old.first + added, 0};
+    return caret;
+}
+
 }  // namespace
 
 std::string GetLayoutArea(PageArea area) {
@@ -52,6 +61,7 @@ bool SetLayoutArea(PageArea area, std::string_view text) {
     const LineRange old = FindArea(area);
     const std::vector<std::string_view> lines = LinesWithMarker(area, text);
     if (doc.wLastLine + std::ssize(lines) >= kMaxLines) return false;
+    const TextPosition caret = CaretAfterReplacing(old, static_cast<int>(lines.size()));
 
     int next = old.end;
     for (const std::string_view line : lines) AddLine(next++, {.text = std::string(line), .format = NewLineFormat()});
@@ -61,7 +71,7 @@ bool SetLayoutArea(PageArea area, std::string_view text) {
         doc.wLastLine = 0;
         AppendLine();
     }
-    MoveCaretTo(ClampToDocument(CaretPosition()));
+    MoveCaretTo(ClampToDocument(caret));
     doc.wTopLine = std::min(doc.wTopLine, doc.wLastLine);
     return true;
 }
