@@ -8,8 +8,8 @@
 #include "search/engine/request.h"
 #include "search/engine/scan.h"
 #include "search/engine/today.h"
-#include "support/searched_file.h"
 #include "store/lines/line_store.h"
+#include "support/searched_file.h"
 
 namespace {
 
