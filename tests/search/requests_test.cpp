@@ -8,8 +8,8 @@
 #include "search/engine/request.h"
 #include "search/engine/scan.h"
 #include "search/engine/today.h"
-#include "support/searched_file.h"
 #include "store/lines/line_store.h"
+#include "support/searched_file.h"
 
 namespace {
 
@@ -124,7 +124,8 @@ TEST_F(Requests, Sort) {
                    {"{SORT :L City[ :DF }", "Di Cy Ann Bob"},
                    {"{SORT :C Due[}", "Bob Di Ann"},
                    {"{SORT :C Paid[}", "Ann"},
-                   {"Boston {SORT :DF} budget", "Bob Ann"}});
+                   {"Boston {SORT :DF} budget", "Bob Ann"},
+                   {"{SOMETHING City[}", "Di Ann Cy Bob"}});
     ExpectResults({{"{SORT :R4 Qty[} {NUM} State[", "1 NY\n2 NY\n3 MA\n4 MA\n"}});
 }
 
@@ -143,6 +144,7 @@ TEST_F(Requests, WriteFieldsAndArithmetic) {
                    {"{FIE :} {SHOW :[ 10:}", "00 pm\n"}});
     EXPECT_EQ(Results("{DATE :L}"), FormatTodayDate('L') + "\n");
     EXPECT_EQ(Results("{LIN =} Di Qty["), "1\n" + std::string(72, '=') + "\n");
+    EXPECT_EQ(Results("{LINE} Di Qty["), "1\n" + std::string(72, '\xC4') + "\n");
 }
 
 TEST_F(Requests, CountAndTotal) {
@@ -207,6 +209,10 @@ TEST_F(Requests, MalformedOnesChangeNothing) {
          std::initializer_list<Case>{{"* {DELETE} {XYZ} a", "Command error at: XYZ} a"},
                                      {"a -> b {SKIP 100}", "Command error at: SKIP 100}"},
                                      {"{MAR 10 10}", "Command error at: MAR 10 10}"},
+                                     {"{EXTRA} a", "Command error at: EXTRA} a"},
+                                     {"{FX}", "Command error at: FX}"},
+                                     {"{MO}", "Command error at: MO}"},
+                                     {"Ann {TOP} x", "Command error at: TOP} x"},
                                      {"Due[ {TO} Paid[", "Command error at: TO} Paid["},
                                      {"Amount[ > {DELETE}", "Command error at: > {DELETE}"},
                                      {"{SORT :Q City[}", "Command error at: SORT :Q City[}"},
@@ -243,6 +249,17 @@ TEST_F(Requests, RandomOnesEndAndChangeNothing) {
             ASSERT_LT(answers, 100) << pRequestText;
     }
     EXPECT_EQ(Stored(), Unchanged());
+}
+
+TEST_F(SearchedFile, RepeatedFieldsGiveEveryValue) {
+    std::string text = "many";
+    for (int n = 1; n <= 25; ++n) text += fmt::format("\nTag[ {} ]", n);
+    Open({text});
+    std::string all;
+    for (int n = 1; n <= 25; ++n) all += fmt::format("{}\n", n);
+    EXPECT_EQ(Results("{SKI 0} Tag["), all);
+    EXPECT_EQ(Results("{SKI 0 SUM} Tag["), "325.00\n");
+    EXPECT_EQ(Results("{SKI 0 FIR} Tag[:"), "1\n\"Tag[\" 1.00\n");
 }
 
 TEST_F(Requests, ExportRows) {

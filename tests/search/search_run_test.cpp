@@ -8,9 +8,9 @@
 #include "search/engine/scan.h"
 #include "search/engine/search_run.h"
 #include "search/sort/document_sorter.h"
-#include "support/searched_file.h"
 #include "shell/settings.h"
 #include "store/lines/document_state.h"
+#include "support/searched_file.h"
 
 namespace {
 
@@ -94,8 +94,9 @@ TEST_F(SearchRun, LongOutputGoesOnInFurtherDocumentsAndCountsAreWide) {
     EXPECT_THAT(parts[2], testing::ContainsRegex("\n25000 *$"));
 }
 
+// The scans must outlast the interval at which long work lets messages through, even on a fast machine.
 TEST_F(SearchRun, CancelEndsItQuietly) {
-    Open(Numbered(100'000));
+    Open(Numbered(400'000));
     for (const char* request : {"nothing", "{TALLY}", "{SORT N[}"}) {
         Drive(fmt::format("search {}\nduring press 2\nexpect box null\ncontains document doc1 ", request));
         EXPECT_FALSE(hwndRetrieveBar) << request;

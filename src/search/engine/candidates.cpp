@@ -32,15 +32,16 @@ void Candidates::Start(const ParsedRequest& request) {
 }
 
 bool Candidates::Next(DocumentText& document) {
-    while (true) {
-        TickSearchProgress(number_);
-        if (fUserCancel) return false;
+    // The meter counts the document at hand, so that it is full when the last one is delivered.
+    while (!fUserCancel) {
         if (indexed_) SkipToNextIndexedDocument();
         const bool found = sorter_ ? NextSorted(document) : NextInChain(document);
         if (!found) return false;
         if (!sorter_ && (wantsDeleted_ || !document.deleted())) ++number_;
-        if (document.deleted() == wantsDeleted_) return true;
+        TickSearchProgress(number_);
+        if (!fUserCancel && document.deleted() == wantsDeleted_) return true;
     }
+    return false;
 }
 
 bool Candidates::NextInChain(DocumentText& document) {
