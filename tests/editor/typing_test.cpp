@@ -72,6 +72,16 @@ TEST_F(Typing, WhatWouldPassALimitChangesNothing) {
     }
 }
 
+// With no line left to wrap into, the text stays whole on its line.
+TEST_F(Typing, AFullDocumentTakesTextWithoutWrapping) {
+    const std::string words = "one two three four five six seven eight nine ten eleven twelve";
+    SetDocument(std::string(kMaxLines - 2, '\n') + words + "|\nlast");
+    Drive("type  thirteen\nkey Down\nkey End\ntype !");
+    EXPECT_EQ(doc.wLastLine, kMaxLines - 1);
+    EXPECT_EQ(ViewLine(kMaxLines - 2).text, words + " thirteen");
+    EXPECT_EQ(ViewLine(kMaxLines - 1).text, "last!");
+}
+
 TEST_F(Typing, APictureSurvivesJoinsAndGoesWithItsAnchor) {
     SetDocument("ab\n|cd");
     PasteBitmap(Bitmap(Size{20, 20}));
