@@ -22,7 +22,8 @@ TEST_F(Formatting, AttributesCoverTheSelectionOrTheNextCharacters) {
     SetDocument("abcd\nefgh\nijkl");
     SelectRange({0, 2}, {2, 1});
     Drive("key Ctrl+B\nexpect ticked 5252 true");
-    EXPECT_EQ(Attribute(0, RunCode::kBold) + Attribute(1, RunCode::kBold) + Attribute(2, RunCode::kBold), "001111111000");
+    EXPECT_EQ(Attribute(0, RunCode::kBold) + Attribute(1, RunCode::kBold) + Attribute(2, RunCode::kBold),
+              "001111111000");
     EXPECT_TRUE(ViewLine(1).runs.empty());
 
     SetDocument("a|b");
@@ -81,13 +82,16 @@ TEST_F(Formatting, TheIndentsDialogKeepsEverySixteenth) {
             EXPECT_EQ(ViewLine(0).format, before);
         }
     }
-    Drive("command 5600\nset 103 41\npress 1\ncontains box 40cm.\npress 1\nset 103 20\npress 1\ncontains box right indent\npress 1\npress 2");
+    Drive(
+        "command 5600\nset 103 41\npress 1\ncontains box 40cm.\npress 1\nset 103 20\npress 1\ncontains box right "
+        "indent\npress 1\npress 2");
 }
 
 TEST_F(Formatting, TheTabsDialogKeepsItsStopsInOrder) {
-    Drive("command 5550\nset 1201 0\npress 1207\ncontains box not a valid\npress 1\n"
-          "set 1201 1.5\npress 1205\npress 1207\nset 1201 0.312\npress 1203\npress 1207\nset 1201 1\npress 1207\n"
-          "press 1208\npress 1");
+    Drive(
+        "command 5550\nset 1201 0\npress 1207\ncontains box not a valid\npress 1\n"
+        "set 1201 1.5\npress 1205\npress 1207\nset 1201 0.312\npress 1203\npress 1207\nset 1201 1\npress 1207\n"
+        "press 1208\npress 1");
     EXPECT_THAT(Stops(), testing::ElementsAre(TabStop{5, TabType::kLeft}, TabStop{24, TabType::kRight}));
 }
 

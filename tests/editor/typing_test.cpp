@@ -1,5 +1,5 @@
-#include "editor/editor_fixture.h"
 #include "editor/clipboard/clipboard.h"
+#include "editor/editor_fixture.h"
 #include "editor/view/view.h"
 #include "platform/window.h"
 #include "shell/settings.h"
@@ -29,7 +29,8 @@ TEST_F(Typing, EditsSplitAndJoinLines) {
         {"ab\n|cd", "key Backspace", "ab|cd"},
         {"ab|\ncd", "key Delete", "ab|cd"},
         {"a|b\nmiddle\ncd", "key Shift+Down\nkey Shift+Down\ntype X", "aX|d"},
-        {"a|b\nmiddle\ncd", "key Shift+Down\nkey Shift+Down\nkey Delete\ncommand 2050\nkey Ctrl+Home", "|ab\nmiddle\ncd"},
+        {"a|b\nmiddle\ncd", "key Shift+Down\nkey Shift+Down\nkey Delete\ncommand 2050\nkey Ctrl+Home",
+         "|ab\nmiddle\ncd"},
         {"a|\tc", "key Insert\ntype XYZ", "aXYZ|"},
         {"ab|", "key Delete", "ab|"},
         {"a|", "key Ctrl+Space\nkey Ctrl+\\", "a\xA0\xAD|"},
@@ -43,7 +44,9 @@ TEST_F(Typing, ParagraphsWrapAndCloseUp) {
             {"|", "type abcdefghijklmnop", "abcdefghijkl~mnop|"},
             {"|", "type well-established", "well-~established|"},
             {"twelve chars|", "key Space\nkey Space", "twelve chars  |"},
-            {"|first and ~two and ~end\nnext", "key Ctrl+Shift+Right\nkey Delete\nkey Delete\nkey Ctrl+Shift+Right\nkey Delete\nkey Delete", "|two and end\nnext"},
+            {"|first and ~two and ~end\nnext",
+             "key Ctrl+Shift+Right\nkey Delete\nkey Delete\nkey Ctrl+Shift+Right\nkey Delete\nkey Delete",
+             "|two and end\nnext"},
             {"one two |~eleven\nnext", "key Delete", "one ~two|eleven\nnext"},
             {"one two ~|eleven\nnext", "key Backspace", "one ~two|eleven\nnext"},
             {"abcdefghijkl|~mnop", "key Delete", "abcdefghijkl~|nop"},
@@ -60,9 +63,12 @@ TEST_F(Typing, WhatWouldPassALimitChangesNothing) {
     const std::string half(200, 'x');
     std::string tabs(kMaxRuns / 2, '\t');
     const std::pair<std::string, const char*> cases[] = {
-        {std::string(254, 'x') + "|", "type y"}, {std::string(255, 'x') + "|", "key Tab\ncommand 3450"},
-        {half + "|\n" + half, "key Delete"},     {half + "\n|" + half, "key Backspace"},
-        {tabs + "|", "key Tab"},                 {tabs + "|\n\t", "key Delete"},
+        {std::string(254, 'x') + "|", "type y"},
+        {std::string(255, 'x') + "|", "key Tab\ncommand 3450"},
+        {half + "|\n" + half, "key Delete"},
+        {half + "\n|" + half, "key Backspace"},
+        {tabs + "|", "key Tab"},
+        {tabs + "|\n\t", "key Delete"},
         {std::string(kMaxLines - 1, '\n') + "a|b", "key Return"},
     };
     for (const auto& [text, script] : cases) {
@@ -72,11 +78,23 @@ TEST_F(Typing, WhatWouldPassALimitChangesNothing) {
     }
 }
 
+// With no line left to wrap into, the text stays whole on its line.
+TEST_F(Typing, AFullDocumentTakesTextWithoutWrapping) {
+    const std::string words = "one two three four five six seven eight nine ten eleven twelve";
+    SetDocument(std::string(kMaxLines - 2, '\n') + words + "|\nlast");
+    Drive("type  thirteen\nkey Down\nkey End\ntype !");
+    EXPECT_EQ(doc.wLastLine, kMaxLines - 1);
+    EXPECT_EQ(ViewLine(kMaxLines - 2).text, words + " thirteen");
+    EXPECT_EQ(ViewLine(kMaxLines - 1).text, "last!");
+}
+
 TEST_F(Typing, APictureSurvivesJoinsAndGoesWithItsAnchor) {
     SetDocument("ab\n|cd");
     PasteBitmap(Bitmap(Size{20, 20}));
     Drive("key Home\nkey Backspace");
-    EXPECT_EQ(Document(), "ab|\x1F" "cd");
+    EXPECT_EQ(Document(),
+              "ab|\x1F"
+              "cd");
     EXPECT_EQ(doc.pictures->Count(), 1);
     Drive("key Insert\ntype X");
     EXPECT_EQ(Document(), "abX|cd");
@@ -109,7 +127,8 @@ TEST_F(Typing, DataEntryStaysInsideTheValues) {
 }
 
 TEST_F(Typing, AReadOnlyDocumentRefusesKeys) {
-    Check({{"a|b", "key Delete\nkey Backspace\nkey Tab\nkey Return\ntype x\nexpect focus 1237", "a|b"}}, 72, EditState::kReadOnly);
+    Check({{"a|b", "key Delete\nkey Backspace\nkey Tab\nkey Return\ntype x\nexpect focus 1237", "a|b"}}, 72,
+          EditState::kReadOnly);
 }
 
 TEST_F(Typing, TheViewFollowsTheCaret) {

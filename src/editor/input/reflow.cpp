@@ -4,6 +4,7 @@
 
 #include "editor/input/line_edits.h"
 #include "editor/view/line_layout.h"
+#include "shell/dialog_kit.h"
 #include "shell/settings.h"
 #include "store/lines/line_store.h"
 
@@ -133,7 +134,12 @@ bool Reflow(int index, int last) {
         const LineFit fit(line, index);
         if (!fit.Fits(line.Length())) {
             const int column = FindBreak(line.text, fit);
-            if (column > 0 && WrapLine(index, column)) {
+            if (column > 0) {
+                // A document that has all its lines can take no more of them.
+                if (!WrapLine(index, column)) {
+                    WarningBeep();
+                    return moved;
+                }
                 moved = true;
                 ++last;
             }

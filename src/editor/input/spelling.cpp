@@ -37,7 +37,8 @@ struct SpellLibrary {
     decltype(STPARSELINE)* StParseLine = hLibSpell.Find<decltype(STPARSELINE)>("STPARSELINE");
     decltype(STCLEARHIST)* StClearHist = hLibSpell.Find<decltype(STCLEARHIST)>("STCLEARHIST");
     decltype(STRESETUSERDICT)* StResetUserDict = hLibSpell.Find<decltype(STRESETUSERDICT)>("STRESETUSERDICT");
-    decltype(TOSPELLIGNOREDLIST)* ToSpellIgnoredList = hLibSpell.Find<decltype(TOSPELLIGNOREDLIST)>("TOSPELLIGNOREDLIST");
+    decltype(TOSPELLIGNOREDLIST)* ToSpellIgnoredList =
+        hLibSpell.Find<decltype(TOSPELLIGNOREDLIST)>("TOSPELLIGNOREDLIST");
 
     bool IsLoaded() const { return SpellWord && StParseLine && StClearHist && StResetUserDict && ToSpellIgnoredList; }
 };
@@ -49,7 +50,8 @@ void IgnoreEntryFormWords(const SpellLibrary& library) {
     ChainGuard guard;
     for (FileAddress at = doc.header.entryFormChain; at != 0 && guard.MayFollow(at); at = doc.curRecord.next) {
         std::string text = ToLower(RecordTextToText(FetchRecordDirect(at).text));
-        std::ranges::replace_if(text, [](char c) { return c < ' ' || c == doc.header.chField; }, ' ');
+        std::ranges::replace_if(
+            text, [](char c) { return c < ' ' || c == doc.header.chField; }, ' ');
         for (const std::string& word : Split(text, ' ')) library.ToSpellIgnoredList(word);
     }
     FetchRecordDirect(current);

@@ -27,7 +27,8 @@ bool IsSourceTrusted(const Path& source) { return trustedSources.contains(source
 void AllowReading(const Path& source) { readableSources.insert(source); }
 
 bool MayReadUnasked(const Path& source) {
-    return IsSourceTrusted(source) || readableSources.contains(source) || IsUnder(RealSourcePath(source), RealSourcePath(doc.szDocPath).parent_path());
+    return IsSourceTrusted(source) || readableSources.contains(source) ||
+           IsUnder(RealSourcePath(source), RealSourcePath(doc.szDocPath).parent_path());
 }
 
 Path RealSourcePath(const Path& source) {
