@@ -57,10 +57,51 @@ expect pane 1 "Doc 2 of 2"
 DRIVE
 kavrel-drive steps
 
+# What was imported goes out as Word and Excel files, which come back in.
+kavrel-drive - notes.kav <<'DRIVE'
+command 1902
+select 1136 6
+set 1152 out.doc
+press 1
+expect control 103 "2"
+press 2
+command 1902
+select 1136 10
+set 1152 out.xls
+press 1
+press 2
+command 1100
+set 1152 back
+press 1
+command 1800
+select 1136 10
+set 1152 out.doc
+press 1
+expect dialog "Import Completed"
+press 2
+expect document ["Café letter", "Item\tPrice", "Nuts, salted\t2.5"]
+command 1800
+set 1152 out.xls
+press 1
+expect control 101 "Excel"
+press 1
+press 2
+command 2640
+expect document ["Café letter", "Item\tPrice", "Nuts, salted\t2.5"]
+DRIVE
+
+cp out.doc saved.doc
 PATH=$BIN kavrel-drive - notes.kav <<'DRIVE'
 command 1800
 select 1136 10
 set 1152 letter.doc
 press 1
 contains box LibreOffice, which is not installed
+press 1
+command 1902
+select 1136 6
+set 1152 out.doc
+press 1
+contains box LibreOffice, which is not installed
 DRIVE
+cmp out.doc saved.doc

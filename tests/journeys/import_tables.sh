@@ -3,6 +3,8 @@
 import csv, datetime, dbf
 with open("people.csv", "w", newline="", encoding="utf-8") as file:
     csv.writer(file).writerows([["Name", "City", ""], ["Zoë \"Z\"", "Rome, Italy", 1], ["", "Köln", 2], ["Short"]])
+with open("people.tsv", "w", newline="", encoding="utf-8") as file:
+    csv.writer(file, dialect="excel-tab").writerows([["Name", "Note"], ["Zoë", "tab\there, \"quoted\"\nand on"]])
 for name, kind in ("three", "db3"), ("fox", "fp"):
     table = dbf.Table(name, "name C(5); born D; notes M", dbf_type=kind, codepage="cp1252" if kind == "fp" else "cp437")
     table.open(dbf.READ_WRITE)
@@ -103,4 +105,27 @@ contains document ["NAME[ René ", "BORN[ 03/15/94", "NOTES[ first", "second wor
 contains document end]"]
 command 4100
 contains document ["NAME[
+DRIVE
+
+# Spreadsheets quote a tab-separated value that holds a tab, a quote or a line end.
+kavrel-drive - <<'DRIVE'
+command 1100
+set 1152 notes
+press 1
+command 1800
+select 1136 9
+set 1152 people.tsv
+press 1
+expect control 101 ["Name", "Note"]
+open 102 0
+set 101 Name
+press 1
+open 102 1
+set 101 Note
+press 1
+press 1
+expect control 103 "2"
+press 2
+command 2640
+expect document ["Name[ Zoë ]", "Note[ tab here, \"quoted\" and on ]"]
 DRIVE

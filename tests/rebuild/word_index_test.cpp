@@ -61,8 +61,8 @@ TEST_F(WordIndex, GivesTheScansResults) {
     BuildWordIndex();
     EXPECT_THAT(FindIndexedDocuments("absent"), Optional(SizeIs(0)));
     EXPECT_THAT(FindIndexedDocuments("Red"), Optional(SizeIs(testing::Gt(8u))));
-    for (const char* request :
-         {"red", "RED", "won", "caf\xE9", "42", "x", "name", "absent", "*red", "red {OR} bored", "won't"})
+    for (const char* request : {"red", "RED", "won", "caf\xE9", "42", "x", "name", "absent", "*red", "re?", "r*d",
+                                "red*", "[red red]", "{NOT} red", "Name[ red", "Name[", "red {OR} bored", "won't"})
         EXPECT_EQ(Search(request, true), Search(request, false)) << request;
 }
 

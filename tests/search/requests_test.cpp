@@ -275,6 +275,8 @@ TEST_F(Requests, ExportRows) {
     EXPECT_EQ(rows(ExportMode::kComma, "MA {'say \"hi\"'} {OPT} Amount[ Qty["),
               (Texts{R"("say ""hi""","$1,200.50","2")", R"("say ""hi""","","10")"}));
     EXPECT_EQ(rows(ExportMode::kTab, "Di Note[ City[ State["), Texts{"\tAlbany\tNY"});
+    EXPECT_EQ(rows(ExportMode::kTab, "MA {'say \"hi\"'} Qty["),
+              (Texts{"\"say \"\"hi\"\"\"\t2", "\"say \"\"hi\"\"\"\t10"}));
     EXPECT_EQ(rows(ExportMode::kGrid, "Bob {IMA} City[ {COL 12} Amount["), (Texts{"New York    30", "            12"}));
     EXPECT_EQ(rows(ExportMode::kGrid, "{STR MAR 2 12} {SHOW :3WA late}"), (Texts{". The budget", "  (draft)"}));
 }

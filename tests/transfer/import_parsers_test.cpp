@@ -94,7 +94,8 @@ TEST(ImportDelimited, DecidesQuotingForEachValue) {
         {"\"open,1\n\"b\",5\" nail", {{"\"open", "1"}, {"b", "5\" nail"}}},
     };
     for (const auto& [text, rows] : cases) EXPECT_EQ(Rows(text), rows) << text;
-    EXPECT_THAT(Rows("\t\"a\"\tb,c", '\t'), ElementsAre(Strings{"", "\"a\"", "b,c"}));
+    EXPECT_THAT(Rows("\t\"a\"\tb,c\n\"x\ny\"\t\"t\tab\"\t\"\"\"hi\"\"\"\t5\" nail\n", '\t'),
+                ElementsAre(Strings{"", "a", "b,c"}, Strings{"x y", "t ab", "\"hi\"", "5\" nail"}));
 }
 
 TEST(ImportFixed, ProposesFieldsAndCountsTheGaps) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/text.h"
 #include "search/engine/plain_text.h"
 #include "store/lines/document_state.h"
 
@@ -75,10 +76,11 @@ void RequestOutput::MoveToNextTabStop() {
     if (position.wOutCol + step < kOutputGridWidth) position.MoveToColumn(position.wOutCol + step);
 }
 
+// A tab-separated value is quoted only when it holds a quote, as spreadsheets do, so that it reads back as it was.
 void RequestOutput::AppendDelimitedText(std::string_view text) {
-    const bool quoted = bExportMode == ExportMode::kComma;
+    const bool comma = bExportMode == ExportMode::kComma, quoted = comma || Contains(text, '"');
     if (rows_.empty()) rows_.emplace_back();
-    else rows_.back() += quoted ? ',' : '\t';
+    else rows_.back() += comma ? ',' : '\t';
 
     std::string& row = rows_.back();
     if (quoted) row += '"';

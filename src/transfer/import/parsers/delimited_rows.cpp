@@ -33,7 +33,7 @@ std::string DelimitedRows::TakeValue() {
 }
 
 size_t DelimitedRows::FindClosingQuote() {
-    if (separator_ != ',' || !quotesClose_ || !text_.substr(position_).starts_with(kQuote)) return text_.npos;
+    if (!quotesClose_ || !text_.substr(position_).starts_with(kQuote)) return text_.npos;
     bool laterLine = false;
     for (size_t at = position_ + 1; at < text_.size(); ++at) {
         laterLine = laterLine || IsLineEndByte(text_[at]);

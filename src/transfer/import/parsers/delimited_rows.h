@@ -6,8 +6,8 @@
 
 // Reads decoded comma- or tab-separated text row by row, passing over empty lines.
 //
-// Between commas a value that begins with a double quote runs to the quote that stands before a comma or a line end,
-// and two quotes in it are one. A quote that nothing closes is text.
+// A value that begins with a double quote runs to the quote that stands before a separator or a line end, and two
+// quotes in it are one: so spreadsheets write both kinds of file. A quote that nothing closes is text.
 class DelimitedRows {
   public:
     DelimitedRows(std::string_view text, char separator) : text_(text), separator_(separator) {}
