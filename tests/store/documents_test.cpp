@@ -3,6 +3,7 @@
 #include "store/file/header_update.h"
 #include "store/file/records.h"
 #include "store/lines/caret_codes.h"
+#include "store/record_file.h"
 
 namespace {
 
@@ -163,6 +164,30 @@ TEST_F(FailedSave, AFirstLineThatFitsNoRecordIsRefused) {
     doc.hHeaderTextDoc.assign(1500, 'h');
     const ScriptedUser user("contains box cannot be saved\npress 1");
     EXPECT_FALSE(SaveCurrentDocument());
+}
+
+TEST_F(DocumentTest, ADocumentTooLongToShowWholeIsNeverStoredCut) {
+    std::string text(253, '\x1C');
+    text.insert(0, "first");
+    CreateRecordFile({RecordTexts(64, text)}, path.filename());  // 16,256 lines
+    const std::string before = FileBytes(path);
+    {
+        const ScriptedUser user("contains box more than 15,999 lines\npress 1");
+        ShowFirstDocument();
+    }
+    EXPECT_EQ(doc.wLastLine, kMaxLines - 1);
+    EXPECT_EQ(Shown()[254], "first");
+
+    doc.fDocChanged = true;
+    {
+        const ScriptedUser user("contains box cannot be saved\npress 1");
+        EXPECT_FALSE(SaveCurrentDocument());
+    }
+    EXPECT_TRUE(doc.fDocChanged);
+    EXPECT_EQ(FileBytes(path), before);
+
+    Add({"new"});  // what the window shows next is its own
+    EXPECT_EQ(CheckedDocuments(path).size(), 2u);
 }
 
 TEST_F(DocumentTest, NavigationPassesDeletedDocumentsAndTheTagFollowsAMove) {

@@ -62,6 +62,21 @@ TEST(OpeningFiles, ARefusalSaysWhyAndLeavesTheCurrentFileAlone) {
     }
 }
 
+TEST(OpeningFiles, AWriteProtectedFileOpensReadOnlyInEitherMode) {
+    const Path path = CreateRecordFile({{"a"}});
+    CloseDocumentFile();
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    for (const bool multiUser : {false, true}) {
+        fMultiUser = multiUser;
+        bWantedAccess = AccessMode::kShared;
+        ASSERT_TRUE(OpenDocumentFile(path)) << multiUser;
+        EXPECT_TRUE(doc.fReadOnly);
+        EXPECT_TRUE(doc.fOpenedOnRetry);
+        EXPECT_EQ(FetchRecord(256).text, "a");
+        CloseDocumentFile();
+    }
+}
+
 TEST(OpeningFiles, ImpossibleHeaderFieldsAreResetForPack) {
     const std::string good = FileBytes(CreateRecordFile({{"a"}}));
     const std::string bad = Patched(Patched(Patched(good, 69, good.size() + 2), 73, 32766), 93, 32767) + "xx";

@@ -10,6 +10,7 @@
 #include "platform/unwind.h"
 #include "report/print/pagination.h"
 #include "shell/bars/status_line.h"
+#include "shell/dialog_kit.h"
 #include "shell/font_table.h"
 #include "shell/frame.h"
 #include "store/file/chains.h"
@@ -93,6 +94,7 @@ void DropMissingItems(WorkingLine& line) {
 bool FillLineStore(std::vector<WorkingLine>& lines, bool expandCodes) {
     bool marked = false;
     doc.wLastLine = 0;
+    doc.fDocumentCut = false;
     for (WorkingLine& line : lines) {
         DropMissingItems(line);
         if (expandCodes) marked = ExpandEntryFormCodes(line) || marked;
@@ -100,7 +102,10 @@ bool FillLineStore(std::vector<WorkingLine>& lines, bool expandCodes) {
             line.format.firstIndent = line.format.leftIndent;
             if (doc.fLoadLayout) line.format.font = static_cast<uint8_t>(wCourierFont);
         }
-        if (!AppendLine(line)) break;
+        if (!AppendLine(line)) {
+            doc.fDocumentCut = true;
+            break;
+        }
         ++doc.wLastLine;
     }
     if (doc.wLastLine > 0) --doc.wLastLine;
@@ -175,6 +180,7 @@ void LoadDocumentIntoView() {
     if (marked) FindFromTop(kCaretMark);
 
     busy.reset();
+    if (doc.fDocumentCut && !fLongOperation) ShowMessage(strings::kDocumentTooLong, MB_ICONEXCLAMATION);
     if (doc.fLockedByOther) {
         ShowStatus(strings::kLoadedLocked);
     } else if (!fLongOperation) {
