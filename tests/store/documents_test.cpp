@@ -190,6 +190,18 @@ TEST_F(DocumentTest, ADocumentTooLongToShowWholeIsNeverStoredCut) {
     EXPECT_EQ(CheckedDocuments(path).size(), 2u);
 }
 
+// Earlier versions stored an empty line amid the others as a record of its own, without text; the records that a
+// shorter version leaves over have no text either, but no text follows them.
+TEST_F(DocumentTest, ARecordOfOneEmptyLineAmidTheOthersIsKept) {
+    CreateRecordFile({{"a", "", "", "b\x1C"}, {"c", "", ""}, {"d", "", "\1\1\1", "e"}}, path.filename());
+    ShowFirstDocument();
+    EXPECT_EQ(Shown(), (Texts{"a", "", "", "b", ""}));
+    ShowNextDocument();
+    EXPECT_EQ(Shown(), Texts{"c"});
+    ShowNextDocument();
+    EXPECT_EQ(Shown(), Texts{"d"});
+}
+
 TEST_F(DocumentTest, NavigationPassesDeletedDocumentsAndTheTagFollowsAMove) {
     for (const char* text : {"one", "two", "three"}) Add({text});
     ShowPreviousDocument();

@@ -1,6 +1,7 @@
 #include "store/lines/load_document.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "editor/input/find_replace.h"
@@ -155,11 +156,17 @@ std::vector<RecordLine> ReadDocumentLines(uint32_t address) {
 
     std::vector<RecordLine> lines;
     bool sound = SplitRecord(doc.curRecord, lines);
-    bool spare = false;  // a record without text, and all behind it, are left over from a longer version
+    // Padding, and all behind it, is left over from a longer version of the document, and so are records without text
+    // behind the last one with text. Earlier versions also stored an empty line amid the others as a record without
+    // text, which text follows.
+    std::vector<RecordLine> empty;
+    bool spare = false;
     for (ChainGuard guard; !doc.curRecord.IsLast() && guard.MayFollow(doc.curRecord.next);) {
         const Record& record = FetchRecordDirect(doc.curRecord.next);
-        spare = spare || record.text.empty();
-        if (!spare) sound = SplitRecord(record, lines) && sound;
+        spare = spare || record.filler;
+        if (spare) continue;
+        if (!record.text.empty()) std::ranges::move(std::exchange(empty, {}), std::back_inserter(lines));
+        sound = SplitRecord(record, record.text.empty() ? empty : lines) && sound;
     }
     if (!sound) AskPackAfterFileError();
     return lines;
