@@ -237,6 +237,24 @@ TEST(SharedFile, ALockFollowsItsDocumentAndDiesWithItsOwner) {
     EXPECT_EQ(FetchRecordDirect().flags, kWholeDocument);
 }
 
+TEST(SharedFile, AFileOpenedForReadingStaysSoWhenItIsHadAlone) {
+    const Path path = CreateRecordFile({{"a"}});
+    CloseDocumentFile();
+    const std::string before = FileBytes(path);
+    fMultiUser = true;
+    bWantedAccess = AccessMode::kReadShared;
+    ASSERT_TRUE(OpenDocumentFile(path));
+    ASSERT_TRUE(ReopenExclusive());
+    EXPECT_FALSE(doc.fSharedOpen);
+    EXPECT_TRUE(doc.fReadOnly);
+    EXPECT_FALSE(ToggleDocumentDeleted(-1));
+    doc.lCurRecAddr = 256;
+    WriteBackRecord("changed", "");
+    ASSERT_TRUE(ReopenShared());
+    EXPECT_TRUE(doc.fSharedOpen && doc.fReadOnly);
+    EXPECT_EQ(FileBytes(path), before);
+}
+
 TEST(SharedFile, AnExclusiveOpenOffersToShare) {
     const Path path = OpenShared({{"a"}});
     const DocumentWindowState other = doc;
