@@ -1,6 +1,7 @@
 #include "document_fixture.h"
 #include "store/file/chains.h"
 #include "store/file/header_update.h"
+#include "store/file/locks.h"
 #include "store/file/records.h"
 #include "store/lines/caret_codes.h"
 #include "store/record_file.h"
@@ -295,6 +296,38 @@ TEST_F(DocumentTest, AReportsLayoutLoadsWithoutItsNameAndRequests) {
     LoadDocumentIntoView();
     EXPECT_THAT(Shown(), ElementsAre("layout", "more"));
     EXPECT_EQ(doc.header.liveDocuments, 0u);
+}
+
+// Locks belong to an open file, so two opens in one process stand for two stations.
+TEST_F(DocumentTest, StationsThatMeetNewFontsAtOnceKeepEachOthers) {
+    fMultiUser = true;
+    bWantedAccess = AccessMode::kShared;
+    Reopen();
+    const DocumentWindowState first = doc;
+    ASSERT_TRUE(OpenDocumentFile(path));
+    LoadFileFontTable();
+    const DocumentWindowState second = std::exchange(doc, first);
+
+    const auto store = [](const char* text, uint8_t font) {
+        std::vector<WorkingLine> lines{Plain(text)};
+        lines[0].format.font = font;
+        ResetDocument();
+        SetLines(lines);
+        ASSERT_TRUE(SaveCurrentDocument());
+        ReleaseDocumentLock();
+    };
+    store("third", 2);
+    doc = second;
+    store("arial", 1);
+    ASSERT_TRUE(OpenDocumentFile(path));  // a third
+    LoadFileFontTable();
+    ShowFirstDocument();
+    EXPECT_EQ(Shown(), Texts{"third"});
+    EXPECT_EQ(FormatAt(ViewLine(0), 0).font, 2);
+    ShowNextDocument();
+    EXPECT_EQ(Shown(), Texts{"arial"});
+    EXPECT_EQ(FormatAt(ViewLine(0), 0).font, 1);
+    EXPECT_FALSE(fPackPending);
 }
 
 }  // namespace
