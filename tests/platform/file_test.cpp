@@ -37,7 +37,12 @@ TEST_F(Files, TransfersArePositionedAndCopiesShareTheOpenFile) {
     EXPECT_FALSE(File::Open(path, Access::kRead).WriteAt(0, "x"));
 }
 
-TEST_F(Files, OnlyRegularFilesOpen) {
+TEST_F(Files, OnlyRegularFilesOpenAndAWriteProtectedOneOnlyForReading) {
+    fs::permissions(path, fs::perms::owner_read);
+    EXPECT_FALSE(File::Open(path, Access::kReadWrite));  // by the superuser too
+    EXPECT_EQ(LastFileError(), FileError::kDenied);
+    EXPECT_TRUE(File::Open(path, Access::kRead));
+
     mkfifo((directory / "pipe").c_str(), 0600);
     EXPECT_FALSE(File::Open(directory / "pipe", Access::kRead));
     EXPECT_FALSE(File::Open(directory, Access::kRead));

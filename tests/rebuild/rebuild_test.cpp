@@ -4,6 +4,7 @@
 #include "store/file/block_io.h"
 #include "store/file/bookmark_directory.h"
 #include "store/file/passwords.h"
+#include "store/file/record_writer.h"
 #include "store/file/security.h"
 #include "store/lines/record_text.h"
 
@@ -149,6 +150,21 @@ TEST_F(Rebuild, DropsWhatIsEmptyOrDeletedWithoutCallingItDamage) {
     EXPECT_EQ(doc.header.taggedDocument, 0u);
     ShowFirstDocument();
     EXPECT_THAT(Shown(), ElementsAre("", "kept"));
+}
+
+TEST_F(Rebuild, KeepsARecordOfOneEmptyLineThatTextFollows) {
+    for (const Texts& records : {Texts{"a", "", "b"}, Texts{"c", "", ""}}) {  // as earlier versions stored them
+        FileUpdate update;
+        doc.lCurRecAddr = doc.header.chainTail;
+        ASSERT_TRUE(StoreDocumentRecord(Chain::kDocuments, records[0], ""));
+        for (size_t index = 1; index < records.size(); ++index) ASSERT_TRUE(AppendRecord(records[index], ""));
+        update.Commit();
+    }
+    EXPECT_FALSE(Pack().fDamageLogged);
+    ShowFirstDocument();
+    EXPECT_THAT(Shown(), ElementsAre("a", "", "b"));
+    ShowNextDocument();
+    EXPECT_THAT(Shown(), ElementsAre("c"));
 }
 
 TEST_F(Rebuild, RescuesAllThatCanBeReached) {

@@ -115,6 +115,13 @@ TEST_F(SearchRun, AnEmptyFileHasNoMatches) {
     Search("*", "expect box \"No matches found\"\npress 1");
 }
 
+// Earlier versions stored an empty line amid the others as a record without text, which is searched as it is shown.
+TEST_F(SearchRun, FindsTextBehindARecordOfOneEmptyLine) {
+    Open({"first||found", "second||"});
+    EXPECT_EQ(Matches("found"), "first");
+    EXPECT_EQ(Shown(), "first\n\nfound");
+}
+
 TEST_F(SearchRun, TheCommandLineKeepsTwentyRequests) {
     Open({"a"});
     Drive("press 1\ncontains box Enter the word\npress 1");

@@ -1,8 +1,10 @@
 #include "document_fixture.h"
 #include "store/file/chains.h"
 #include "store/file/header_update.h"
+#include "store/file/locks.h"
 #include "store/file/records.h"
 #include "store/lines/caret_codes.h"
+#include "store/record_file.h"
 
 namespace {
 
@@ -165,6 +167,42 @@ TEST_F(FailedSave, AFirstLineThatFitsNoRecordIsRefused) {
     EXPECT_FALSE(SaveCurrentDocument());
 }
 
+TEST_F(DocumentTest, ADocumentTooLongToShowWholeIsNeverStoredCut) {
+    std::string text(253, '\x1C');
+    text.insert(0, "first");
+    CreateRecordFile({RecordTexts(64, text)}, path.filename());  // 16,256 lines
+    const std::string before = FileBytes(path);
+    {
+        const ScriptedUser user("contains box more than 15,999 lines\npress 1");
+        ShowFirstDocument();
+    }
+    EXPECT_EQ(doc.wLastLine, kMaxLines - 1);
+    EXPECT_EQ(Shown()[254], "first");
+
+    doc.fDocChanged = true;
+    {
+        const ScriptedUser user("contains box cannot be saved\npress 1");
+        EXPECT_FALSE(SaveCurrentDocument());
+    }
+    EXPECT_TRUE(doc.fDocChanged);
+    EXPECT_EQ(FileBytes(path), before);
+
+    Add({"new"});  // what the window shows next is its own
+    EXPECT_EQ(CheckedDocuments(path).size(), 2u);
+}
+
+// Earlier versions stored an empty line amid the others as a record of its own, without text; the records that a
+// shorter version leaves over have no text either, but no text follows them.
+TEST_F(DocumentTest, ARecordOfOneEmptyLineAmidTheOthersIsKept) {
+    CreateRecordFile({{"a", "", "", "b\x1C"}, {"c", "", ""}, {"d", "", "\1\1\1", "e"}}, path.filename());
+    ShowFirstDocument();
+    EXPECT_EQ(Shown(), (Texts{"a", "", "", "b", ""}));
+    ShowNextDocument();
+    EXPECT_EQ(Shown(), Texts{"c"});
+    ShowNextDocument();
+    EXPECT_EQ(Shown(), Texts{"d"});
+}
+
 TEST_F(DocumentTest, NavigationPassesDeletedDocumentsAndTheTagFollowsAMove) {
     for (const char* text : {"one", "two", "three"}) Add({text});
     ShowPreviousDocument();
@@ -258,6 +296,38 @@ TEST_F(DocumentTest, AReportsLayoutLoadsWithoutItsNameAndRequests) {
     LoadDocumentIntoView();
     EXPECT_THAT(Shown(), ElementsAre("layout", "more"));
     EXPECT_EQ(doc.header.liveDocuments, 0u);
+}
+
+// Locks belong to an open file, so two opens in one process stand for two stations.
+TEST_F(DocumentTest, StationsThatMeetNewFontsAtOnceKeepEachOthers) {
+    fMultiUser = true;
+    bWantedAccess = AccessMode::kShared;
+    Reopen();
+    const DocumentWindowState first = doc;
+    ASSERT_TRUE(OpenDocumentFile(path));
+    LoadFileFontTable();
+    const DocumentWindowState second = std::exchange(doc, first);
+
+    const auto store = [](const char* text, uint8_t font) {
+        std::vector<WorkingLine> lines{Plain(text)};
+        lines[0].format.font = font;
+        ResetDocument();
+        SetLines(lines);
+        ASSERT_TRUE(SaveCurrentDocument());
+        ReleaseDocumentLock();
+    };
+    store("third", 2);
+    doc = second;
+    store("arial", 1);
+    ASSERT_TRUE(OpenDocumentFile(path));  // a third
+    LoadFileFontTable();
+    ShowFirstDocument();
+    EXPECT_EQ(Shown(), Texts{"third"});
+    EXPECT_EQ(FormatAt(ViewLine(0), 0).font, 2);
+    ShowNextDocument();
+    EXPECT_EQ(Shown(), Texts{"arial"});
+    EXPECT_EQ(FormatAt(ViewLine(0), 0).font, 1);
+    EXPECT_FALSE(fPackPending);
 }
 
 }  // namespace

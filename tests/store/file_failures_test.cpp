@@ -62,6 +62,21 @@ TEST(OpeningFiles, ARefusalSaysWhyAndLeavesTheCurrentFileAlone) {
     }
 }
 
+TEST(OpeningFiles, AWriteProtectedFileOpensReadOnlyInEitherMode) {
+    const Path path = CreateRecordFile({{"a"}});
+    CloseDocumentFile();
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    for (const bool multiUser : {false, true}) {
+        fMultiUser = multiUser;
+        bWantedAccess = AccessMode::kShared;
+        ASSERT_TRUE(OpenDocumentFile(path)) << multiUser;
+        EXPECT_TRUE(doc.fReadOnly);
+        EXPECT_TRUE(doc.fOpenedOnRetry);
+        EXPECT_EQ(FetchRecord(256).text, "a");
+        CloseDocumentFile();
+    }
+}
+
 TEST(OpeningFiles, ImpossibleHeaderFieldsAreResetForPack) {
     const std::string good = FileBytes(CreateRecordFile({{"a"}}));
     const std::string bad = Patched(Patched(Patched(good, 69, good.size() + 2), 73, 32766), 93, 32767) + "xx";
@@ -220,6 +235,24 @@ TEST(SharedFile, ALockFollowsItsDocumentAndDiesWithItsOwner) {
     DropDocumentLock();
     EXPECT_FALSE(doc.fDocLockHeld);
     EXPECT_EQ(FetchRecordDirect().flags, kWholeDocument);
+}
+
+TEST(SharedFile, AFileOpenedForReadingStaysSoWhenItIsHadAlone) {
+    const Path path = CreateRecordFile({{"a"}});
+    CloseDocumentFile();
+    const std::string before = FileBytes(path);
+    fMultiUser = true;
+    bWantedAccess = AccessMode::kReadShared;
+    ASSERT_TRUE(OpenDocumentFile(path));
+    ASSERT_TRUE(ReopenExclusive());
+    EXPECT_FALSE(doc.fSharedOpen);
+    EXPECT_TRUE(doc.fReadOnly);
+    EXPECT_FALSE(ToggleDocumentDeleted(-1));
+    doc.lCurRecAddr = 256;
+    WriteBackRecord("changed", "");
+    ASSERT_TRUE(ReopenShared());
+    EXPECT_TRUE(doc.fSharedOpen && doc.fReadOnly);
+    EXPECT_EQ(FileBytes(path), before);
 }
 
 TEST(SharedFile, AnExclusiveOpenOffersToShare) {

@@ -12,9 +12,13 @@ namespace {
 constexpr mode_t kNewFileMode = 0666;  // less the user's umask
 constexpr int kOpenAttempts = 3;
 
-bool IsRegular(int descriptor) {
+// A file that nobody may write to is write-protected for the superuser as well, as it is when replaced. A file that
+// the open itself creates is the caller's whatever its mode.
+bool IsUsable(int descriptor, int flags) {
     struct stat status {};
-    return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    const bool writing = (flags & O_ACCMODE) != O_RDONLY && (flags & O_CREAT) == 0;
+    return !writing || (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
 }
 
 }  // namespace
@@ -31,7 +35,7 @@ File File::Body::Open(const Path& path, int flags, Access access, Share share) {
     flags |= (access == Access::kRead ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
     for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
         posix::Descriptor descriptor(open(path.c_str(), flags, kNewFileMode));
-        const bool opened = descriptor ? IsRegular(descriptor.get()) || posix::Fail(FileError::kDenied)  //
+        const bool opened = descriptor ? IsUsable(descriptor.get(), flags) || posix::Fail(FileError::kDenied)  //
                                        : posix::FailFromErrno();
         if (!opened) return {};
         File file;

@@ -1,5 +1,7 @@
 #include "search/engine/document_text.h"
 
+#include <utility>
+
 #include "search/engine/plain_text.h"
 #include "shell/settings.h"
 #include "store/file/records.h"
@@ -27,7 +29,10 @@ bool DocumentText::Load(FileAddress address, Access access) {
     if (!record.IsFirst()) return false;
 
     AppendPlainText(text_, record.text);
-    bool spare = false;  // a record without text, and all behind it, are left over from a longer version
+    // As the document is loaded: padding and all behind it, and records without text behind the last with text, are
+    // left over from a longer version.
+    bool spare = false;
+    size_t emptyLines = 0;
     for (ChainGuard guard; !record.IsLast();) {
         if (text_.size() > kLongestDocument || !guard.MayFollow(next_)) {
             next_ = 0;
@@ -35,8 +40,10 @@ bool DocumentText::Load(FileAddress address, Access access) {
         }
         fetch(next_);
         next_ = record.next;
-        spare = spare || record.text.empty();
-        if (!spare) AppendPlainText(text_ += kLineEnd, record.text);
+        spare = spare || record.filler;
+        if (spare) continue;
+        if (record.text.empty()) ++emptyLines;
+        else AppendPlainText(text_.append(std::exchange(emptyLines, 0) + 1, kLineEnd), record.text);
     }
     return true;
 }

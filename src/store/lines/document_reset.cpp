@@ -31,6 +31,7 @@ void PositionForNewDocument() {
 
 void ResetDocument() {
     doc.fEntryFormShown = true;
+    doc.fDocumentCut = false;
     if (!hDlgTransfer) UpdateCommandStates();
     PositionForNewDocument();
     doc.lDocStartAddr = 0;
@@ -55,6 +56,7 @@ void ResetDocument() {
 
 void ResetDocumentKeepRecord() {
     doc.fEntryFormShown = true;
+    doc.fDocumentCut = false;
     FetchRecordDirect(doc.header.chainTail);
     doc.lDocStartAddr = 0;
     doc.rgbDocMargins = kUnstoredMargins;

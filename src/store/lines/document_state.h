@@ -55,6 +55,7 @@ struct DocumentWindowState : DocumentFileState {
     bool fDocChanged = false;
     bool fFilledBySearch = false;  // the changes are a search's output, which the user has not edited
     bool fEntryFormShown = false;  // the document has no records yet: storing it adds a new one
+    bool fDocumentCut = false;     // loaded without the lines that found no room, which storing it would lose
     bool fEntryFormEdit = false;
     NewTextFormat newTextFormat;
 

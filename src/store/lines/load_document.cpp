@@ -1,6 +1,7 @@
 #include "store/lines/load_document.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "editor/input/find_replace.h"
@@ -10,6 +11,7 @@
 #include "platform/unwind.h"
 #include "report/print/pagination.h"
 #include "shell/bars/status_line.h"
+#include "shell/dialog_kit.h"
 #include "shell/font_table.h"
 #include "shell/frame.h"
 #include "store/file/chains.h"
@@ -93,6 +95,7 @@ void DropMissingItems(WorkingLine& line) {
 bool FillLineStore(std::vector<WorkingLine>& lines, bool expandCodes) {
     bool marked = false;
     doc.wLastLine = 0;
+    doc.fDocumentCut = false;
     for (WorkingLine& line : lines) {
         DropMissingItems(line);
         if (expandCodes) marked = ExpandEntryFormCodes(line) || marked;
@@ -100,7 +103,10 @@ bool FillLineStore(std::vector<WorkingLine>& lines, bool expandCodes) {
             line.format.firstIndent = line.format.leftIndent;
             if (doc.fLoadLayout) line.format.font = static_cast<uint8_t>(wCourierFont);
         }
-        if (!AppendLine(line)) break;
+        if (!AppendLine(line)) {
+            doc.fDocumentCut = true;
+            break;
+        }
         ++doc.wLastLine;
     }
     if (doc.wLastLine > 0) --doc.wLastLine;
@@ -150,11 +156,17 @@ std::vector<RecordLine> ReadDocumentLines(uint32_t address) {
 
     std::vector<RecordLine> lines;
     bool sound = SplitRecord(doc.curRecord, lines);
-    bool spare = false;  // a record without text, and all behind it, are left over from a longer version
+    // Padding, and all behind it, is left over from a longer version of the document, and so are records without text
+    // behind the last one with text. Earlier versions also stored an empty line amid the others as a record without
+    // text, which text follows.
+    std::vector<RecordLine> empty;
+    bool spare = false;
     for (ChainGuard guard; !doc.curRecord.IsLast() && guard.MayFollow(doc.curRecord.next);) {
         const Record& record = FetchRecordDirect(doc.curRecord.next);
-        spare = spare || record.text.empty();
-        if (!spare) sound = SplitRecord(record, lines) && sound;
+        spare = spare || record.filler;
+        if (spare) continue;
+        if (!record.text.empty()) std::ranges::move(std::exchange(empty, {}), std::back_inserter(lines));
+        sound = SplitRecord(record, record.text.empty() ? empty : lines) && sound;
     }
     if (!sound) AskPackAfterFileError();
     return lines;
@@ -175,6 +187,7 @@ void LoadDocumentIntoView() {
     if (marked) FindFromTop(kCaretMark);
 
     busy.reset();
+    if (doc.fDocumentCut && !fLongOperation) ShowMessage(strings::kDocumentTooLong, MB_ICONEXCLAMATION);
     if (doc.fLockedByOther) {
         ShowStatus(strings::kLoadedLocked);
     } else if (!fLongOperation) {

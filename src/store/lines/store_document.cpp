@@ -166,6 +166,7 @@ bool SaveCurrentDocument() {
     fDiskFull = false;
     if (!doc.fDocChanged && (!doc.fUntitledFile || doc.fReadOnly)) return true;
     if (doc.fReadOnly) return Refuse(strings::kSaveToReadOnlyFile);
+    if (doc.fDocumentCut && !doc.fEntryFormShown) return Refuse(strings::kDocumentTooLong);
     std::optional<BusyScope> busy;
     if (!fLongOperation) busy.emplace();
 

@@ -12,5 +12,7 @@ constexpr char kTooMuchForRecord[] =
     "The document cannot be saved: it has too many pictures and objects, or too long a page header and footer.";
 constexpr char kPictureTooLarge[] = "The document cannot be saved: one of its pictures is too large.";
 constexpr char kCannotCreateOutput[] = "Cannot create {}";
+constexpr char kDocumentTooLong[] =
+    "This document has more than 15,999 lines. Only the first 15,999 are shown, and changes to it cannot be saved.";
 
 }  // namespace strings

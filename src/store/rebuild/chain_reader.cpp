@@ -47,7 +47,10 @@ ChainReader::ChainReader(FileAddress head, DamageLog& log, std::optional<End> en
 
 bool ChainReader::Next(SourceDocument& document) {
     document.lines.clear();
-    bool spare = false;  // a record without text, and all behind it, are left over from a longer version
+    // As the document is loaded: padding and all behind it, and records without text behind the last with text, are
+    // left over from a longer version.
+    bool spare = false;
+    size_t emptyLines = 0;
     while (std::exchange(currentIsPending_, false) || Advance()) {
         const Record& record = current_.record;
         if (record.HasMoved()) continue;
@@ -59,8 +62,13 @@ bool ChainReader::Next(SourceDocument& document) {
         }
         if (record.IsDeleted()) continue;
 
-        spare = spare || (open && record.text.empty());
-        if (!spare) TakeLines(document);
+        spare = spare || (open && record.filler);
+        if (open && !spare && record.text.empty()) {
+            ++emptyLines;
+        } else if (!spare) {
+            document.lines.resize(document.lines.size() + std::exchange(emptyLines, 0));
+            TakeLines(document);
+        }
         if (record.IsLast()) break;
     }
     documentsRead_ += !document.lines.empty();
