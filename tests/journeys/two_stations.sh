@@ -44,6 +44,13 @@ type x
 expect dialog "Kavrel Network"
 press 2
 expect document ["one"]
+key Shift+End
+command 5451
+expect dialog "Kavrel Network"
+press 2
+command 5256
+expect dialog "Kavrel Network"
+press 2
 command 5750
 expect box "This operation requires Exclusive file access."
 press 1
