@@ -239,11 +239,10 @@ class Bench:
         for place in (["key Ctrl+Home"], ["key Ctrl+End"] + ["key PageUp"] * 250, ["key Ctrl+End", "key Home"]):
             script += place + ["type x", "print elapsed", "type yz", "print elapsed", "key BackSpace",
                                "print elapsed", "type \\n", "print elapsed"]
-        worst = 0
-        for _ in range(RUNS):
-            values, _, _ = self.kavrel(script, "long.kav")
-            lines = int(values[0][3].split()[-1])
-            worst = max(worst, max(values[1:]) / 1000)
+        # Each key's best of a few runs, as for the other figures; then the slowest key.
+        runs = [self.kavrel(script, "long.kav")[0] for _ in range(RUNS)]
+        lines = int(runs[0][0][3].split()[-1])
+        worst = max(min(times) for times in zip(*(values[1:] for values in runs))) / 1000
         self.limit(f"A keystroke in a document of {lines:,} lines", worst, "ms", 16)
 
     def spelling_figure(self):
