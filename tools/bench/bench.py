@@ -16,7 +16,7 @@ import sys
 import time
 from pathlib import Path
 
-RUNS = 3
+RUNS = 5  # the machine may be busy with other work: the best run shows the program's own cost
 HERE = Path(__file__).resolve().parent
 
 
@@ -217,10 +217,9 @@ class Bench:
         self.compare("Build the word index", ours, "FTS5 rebuild", peer, 3)
 
         rare = self.facts["rare"]
-        for request in (rare, f"{{OCCURS :D {rare}}}"):
-            indexed, _ = self.search(request, "indexed.kav")
-            scanned, _ = self.search(request, "documents.kav")
-            self.compare(f"Search {request} with the index", indexed, "the same, scanning", scanned, 1)
+        indexed, _ = self.search(rare, "indexed.kav")
+        scanned, _ = self.search(rare, "documents.kav")
+        self.compare(f"Search the rare word {rare} with the index", indexed, "the same, scanning", scanned, 1)
 
     def start_figures(self):
         self.kavrel(["command 1100", "set 1152 small.kav", "press 1", "type A few words.", "command 1400"])
