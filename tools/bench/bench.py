@@ -27,7 +27,6 @@ def size_text(size):
 class Bench:
     def __init__(self, bin_dir, work, quick):
         self.drive = bin_dir / "kavrel-drive"
-        self.work = work
         self.data = work / ("quick" if quick else "data")
         self.files = work / "files"
         self.home = work / "home"
@@ -118,8 +117,11 @@ class Bench:
     def prepare(self, quick):
         count = 12_500 if quick else 125_000
         facts = self.data / "data.json"
-        if not facts.exists() or json.loads(facts.read_text())["documents"] != count:
-            subprocess.run([sys.executable, HERE / "make_data.py", self.data, str(count)], check=True)
+        generator = HERE / "make_data.py"
+        if (not facts.exists() or facts.stat().st_mtime < generator.stat().st_mtime
+                or json.loads(facts.read_text())["documents"] != count):
+            shutil.rmtree(self.data, ignore_errors=True)
+            subprocess.run([sys.executable, generator, self.data, str(count)], check=True)
         self.facts = json.loads((self.data / "data.json").read_text())
         for directory in (self.files, self.home):
             shutil.rmtree(directory, ignore_errors=True)
@@ -141,19 +143,15 @@ class Bench:
         return remove
 
     def import_figures(self):
-        for name in ("documents", "half"):
-            script = self.import_script(f"{name}.kav", self.data / f"{name}.txt", 107)
-            seconds, _ = self.step(script, prepare=self.fresh(f"{name}.kav"))
-            if name == "documents":
-                ours = seconds
+        script = self.import_script("documents.kav", self.data / "documents.txt", 107)
+        ours, _ = self.step(script, prepare=self.fresh("documents.kav"))
+        self.kavrel(self.import_script("half.kav", self.data / "half.txt", 107))
         for name in ("long", "words"):
             self.kavrel(self.import_script(f"{name}.kav", self.data / f"{name}.txt", 106))
+        # A dot command has no timer of its own, so the peer's whole process is timed: a few milliseconds more.
         create = "CREATE TABLE docs(name TEXT, city TEXT, amount REAL, date TEXT, body TEXT);"
-        for name in ("documents", "half"):
-            seconds = self.wall(["sqlite3", f"{name}.db", create, f".import --csv {self.data / name}.csv docs"],
-                                prepare=self.fresh(f"{name}.db"))
-            if name == "documents":
-                peer = seconds
+        peer = self.wall(["sqlite3", "documents.db", create, f".import --csv {self.data / 'documents.csv'} docs"],
+                         prepare=self.fresh("documents.db"))
         size = (self.data / "documents.txt").stat().st_size
         count = self.facts["documents"]
         self.compare(f"Import {size_text(size)} as {count:,} documents", ours, "sqlite3 .import", peer, 2)
@@ -162,6 +160,7 @@ class Bench:
         # 1136 is the Save As dialog's list of file types; 0 is text.
         script = ["command 1902", "select 1136 0", "set 1152 export.txt", "press 1", "print elapsed", "press 2"]
         ours, _ = self.step(script, "documents.kav", prepare=self.fresh("export.txt"))
+        # The peer's whole process, as for its import.
         peer = self.wall(["sqlite3", "documents.db", ".mode csv", ".output export.csv", "SELECT * FROM docs;"],
                          prepare=self.fresh("export.csv"))
         self.compare("Export the whole file as text", ours, "sqlite3 .mode csv", peer, 2)
@@ -173,7 +172,8 @@ class Bench:
         word = self.facts["common"]
         requests = [(f"{{OCCURS {word}}}", f"SELECT count(*) FROM docs WHERE body LIKE '%{word}%';",
                      f"LIKE '%{word}%'", 1),
-                    ("Amount[ > 5000 {TALLY}", "SELECT count(*) FROM docs WHERE amount > 5000;", "WHERE amount > 5000", 2),
+                    ("Amount[ > 5000 {TALLY}", "SELECT count(*) FROM docs WHERE amount > 5000;",
+                     "WHERE amount > 5000", 2),
                     ("{SORT Name[}", "SELECT rowid FROM docs ORDER BY name;", "ORDER BY name", 2)]
         peak, totals = 0, {"documents": 0, "half": 0}
         for request, statement, peer_name, bound in requests:
@@ -233,7 +233,7 @@ class Bench:
             self.limit(f"Resident size at the start with {name}", peak, "MB", 70)
 
     def keystroke_figure(self):
-        # Keys at the top, the middle and the end of a long document; each step is one key.
+        # Keys at the top, deep inside and at the end of a long document; each step is one key.
         script = ["key Ctrl+End", "print status"]
         for place in (["key Ctrl+Home"], ["key Ctrl+End"] + ["key PageUp"] * 250, ["key Ctrl+End", "key Home"]):
             script += place + ["type x", "print elapsed", "type yz", "print elapsed", "key BackSpace",

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the benchmark's data, the same every time: documents of English-like text with fields, as text to import
-(documents apart by blank lines) and as CSV for sqlite3's .import; a long document for typing; correct text for
-the speller.
+(documents apart by blank lines) and as CSV for sqlite3's .import; the first half of them again as text; a long
+document for typing; correct text for the speller.
 
 usage: make_data.py DIRECTORY [DOCUMENTS]"""
 
@@ -32,7 +32,8 @@ FUNCTION_WORDS = "the of and to in a is that for it as was with be by on not he 
 
 def vocabulary(rng):
     """Plain lower-case words that both spelling checkers accept, in a fixed order of frequency."""
-    words = [w for w in WORD_LIST.read_text(encoding="latin-1").split() if w.isalpha() and w.islower() and 3 <= len(w) <= 10]
+    words = [w for w in WORD_LIST.read_text(encoding="latin-1").split()
+             if w.isascii() and w.isalpha() and w.islower() and 3 <= len(w) <= 10]
     rejected = subprocess.run(["hunspell", "-l", "-d", "en_US"], input="\n".join(words), capture_output=True,
                               text=True, check=True).stdout.split()
     words = sorted(set(words) - set(rejected) - {COMMON_WORD, RARE_WORD})
@@ -87,12 +88,16 @@ def document_text(document):
     return "\n".join(fields + document["body"]) + "\n"
 
 
-def write_documents(directory, rows, name):
-    with open(directory / f"{name}.txt", "w", encoding="ascii", newline="\n") as text, \
-            open(directory / f"{name}.csv", "w", encoding="ascii", newline="") as table:
-        writer = csv.writer(table)
+def write_text(path, rows):
+    with open(path, "w", encoding="ascii", newline="\n") as text:
         for n, document in enumerate(rows):
             text.write(("\n" if n else "") + document_text(document))
+
+
+def write_table(path, rows):
+    with open(path, "w", encoding="ascii", newline="") as table:
+        writer = csv.writer(table)
+        for document in rows:
             writer.writerow([document["name"], document["city"], document["amount"], document["date"],
                              "\n".join(document["body"])])
 
@@ -124,8 +129,9 @@ def main():
     rng = random.Random(SEED)
     prose = Prose(rng, vocabulary(rng))
     rows = list(documents(rng, prose, count))
-    write_documents(directory, rows, "documents")
-    write_documents(directory, rows[:count // 2], "half")
+    write_text(directory / "documents.txt", rows)
+    write_table(directory / "documents.csv", rows)
+    write_text(directory / "half.txt", rows[:count // 2])
     write_paragraphs(directory / "long.txt", prose, 15_000)
     write_words(directory / "words.txt", prose, 100_000)
     json.dump({"documents": count, "common": COMMON_WORD, "rare": RARE_WORD}, open(directory / "data.json", "w"))
