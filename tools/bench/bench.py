@@ -216,10 +216,15 @@ class Bench:
         peer = self.sqlite("fts.db", "INSERT INTO fts(fts) VALUES('rebuild');", prepare=table)
         self.compare("Build the word index", ours, "FTS5 rebuild", peer, 3)
 
-        rare = self.facts["rare"]
-        indexed, _ = self.search(rare, "indexed.kav")
-        scanned, _ = self.search(rare, "documents.kav")
-        self.compare(f"Search the rare word {rare} with the index", indexed, "the same, scanning", scanned, 1)
+        # The search shows the first match; Next (200) in the Retrieve bar brings each of the others.
+        rare, count = self.facts["rare"], self.facts["rare documents"]
+        script = [f"search {rare}", "print elapsed"] + ["press 200", "print elapsed"] * (count - 1)
+        walk = {}
+        for file in ("indexed.kav", "documents.kav"):
+            runs = [self.kavrel(script, file)[0] for _ in range(RUNS)]
+            walk[file] = min(sum(values) for values in runs) / 1000
+        self.compare(f"Search {rare}, then Next to all {count} matches, with the index", walk["indexed.kav"],
+                     "the same, scanning", walk["documents.kav"], 1)
 
     def start_figures(self):
         self.kavrel(["command 1100", "set 1152 small.kav", "press 1", "type A few words.", "command 1400"])

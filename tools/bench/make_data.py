@@ -134,7 +134,8 @@ def main():
     write_text(directory / "half.txt", rows[:count // 2])
     write_paragraphs(directory / "long.txt", prose, 15_000)
     write_words(directory / "words.txt", prose, 100_000)
-    json.dump({"documents": count, "common": COMMON_WORD, "rare": RARE_WORD}, open(directory / "data.json", "w"))
+    facts = {"documents": count, "common": COMMON_WORD, "rare": RARE_WORD, "rare documents": RARE_DOCUMENTS}
+    json.dump(facts, open(directory / "data.json", "w"))
 
 
 if __name__ == "__main__":
