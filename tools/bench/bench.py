@@ -259,8 +259,10 @@ class Bench:
 
 
 def main():
+    if len(sys.argv) < 3 or any(option != "--quick" for option in sys.argv[3:]):
+        sys.exit("usage: bench.py BIN WORK [--quick]")
     bin_dir, work = Path(sys.argv[1]).resolve(), Path(sys.argv[2]).resolve()
-    quick = "--quick" in sys.argv[3:]
+    quick = len(sys.argv) > 3
     bench = Bench(bin_dir, work, quick)
     bench.prepare(quick)
     for figures in (bench.import_figures, bench.export_figure, bench.search_figures, bench.pack_figure,
