@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "base/byte_block.h"
 #include "base/utf8.h"
 
 namespace {
@@ -140,8 +141,15 @@ std::string Transliterate(char32_t character) {
 std::string ToUtf8(std::string_view text) {
     std::string utf8;
     utf8.reserve(text.size());
-    for (char c : text) AppendUtf8(utf8, ToUnicode(c));
-    return utf8;
+    for (size_t at = 0;;) {
+        // A run of ASCII stays as it is.
+        size_t end = FindInBlocks(at, text.size(), [&](size_t block) { return LoadByteBlock(&text[block]) >= 0x80; });
+        while (end < text.size() && text[end] < kFirstHigh) ++end;
+        utf8.append(text.substr(at, end - at));
+        if (end == text.size()) return utf8;
+        AppendUtf8(utf8, ToUnicode(text[end]));
+        at = end + 1;
+    }
 }
 
 std::string FromUtf8(std::string_view utf8) {

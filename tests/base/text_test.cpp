@@ -39,6 +39,11 @@ TEST(Charset, EveryByteSurvivesUtf8) {
     EXPECT_TRUE(IsValidUtf8(ToUtf8(all)));
     EXPECT_EQ(FromUtf8(ToUtf8(all)), all);
     EXPECT_EQ(ToUtf8("\x80\x93"), "€“");
+    // Runs of ASCII are copied a block at a time.
+    for (size_t at = 0; at <= 40; ++at) {
+        const std::string before(at, 'a'), after(40 - at, 'b');
+        EXPECT_EQ(ToUtf8(before + "\xE9" + after + "\x80"), before + "é" + after + "€") << at;
+    }
 }
 
 TEST(Charset, ForeignTextGetsItsNearestSpelling) {

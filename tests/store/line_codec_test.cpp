@@ -55,6 +55,21 @@ TEST(RecordText, ACountOfBlanksIsNoLineEnd) {
     EXPECT_EQ(CountColumns(text.substr(0, 3)), 29);
 }
 
+// Long runs of characters are passed over a block at a time: a code must be seen wherever it falls.
+TEST(RecordText, FindsACodeAtEveryOffsetOfALongLine) {
+    for (size_t at = 0; at <= 40; ++at) {
+        const std::string before(at, 'x'), after(40 - at, 'y');
+        const std::string broken = before + Bytes({28}) + after, blanks = before + Bytes({27, 30}) + after;
+        EXPECT_EQ(RecordTextToText(broken), before + "\r\n" + after) << at;
+        EXPECT_EQ(RecordTextToText(blanks), before + std::string(30, ' ') + after) << at;
+        EXPECT_EQ(RecordTextToText(before + Bytes({1}) + after), before) << at;
+        EXPECT_EQ(FindRecordLine(broken, 1), at);
+        EXPECT_EQ(FindRecordLine(broken, 2), broken.size());
+        EXPECT_EQ(FindRecordLine(blanks + Bytes({28}) + after, 1), blanks.size());
+        EXPECT_EQ(FindRecordLine(before + Bytes({0}) + broken, 1), at);
+    }
+}
+
 TEST(RecordText, ConvertsTheDosCharacterSet) {
     EXPECT_EQ(OemRecordToAnsi(Bytes({255, 0x81, 255, 'b', 255, ' ', 27, 0x81, 'x', 247})),
               Bytes({' ', 0xFC, 0xA0, 'b', ' ', ' ', 27, 0x81, 'x', 0xA7}));

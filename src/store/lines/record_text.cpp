@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/byte_block.h"
 #include "base/charset.h"
 
 namespace {
@@ -14,6 +15,14 @@ size_t CodeLength(std::string_view text) { return text[0] == kBlankRunEscape && 
 
 // How many blanks it stands for, when it is below 32 and no line end.
 int BlankCount(std::string_view text) { return CodeLength(text) == 2 ? text[1] : text[0]; }
+
+// The first code from `at` on that is not a character: every byte from the blank up stands for itself. Long texts
+// are mostly such bytes, so they are passed over a block at a time.
+size_t SkipCharacters(std::string_view text, size_t at) {
+    at = FindInBlocks(at, text.size(), [&](size_t block) { return LoadByteBlock(&text[block]) < ' '; });
+    while (at < text.size() && text[at] >= ' ') ++at;
+    return at;
+}
 
 // Calls `visit` with the rest of the text from each code on.
 template <class Visit>
@@ -38,10 +47,10 @@ int CountRecordLines(std::string_view text) {
 }
 
 size_t FindRecordLine(std::string_view text, int n) {
-    size_t at = 0;
-    for (; at < text.size() && text[at] > kFillerByte; at += CodeLength(text.substr(at)))
-        if (text[at] == kLineEnd && --n <= 0) break;
-    return at;
+    for (size_t at = 0;; at += CodeLength(text.substr(at))) {
+        at = SkipCharacters(text, at);
+        if (at == text.size() || text[at] <= kFillerByte || (text[at] == kLineEnd && --n <= 0)) return at;
+    }
 }
 
 int CountColumns(std::string_view text) {
@@ -62,12 +71,15 @@ void AppendBlankRun(std::string& text, int count) {
 std::string RecordTextToText(std::string_view text) {
     std::string plain;
     plain.reserve(text.size());
-    ForEachCode(text, [&](std::string_view code) {
-        if (code[0] >= ' ') plain += code[0];
-        else if (code[0] == kLineEnd) plain += "\r\n";
+    for (size_t at = 0;;) {
+        const size_t end = SkipCharacters(text, at);
+        plain.append(text.substr(at, end - at));
+        if (end == text.size() || text[end] <= kFillerByte) return plain;
+        const std::string_view code = text.substr(end);
+        if (code[0] == kLineEnd) plain += "\r\n";
         else plain.append(BlankCount(code), ' ');
-    });
-    return plain;
+        at = end + CodeLength(code);
+    }
 }
 
 void AppendLineText(std::string& text, std::string_view line) {
