@@ -79,6 +79,39 @@ TEST_F(Clipboard, UndeleteRestoresAnySelection) {
     }
 }
 
+TEST_F(Clipboard, PageBreaksAndEmptyLinesComeBackAsTheyWere) {
+    // one (page break) / two / empty (page break) / empty / three / an empty line in its own look, inside a link.
+    const std::string source =
+        Rtf(R"(one\par\page two\par\par\page\par\fs40\b three{\*\hlinkstart {\type 6;\command 7;}}\par\fs16\i\ul )");
+    const auto paste = [&] {
+        Clear();
+        PasteRichText(source);
+        return Lines();
+    };
+    const auto before = paste();
+    ASSERT_THAT(LineTexts(), ElementsAre("one", "two", "", "", "three", ""));
+    const ParagraphFormat last = before.back().format;
+    EXPECT_EQ(std::tuple(last.size, last.bold, last.italic, last.underline, last.link), std::tuple(8, 1, 1, 1, 0));
+
+    SelectRange({}, DocumentEnd());
+    Drive("command 2200");
+    Clear();
+    Drive("command 2250");
+    EXPECT_EQ(Lines(), before);
+
+    for (const TextSpan span : {TextSpan{{0, 1}, {1, 1}}, {{1, 1}, {2, 0}}, {{1, 0}, {3, 0}}, {{3, 0}, {5, 0}}}) {
+        paste();
+        SelectRange(span.first, span.last);
+        Drive("key Delete");
+        // The page break behind "one" went with its line end.
+        if (span.first.line == 0) {
+            EXPECT_EQ(ViewLine(0).format.flags & kHardPageBreak, 0);
+        }
+        Drive("command 2050");
+        EXPECT_EQ(Lines(), before) << span.first.line << ',' << span.first.column << '-' << span.last.line;
+    }
+}
+
 TEST_F(Clipboard, TheRestOfTheLineJoinsThePastedText) {
     for (const bool wrap : {true, false}) {
         fWordWrap = wrap;
