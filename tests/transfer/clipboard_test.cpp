@@ -6,6 +6,7 @@
 #include "platform/clipboard.h"
 #include "shell/font_table.h"
 #include "shell/settings.h"
+#include "store/file/file_header.h"
 #include "store/lines/line_store.h"
 #include "support/user.h"
 #include "transfer/open_document.h"
@@ -163,6 +164,13 @@ TEST_F(Clipboard, LinesContinueBeforeTheyPassALimit) {
 }
 
 TEST_F(Clipboard, AFullDocumentStopsThePasteAndLosesNothing) {
+    // The import's count of lines a document is for imports only: a paste stores nothing.
+    doc.header.importSettings = {.lineCount = 2, .byCountOrString = true, .delimiterKind = header::kDelimitByText};
+    PasteRichText(Rtf(R"(a\par b\par c)"));
+    EXPECT_THAT(LineTexts(), ElementsAre("a", "b", "c"));
+    EXPECT_EQ(doc.header.liveDocuments, 1u);
+
+    Clear();
     PasteText("headtail");
     MoveCaretTo({0, 4});
     PasteText(Repeated("x\n", kMaxLines + 10));
