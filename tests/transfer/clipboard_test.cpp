@@ -113,6 +113,19 @@ TEST_F(Clipboard, PageBreaksAndEmptyLinesComeBackAsTheyWere) {
     }
 }
 
+TEST_F(Clipboard, UndeleteLeavesEachBookmarkOnItsLine) {
+    // Ten characters of this font fill the line. The paragraph wraps anew when words go and come back.
+    PasteRichText(Rtf(R"({\fonttbl{\f0 Courier New;}}\ri7110 {\*\bkmkstart m}aaaa bbbb cccc dddd eeee\par )"
+                      R"({\*\bkmkstart n}ffff\par gggg)"));
+    ASSERT_THAT(LineTexts(), ElementsAre("aaaa bbbb ", "cccc dddd ", "eeee", "ffff", "gggg"));
+    const auto before = Lines();
+    for (const TextSpan span : {TextSpan{{1, 0}, {1, 5}}, {{2, 2}, {3, 2}}, {{2, 4}, {3, 0}}, {{1, 0}, {3, 0}}}) {
+        SelectRange(span.first, span.last);
+        Drive("key Delete\ncommand 2050");
+        EXPECT_EQ(Lines(), before) << span.first.line << ',' << span.first.column << '-' << span.last.line;
+    }
+}
+
 TEST_F(Clipboard, TheRestOfTheLineJoinsThePastedText) {
     for (const bool wrap : {true, false}) {
         fWordWrap = wrap;
