@@ -50,6 +50,11 @@ CaretInsertion::CaretInsertion(TextPosition position, InsertionKind kind, std::s
     line_.format.flags &= ~kLineEndFlags;
     if (start_.column == 0 || (!movedBookmark.empty() && line_.bookmark == movedBookmark))
         tail_.bookmark = std::exchange(line_.bookmark, {});
+    // The paragraph may have been wrapped anew since, leaving the name on a line above.
+    for (int index = ParagraphStart(start_.line); index < start_.line && !movedBookmark.empty(); ++index) {
+        if (ViewLine(index).bookmark != movedBookmark || !tail_.bookmark.empty()) continue;
+        if (LockedLine above = LockLine(index)) tail_.bookmark = std::exchange(above->bookmark, {});
+    }
     const bool insideLink = start_.column > 0 && !tail_.text.empty() && tail_.format.link == attributes_.link;
     if (!insideLink) EndLink();
     StartLine(start_.line, line_);
