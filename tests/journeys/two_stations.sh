@@ -44,13 +44,13 @@ type x
 expect dialog "Kavrel Network"
 press 2
 expect document ["one"]
+command 5750
+expect box "This operation requires Exclusive file access."
+press 1
 # The spelling check may replace words, so it asks for the lock too.
 command 6753
 expect dialog "Kavrel Network"
 press 2
-command 5750
-expect box "This operation requires Exclusive file access."
-press 1
 shell touch bob-refused
 $(await ann-saved)
 timer 3
