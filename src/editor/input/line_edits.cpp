@@ -78,9 +78,7 @@ void RemoveMovedLine(int index) {
 
 bool DeleteSpan(const TextSpan& span) {
     const auto [first, last] = span;
-    WorkingLine joined = LineWithout(span);
-    // A page break behind the first line goes with that line's end.
-    if (first.line != last.line && !(GetLineFlags(last.line) & kHardPageBreak)) joined.format.flags &= ~kHardPageBreak;
+    const WorkingLine joined = LineWithout(span);
     if (!IsWithinLimits(joined)) return false;
     for (int index = last.line; index >= first.line; --index) {
         FreeItems(index, index == first.line ? first.column : 0,
