@@ -54,6 +54,10 @@ press 2
 command 5750
 expect box "This operation requires Exclusive file access."
 press 1
+# The spelling check may replace words, so it asks for the lock too.
+command 6753
+expect dialog "Kavrel Network"
+press 2
 shell touch bob-refused
 $(await ann-saved)
 timer 3

@@ -6,6 +6,7 @@
 #include "platform/clipboard.h"
 #include "shell/font_table.h"
 #include "shell/settings.h"
+#include "store/file/file_header.h"
 #include "store/lines/line_store.h"
 #include "support/user.h"
 #include "transfer/open_document.h"
@@ -79,6 +80,52 @@ TEST_F(Clipboard, UndeleteRestoresAnySelection) {
     }
 }
 
+TEST_F(Clipboard, PageBreaksAndEmptyLinesComeBackAsTheyWere) {
+    // one (page break) / two / empty (page break) / empty / three / an empty line in its own look, inside a link.
+    const std::string source =
+        Rtf(R"(one\par\page two\par\par\page\par\fs40\b three{\*\hlinkstart {\type 6;\command 7;}}\par\fs16\i\ul )");
+    const auto paste = [&] {
+        Clear();
+        PasteRichText(source);
+        return Lines();
+    };
+    const auto before = paste();
+    ASSERT_THAT(LineTexts(), ElementsAre("one", "two", "", "", "three", ""));
+    const ParagraphFormat last = before.back().format;
+    EXPECT_EQ(std::tuple(last.size, last.bold, last.italic, last.underline, last.link), std::tuple(8, 1, 1, 1, 0));
+
+    SelectRange({}, DocumentEnd());
+    Drive("command 2200");
+    Clear();
+    Drive("command 2250");
+    EXPECT_EQ(Lines(), before);
+
+    for (const TextSpan span : {TextSpan{{0, 1}, {1, 1}}, {{1, 1}, {2, 0}}, {{1, 0}, {3, 0}}, {{3, 0}, {5, 0}}}) {
+        paste();
+        SelectRange(span.first, span.last);
+        Drive("key Delete");
+        // The page break behind "one" went with its line end.
+        if (span.first.line == 0) {
+            EXPECT_EQ(ViewLine(0).format.flags & kHardPageBreak, 0);
+        }
+        Drive("command 2050");
+        EXPECT_EQ(Lines(), before) << span.first.line << ',' << span.first.column << '-' << span.last.line;
+    }
+}
+
+TEST_F(Clipboard, UndeleteLeavesEachBookmarkOnItsLine) {
+    // Ten characters of this font fill the line. The paragraph wraps anew when words go and come back.
+    PasteRichText(Rtf(R"({\fonttbl{\f0 Courier New;}}\ri7110 {\*\bkmkstart m}aaaa bbbb cccc dddd eeee\par )"
+                      R"({\*\bkmkstart n}ffff\par gggg)"));
+    ASSERT_THAT(LineTexts(), ElementsAre("aaaa bbbb ", "cccc dddd ", "eeee", "ffff", "gggg"));
+    const auto before = Lines();
+    for (const TextSpan span : {TextSpan{{1, 0}, {1, 5}}, {{2, 2}, {3, 2}}, {{2, 4}, {3, 0}}, {{1, 0}, {3, 0}}}) {
+        SelectRange(span.first, span.last);
+        Drive("key Delete\ncommand 2050");
+        EXPECT_EQ(Lines(), before) << span.first.line << ',' << span.first.column << '-' << span.last.line;
+    }
+}
+
 TEST_F(Clipboard, TheRestOfTheLineJoinsThePastedText) {
     for (const bool wrap : {true, false}) {
         fWordWrap = wrap;
@@ -130,6 +177,13 @@ TEST_F(Clipboard, LinesContinueBeforeTheyPassALimit) {
 }
 
 TEST_F(Clipboard, AFullDocumentStopsThePasteAndLosesNothing) {
+    // The import's count of lines a document is for imports only: a paste stores nothing.
+    doc.header.importSettings = {.lineCount = 2, .byCountOrString = true, .delimiterKind = header::kDelimitByText};
+    PasteRichText(Rtf(R"(a\par b\par c)"));
+    EXPECT_THAT(LineTexts(), ElementsAre("a", "b", "c"));
+    EXPECT_EQ(doc.header.liveDocuments, 1u);
+
+    Clear();
     PasteText("headtail");
     MoveCaretTo({0, 4});
     PasteText(Repeated("x\n", kMaxLines + 10));

@@ -31,12 +31,16 @@ void TakeUndeleteSnapshot(Window window) {
     const BusyScope busy;
     const TextSpan selection = GetOrderedSelection();
     const TextPosition place = Unwrapped(selection.first);
-    doc.undelete = {window, place.line, place.column, CopyRangeAsRtf(selection)};
+    // The deletion keeps the bookmark of the first line, or else takes that of the last.
+    const bool moved = !selection.IsWithinLine() && ViewLine(selection.first.line).bookmark.empty();
+    const std::string lastBookmark(moved ? ViewLine(selection.last.line).bookmark : "");
+    doc.undelete = {window, place.line, place.column, CopyRangeAsRtf(selection), lastBookmark};
 }
 
 void RestoreUndeleteSnapshot(Window window) {
     if (!HasUndeleteSnapshot(window)) return;
     const BusyScope busy;
     const UndeleteSnapshot snapshot = std::exchange(doc.undelete, {});
-    InsertRtf(snapshot.text, Wrapped({snapshot.line, snapshot.column}), InsertionKind::kUndelete);
+    InsertRtf(snapshot.text, Wrapped({snapshot.line, snapshot.column}), InsertionKind::kUndelete,
+              snapshot.movedBookmark);
 }

@@ -121,8 +121,11 @@ bool DeleteSelectedText() {
     if (span.IsEmpty()) return true;
     if ((IsDataEntry() && !MayDeleteInDataEntry(span)) || !CheckRoomAtCaret(0)) return false;
     const bool blanked = span.IsWithinLine() && FindFixedMark(span.last);
+    // A page break behind the first line goes with the selected line end, as Undelete brings it back.
+    const bool breakGoes = !span.IsWithinLine() && !(GetLineFlags(span.last.line) & kHardPageBreak);
     TakeUndeleteSnapshot(hwndCurDoc);
     DeleteSpan(span);
+    if (breakGoes) SetLineFlag(span.first.line, kHardPageBreak, false);
     if (blanked) InsertBlanks(span.first, span.last.column - span.first.column);
     return true;
 }

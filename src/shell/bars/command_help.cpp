@@ -38,7 +38,7 @@ constexpr CommandHelp kCommandHelp[] = {
     {cmd::kFirstRecentFile + 2, "Open the third most recent file"},
     {cmd::kLastRecentFile, "Open the fourth most recent file"},
     {cmd::kExit, "Close all files and quit Kavrel"},
-    {cmd::kUndelete, "Bring back the text deleted last"},
+    {cmd::kUndelete, "Undelete the previous deletion"},
     {cmd::kCut, "Move the selection to the clipboard"},
     {cmd::kCopy, "Copy the selection to the clipboard"},
     {cmd::kPaste, "Insert the contents of the clipboard"},

@@ -188,7 +188,7 @@ const Command kCommands[] = {
     {cmd::kFloatingTools, kOnlyDocument, ReportCommand},
     {{cmd::kEditMailMerge, cmd::kPrintMailMerge}, kChangesFile, ReportCommand},
     {cmd::kAutoSpell, kOnlyDocument, ToggleAutoSpell},
-    {cmd::kSpelling, kChangesFile, RunSpellingSession},
+    {cmd::kSpelling, kChangesDocument, RunSpellingSession},
     {cmd::kDial, kKeepsRetrieveBar, DialPhoneNumber},
     {cmd::kAutoField, kChangesFile | kNeedsFileAlone | kPassesGate, RunFieldRecognitionDialog},
 

@@ -39,6 +39,7 @@ struct UndeleteSnapshot {
     Window owner;
     int line = 0, column = 0;  // the first line of its paragraph, and the characters of that before it
     std::string text;
+    std::string movedBookmark;  // of the last line, which the deletion gave to the first
 };
 
 struct DocumentWindowState : DocumentFileState {

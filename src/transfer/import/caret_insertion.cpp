@@ -24,9 +24,21 @@ void SetParagraphLayout(int line, const ParagraphLayout& layout) {
         if (LockedLine locked = LockLine(index)) ApplyLayout(layout, *locked);
 }
 
+// Wrapping keeps a bookmark on the first line of what it wraps, which may be above the text that the name belongs to.
+void MoveBookmarkDown(std::string_view name, int from, int to) {
+    if (name.empty() || from >= to || !ViewLine(to).bookmark.empty()) return;
+    for (int index = from; index < to; ++index) {
+        if (ViewLine(index).bookmark != name) continue;
+        if (LockedLine above = LockLine(index)) above->bookmark.clear();
+        if (LockedLine below = LockLine(to)) below->bookmark = name;
+        return;
+    }
+}
+
 }  // namespace
 
-CaretInsertion::CaretInsertion(TextPosition position, InsertionKind kind) : start_(ClampToDocument(position)) {
+CaretInsertion::CaretInsertion(TextPosition position, InsertionKind kind, std::string_view movedBookmark)
+    : start_(ClampToDocument(position)) {
     restoring_ = kind == InsertionKind::kUndelete;
     line_ = ViewLine(start_.line).Copy();
     layout_ = LayoutOf(line_);
@@ -36,8 +48,13 @@ CaretInsertion::CaretInsertion(TextPosition position, InsertionKind kind) : star
     tail_ = SplitOffRest(start_.column);
     tail_.format.flags = line_.format.flags & kLineEndFlags;
     line_.format.flags &= ~kLineEndFlags;
-    // A deletion may have left the last line's bookmark on the first; the restored text says which was there.
-    if (start_.column == 0 || restoring_) tail_.bookmark = std::exchange(line_.bookmark, {});
+    if (start_.column == 0 || (!movedBookmark.empty() && line_.bookmark == movedBookmark))
+        tail_.bookmark = std::exchange(line_.bookmark, {});
+    // The paragraph may have been wrapped anew since, leaving the name on a line above.
+    for (int index = ParagraphStart(start_.line); index < start_.line && !movedBookmark.empty(); ++index) {
+        if (ViewLine(index).bookmark != movedBookmark || !tail_.bookmark.empty()) continue;
+        if (LockedLine above = LockLine(index)) tail_.bookmark = std::exchange(above->bookmark, {});
+    }
     const bool insideLink = start_.column > 0 && !tail_.text.empty() && tail_.format.link == attributes_.link;
     if (!insideLink) EndLink();
     StartLine(start_.line, line_);
@@ -128,6 +145,7 @@ void CaretInsertion::Finish() {
     ResetHitHighlights();
     MoveCaretTo(end);
     if (!field_) ReflowLines(start_.line, index_);
+    MoveBookmarkDown(tail_.bookmark, start_.line, CaretPosition().line);
     InvalidateViewAndRuler();
     UpdateCaret();
 }

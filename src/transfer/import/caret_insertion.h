@@ -15,7 +15,9 @@ enum class InsertionKind {
 // is cut to them. Elsewhere it stops with a beep when the document is full.
 class CaretInsertion : public LineBuilder {
   public:
-    explicit CaretInsertion(TextPosition position, InsertionKind kind = InsertionKind::kPaste);
+    // A bookmark of that name goes with the text behind the position, and so does any at the start of a line.
+    explicit CaretInsertion(TextPosition position, InsertionKind kind = InsertionKind::kPaste,
+                            std::string_view movedBookmark = {});
 
     // Joins the rest of the line to the inserted text, wraps what changed, and shows the caret between the two.
     void Finish();

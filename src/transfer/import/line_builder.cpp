@@ -85,7 +85,6 @@ void LineBuilder::AddObject(OleObjectRecord object) {
 void LineBuilder::EndParagraph() {
     if (field_) return AddCharacter(' ');
     if (!MayBeginLine()) return;
-    if (line_.text.empty()) CopyAttributes(attributes_, line_.format);
     CommitLine();
     layoutHeld_ = false;
     const int index = OpenNextLine();
@@ -150,6 +149,11 @@ WorkingLine LineBuilder::NewParagraphLine() const {
 }
 
 void LineBuilder::CommitLine() {
+    // An empty line has the look of what would be typed into it, and no link, which would have nothing to show.
+    if (line_.text.empty()) {
+        CopyAttributes(attributes_, line_.format);
+        line_.format.link = 0;
+    }
     NormalizeRuns(line_);
     line_.height = 0;
     ReplaceLine(index_, line_);

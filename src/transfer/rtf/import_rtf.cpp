@@ -31,8 +31,8 @@ bool ImportRtfFile(std::string_view rtf, DocumentImport& documents) {
     return goOn;
 }
 
-void InsertRtf(std::string_view rtf, TextPosition position, InsertionKind kind) {
-    CaretInsertion insertion(position, kind);
+void InsertRtf(std::string_view rtf, TextPosition position, InsertionKind kind, std::string_view movedBookmark) {
+    CaretInsertion insertion(position, kind, movedBookmark);
     rtf::Reader reader(rtf, insertion);
     while (reader.Step()) {
     }

@@ -15,4 +15,4 @@ bool ImportRtf();
 bool ImportRtfFile(std::string_view rtf, DocumentImport& documents);
 
 // Inserts at a position of the current document and puts the caret behind the text. No document is stored.
-void InsertRtf(std::string_view rtf, TextPosition position, InsertionKind kind);
+void InsertRtf(std::string_view rtf, TextPosition position, InsertionKind kind, std::string_view movedBookmark = {});

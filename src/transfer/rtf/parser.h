@@ -49,6 +49,9 @@ class Parser {
 
     size_t Position() const { return source_.Position(); }
 
+    // The look that the source ends in, which no element may carry: that of an empty last line.
+    const Style& FinalStyle() const { return group_.style; }
+
   private:
     // What a closing brace restores.
     struct Group {

@@ -84,15 +84,17 @@ class RangeWriter {
         const bool first = index == range_.first.line, last = index == range_.last.line;
         const int from = first ? std::min(range_.first.column, line.Length()) : 0;
         const int to = last ? std::min(range_.last.column, line.Length()) : line.Length();
-        // A range that ends where a line begins takes none of that line's marks.
+        // A range that ends where a line begins takes none of that line's marks, unless the line is empty; its page
+        // break is not taken even then, since a reader puts a page break that no text precedes on the line above.
         const bool takesPart = !last || from < to || line.text.empty();
+        const bool takesPageBreak = takesPart && (!last || first || from < to);
 
         if (first || !(GetLineFlags(index - 1) & kSoftWrap)) SayLayout(LayoutOf(line));
         if (takesPart && !line.bookmark.empty()) text_ += rtf::WriteRtfBookmark(line.bookmark);
         if (line.text.empty()) SayAttributes(line.format);
         WriteColumns(line, from, to);
         if (!last) WriteLineEnd(line, ViewLine(index + 1).format);
-        if (takesPart && line.format.flags & kHardPageBreak) text_ += "\\page ";
+        if (takesPageBreak && line.format.flags & kHardPageBreak) text_ += "\\page ";
         BreakLongOutputLine();
     }
 

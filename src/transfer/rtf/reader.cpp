@@ -49,7 +49,10 @@ Reader::Reader(std::string_view source, DocumentImport& documents)
 bool Reader::Step() {
     if (lines_.IsStopped()) return false;
     const std::optional<Element> element = parser_.Next();
-    if (!element) return false;
+    if (!element) {
+        UseStyle(parser_.FinalStyle());
+        return false;
+    }
     UseStyle(element->style);
     std::visit([this](const auto& content) { Take(content); }, element->content);
     return true;
