@@ -7,6 +7,7 @@
 #include "store/file/record_writer.h"
 #include "store/file/security.h"
 #include "store/lines/record_text.h"
+#include "store/rebuild/pack.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -102,6 +103,31 @@ class Rebuild : public RebuildTest {
         std::vector<FileAddress> records;
         for (FileAddress at = doc.header.firstRecord; at != 0; at = FetchRecord(at).next) records.push_back(at);
         return records;
+    }
+
+    // Two documents, an entry form in two parts, and a program that is no form; locked by "abab". Returns the records'
+    // addresses.
+    std::vector<FileAddress> WriteOldLayoutFile() const {
+        FileHeader header{.magic = {'K', 'a', 'v', 'r', 'e', 'l', 0}, .version = kDosLayoutVersion};
+        SetPassword(header, Password::kLock, "abab");
+        std::string records;
+        std::vector<FileAddress> at;
+        const Texts texts{":Name[", "caf\x82", "\x1B\x02one", "\x1B\x08two", "\x1B\x0Bgone", "::program", ":City["};
+        for (const std::string& text : texts) {
+            at.push_back(FileAddress(kFileHeaderSize + records.size()));
+            const auto next = FileAddress(at.back() + kMinRecordSize + text.size());
+            AppendRecordHead(records,
+                             {&text == &texts.back() ? 0 : next, at.size() > 1 ? at.end()[-2] : kAnchorAddress, 0});
+            records += text + '\0';
+        }
+        header.firstRecord = at.front(), header.chainTail = at.back();
+        header.nextFree = FileAddress(kFileHeaderSize + records.size());
+        HeaderBytes bytes = EncodeFileHeader(header);
+        std::fill(&bytes[165], &bytes[205], 0);
+        PutU32(&bytes[165], at[0]), PutU32(&bytes[173], at[5]), PutU32(&bytes[201], at[6]);
+        CloseDocumentFile();
+        MakeFile(path, std::string(bytes.data(), bytes.size()) + records);
+        return at;
     }
 
     std::vector<Path> WorkFiles() const { return ListFiles(path.parent_path(), "*.tmp"); }
@@ -288,26 +314,7 @@ TEST_F(Rebuild, ExportsTheMatchingDocumentsOfAReadOnlyFile) {
 }
 
 TEST_F(Rebuild, ConvertsAnOldLayoutWithItsFormsAndPassword) {
-    FileHeader header{.magic = {'K', 'a', 'v', 'r', 'e', 'l', 0}, .version = kDosLayoutVersion};
-    SetPassword(header, Password::kLock, "abab");
-    std::string records;
-    std::vector<FileAddress> at;
-    const Texts texts{":Name[", "caf\x82", "\x1B\x02one", "\x1B\x08two", "\x1B\x0Bgone", "::program", ":City["};
-    for (const std::string& text : texts) {
-        at.push_back(FileAddress(kFileHeaderSize + records.size()));
-        const auto next = FileAddress(at.back() + kMinRecordSize + text.size());
-        AppendRecordHead(records,
-                         {&text == &texts.back() ? 0 : next, at.size() > 1 ? at.end()[-2] : kAnchorAddress, 0});
-        records += text + '\0';
-    }
-    header.firstRecord = at.front(), header.chainTail = at.back();
-    header.nextFree = FileAddress(kFileHeaderSize + records.size());
-    HeaderBytes bytes = EncodeFileHeader(header);
-    std::fill(&bytes[165], &bytes[205], 0);
-    PutU32(&bytes[165], at[0]), PutU32(&bytes[173], at[5]), PutU32(&bytes[201], at[6]);
-    CloseDocumentFile();
-    MakeFile(path, std::string(bytes.data(), bytes.size()) + records);
-
+    WriteOldLayoutFile();
     const ScriptedUser user("type abab\\n");
     ASSERT_TRUE(OpenDocumentFile(path));
     EXPECT_EQ(Pack(RebuildMode::kConvert).szBackupPath, Path()) << Log();
@@ -315,6 +322,43 @@ TEST_F(Rebuild, ConvertsAnOldLayoutWithItsFormsAndPassword) {
     EXPECT_THAT(FirstLines(), ElementsAre("caf\xE9", "one"));
     EXPECT_THAT(Shown(), ElementsAre("one", "two"));
     EXPECT_THAT(ReadDocumentLines(doc.header.entryFormChain), ElementsAre(RecordLine{"Name["}, RecordLine{"City["}));
+}
+
+// The passwords take their new form in the new file only: the old one must still open with a short one.
+TEST_F(Rebuild, ACancelledConversionLeavesTheOldFileAsItWas) {
+    WriteOldLayoutFile();
+    const std::string old = FileBytes(path);
+    {
+        const ScriptedUser user("type abab\\n");
+        ASSERT_TRUE(OpenDocumentFile(path));
+    }
+    {
+        const ScriptedUser user("during press 2\nexpect box \"File Conversion Canceled\"\npress 1");
+        EXPECT_FALSE(RunConvertDialog(Window()));
+    }
+    EXPECT_TRUE(FileBytes(path) == old);
+    EXPECT_THAT(WorkFiles(), IsEmpty());
+    CloseDocumentFile();
+    const ScriptedUser user("type abab\\n");
+    ASSERT_TRUE(OpenDocumentFile(path));
+    EXPECT_TRUE(doc.header.IsOldLayout() && !doc.fReadOnly);
+}
+
+// Damage met on the way keeps the old file, which a conversion otherwise leaves no copy of.
+TEST_F(Rebuild, AConversionThatMetDamageKeepsTheOldFile) {
+    const std::vector<FileAddress> at = WriteOldLayoutFile();
+    PokeNumber(at[4], at[4]);
+    const std::string damaged = FileBytes(path);
+    {
+        const ScriptedUser user("type abab\\n");
+        ASSERT_TRUE(OpenDocumentFile(path));
+    }
+    const ScriptedUser user(
+        "expect box \"File was corrupted - see KAVREL.LOG\"\npress 1\ncontains control 110 documents.crp\npress 2");
+    EXPECT_TRUE(RunConvertDialog(Window()));
+    EXPECT_TRUE(FileBytes(TempPath("documents.crp")) == damaged);
+    EXPECT_THAT(Log(), HasSubstr("Invalid link"));
+    EXPECT_THAT(FirstLines(), ElementsAre("caf\xE9", "one"));
 }
 
 }  // namespace
