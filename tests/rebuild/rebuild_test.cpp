@@ -234,6 +234,58 @@ TEST_F(Rebuild, RescuesAllThatCanBeReached) {
     EXPECT_THAT(FirstLines(), ElementsAre("a", "b", "c", "d"));
 }
 
+// Lines that end a record in one file begin one in the other, and a damaged trailer costs only its own record the
+// groups behind the damage.
+TEST_F(Rebuild, KeepsEachLinesGroupsAcrossRecordsAndDamage) {
+    std::vector<WorkingLine> lines;
+    for (int n = 0; n < 60; ++n) {
+        lines.push_back(Plain(std::string(40 + n % 7 * 9, char('a' + n % 26))));
+        lines.back().bookmark = "mark" + std::to_string(n);
+    }
+    Add({"first"});
+    ResetDocument();
+    SetLines(lines);
+    ASSERT_TRUE(SaveCurrentDocument());
+    const auto bookmarks = [] {
+        Texts names;
+        GoToFirstDocument(), NextDocument(), LoadDocumentIntoView();
+        for (int index = 0; index <= doc.wLastLine; ++index) names.emplace_back(ViewLine(index).bookmark);
+        return names;
+    };
+    const Texts all = bookmarks();
+
+    EXPECT_FALSE(Pack().fDamageLogged) << Log();
+    EXPECT_EQ(bookmarks(), all);
+    const std::vector<BookmarkRecord> directory = ReadBookmarkDirectory();
+    EXPECT_EQ(directory.size(), all.size());
+    for (const BookmarkRecord& record : directory) EXPECT_EQ(record.document, doc.lDocStartAddr) << record.name;
+
+    // Each bookmark stands alone in the first group of its line, behind the line's number.
+    std::vector<FileAddress> records;
+    for (FileAddress at = doc.lDocStartAddr; at != 0; at = FetchRecord(at).next) records.push_back(at);
+    ASSERT_GE(records.size(), 3u);
+    const std::string bytes = FileBytes(path);
+    std::vector<size_t> inSecond;
+    for (size_t n = 0; n < all.size(); ++n) {
+        const size_t at = bytes.find(all[n] + '\0', records[1]);
+        if (at < records[2]) inSecond.push_back(n);
+    }
+    ASSERT_GE(inSecond.size(), 4u);
+    const size_t damaged = inSecond[inSecond.size() / 2];
+    const size_t name = bytes.find(all[damaged] + '\0', records[1]);
+    ASSERT_EQ(bytes.substr(name - 5, 2), std::string({'\x81', char(damaged - inSecond.front())}));
+    Poke(FileAddress(name - 4), std::string(1, '\0'));  // a line number that runs backwards
+
+    const size_t logged = Log().size();
+    ReopenDamaged();
+    EXPECT_TRUE(Pack().fDamageLogged);
+    EXPECT_THAT(Log().substr(logged), HasSubstr("Invalid format"));
+    Texts expected = all;
+    for (size_t n = damaged; n <= inSecond.back(); ++n) expected[n].clear();
+    EXPECT_EQ(bookmarks(), expected);
+    EXPECT_EQ(Shown().size(), all.size());
+}
+
 TEST_F(Rebuild, LosesOnlyTheItemThatIsDamaged) {
     FileAddress picture = 0;
     for (const int seed : {1, 2}) {
