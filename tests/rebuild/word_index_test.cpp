@@ -99,4 +99,20 @@ TEST_F(WordIndex, SparesOtherFilesAndKeepsSecrets) {
     EXPECT_FALSE(FileExists(tree) || FileExists(data));
 }
 
+// What the Security dialog protects loses the index that was built before.
+TEST_F(WordIndex, GoesWhenTheFileIsProtected) {
+    Add({"secret"});
+    for (const char* protect : {"press 130", "press 110\ntype lock\\nlock\\n\\n"}) {
+        SCOPED_TRACE(protect);
+        BuildWordIndex();
+        ASSERT_TRUE(FileExists(tree) && FileExists(data));
+        const ScriptedUser user(std::string(protect) + "\npress 1");
+        EXPECT_TRUE(RunSecurityDialog({}));
+        EXPECT_FALSE(FileExists(tree) || FileExists(data));
+        if (doc.header.scrambled) {
+            ASSERT_TRUE(ToggleFileScrambling());
+        }
+    }
+}
+
 }  // namespace
