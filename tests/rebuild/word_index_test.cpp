@@ -5,6 +5,7 @@
 #include "search/engine/scan.h"
 #include "store/file/security.h"
 #include "store/index/btree.h"
+#include "store/index/buckets.h"
 
 using testing::Optional;
 using testing::SizeIs;
@@ -42,6 +43,23 @@ TEST(BTree, FindsEveryKeyThroughSeveralLevels) {
     }
     MakeFile(TempPath("tree"), image.substr(0, 1030));
     EXPECT_EQ(BTreeFind(file, "absent").outcome, BTreeLookup::kDamaged);
+}
+
+// The newest documents are in the head bucket, which never moves; older ones are in the buckets behind it.
+TEST(IndexBuckets, KeepTheHeadInPlace) {
+    BucketBuilder builder;
+    const uint32_t head = builder.NewIndexBucket(1000);
+    for (FileAddress document = 2000; document <= 5000; document += 1000) builder.AddToIndexBucket(head, document);
+    const std::string& image = builder.Image();
+    ASSERT_EQ(image.size(), 12u + 2 * 20);
+    EXPECT_EQ(GetU32(&image[head + 4]), 5000u);
+    EXPECT_EQ(GetU32(&image[head + 8]), 0u);
+    const uint32_t older = GetU32(&image[head]);
+    for (uint32_t slot = 0; slot < 4; ++slot) EXPECT_EQ(GetU32(&image[older + 4 + 4 * slot]), 1000 * (slot + 1));
+
+    const File file = File::Open(MakeFile(TempPath("buckets"), image), Access::kRead);
+    EXPECT_THAT(ReadIndexBuckets(file, head),
+                Optional(testing::UnorderedElementsAre(1000u, 2000u, 3000u, 4000u, 5000u)));
 }
 
 TEST_F(WordIndex, GivesTheScansResults) {
