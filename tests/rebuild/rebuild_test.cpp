@@ -7,6 +7,7 @@
 #include "store/file/record_writer.h"
 #include "store/file/security.h"
 #include "store/lines/record_text.h"
+#include "store/rebuild/pack.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -102,6 +103,31 @@ class Rebuild : public RebuildTest {
         std::vector<FileAddress> records;
         for (FileAddress at = doc.header.firstRecord; at != 0; at = FetchRecord(at).next) records.push_back(at);
         return records;
+    }
+
+    // Two documents, an entry form in two parts, and a program that is no form; locked by "abab". Returns the records'
+    // addresses.
+    std::vector<FileAddress> WriteOldLayoutFile() const {
+        FileHeader header{.magic = {'K', 'a', 'v', 'r', 'e', 'l', 0}, .version = kDosLayoutVersion};
+        SetPassword(header, Password::kLock, "abab");
+        std::string records;
+        std::vector<FileAddress> at;
+        const Texts texts{":Name[", "caf\x82", "\x1B\x02one", "\x1B\x08two", "\x1B\x0Bgone", "::program", ":City["};
+        for (const std::string& text : texts) {
+            at.push_back(FileAddress(kFileHeaderSize + records.size()));
+            const auto next = FileAddress(at.back() + kMinRecordSize + text.size());
+            AppendRecordHead(records,
+                             {&text == &texts.back() ? 0 : next, at.size() > 1 ? at.end()[-2] : kAnchorAddress, 0});
+            records += text + '\0';
+        }
+        header.firstRecord = at.front(), header.chainTail = at.back();
+        header.nextFree = FileAddress(kFileHeaderSize + records.size());
+        HeaderBytes bytes = EncodeFileHeader(header);
+        std::fill(&bytes[165], &bytes[205], 0);
+        PutU32(&bytes[165], at[0]), PutU32(&bytes[173], at[5]), PutU32(&bytes[201], at[6]);
+        CloseDocumentFile();
+        MakeFile(path, std::string(bytes.data(), bytes.size()) + records);
+        return at;
     }
 
     std::vector<Path> WorkFiles() const { return ListFiles(path.parent_path(), "*.tmp"); }
@@ -208,6 +234,58 @@ TEST_F(Rebuild, RescuesAllThatCanBeReached) {
     EXPECT_THAT(FirstLines(), ElementsAre("a", "b", "c", "d"));
 }
 
+// Lines that end a record in one file begin one in the other, and a damaged trailer costs only its own record the
+// groups behind the damage.
+TEST_F(Rebuild, KeepsEachLinesGroupsAcrossRecordsAndDamage) {
+    std::vector<WorkingLine> lines;
+    for (int n = 0; n < 60; ++n) {
+        lines.push_back(Plain(std::string(40 + n % 7 * 9, char('a' + n % 26))));
+        lines.back().bookmark = "mark" + std::to_string(n);
+    }
+    Add({"first"});
+    ResetDocument();
+    SetLines(lines);
+    ASSERT_TRUE(SaveCurrentDocument());
+    const auto bookmarks = [] {
+        Texts names;
+        GoToFirstDocument(), NextDocument(), LoadDocumentIntoView();
+        for (int index = 0; index <= doc.wLastLine; ++index) names.emplace_back(ViewLine(index).bookmark);
+        return names;
+    };
+    const Texts all = bookmarks();
+
+    EXPECT_FALSE(Pack().fDamageLogged) << Log();
+    EXPECT_EQ(bookmarks(), all);
+    const std::vector<BookmarkRecord> directory = ReadBookmarkDirectory();
+    EXPECT_EQ(directory.size(), all.size());
+    for (const BookmarkRecord& record : directory) EXPECT_EQ(record.document, doc.lDocStartAddr) << record.name;
+
+    // Each bookmark stands alone in the first group of its line, behind the line's number.
+    std::vector<FileAddress> records;
+    for (FileAddress at = doc.lDocStartAddr; at != 0; at = FetchRecord(at).next) records.push_back(at);
+    ASSERT_GE(records.size(), 3u);
+    const std::string bytes = FileBytes(path);
+    std::vector<size_t> inSecond;
+    for (size_t n = 0; n < all.size(); ++n) {
+        const size_t at = bytes.find(all[n] + '\0', records[1]);
+        if (at < records[2]) inSecond.push_back(n);
+    }
+    ASSERT_GE(inSecond.size(), 4u);
+    const size_t damaged = inSecond[inSecond.size() / 2];
+    const size_t name = bytes.find(all[damaged] + '\0', records[1]);
+    ASSERT_EQ(bytes.substr(name - 5, 2), std::string({'\x81', char(damaged - inSecond.front())}));
+    Poke(FileAddress(name - 4), std::string(1, '\0'));  // a line number that runs backwards
+
+    const size_t logged = Log().size();
+    ReopenDamaged();
+    EXPECT_TRUE(Pack().fDamageLogged);
+    EXPECT_THAT(Log().substr(logged), HasSubstr("Invalid format"));
+    Texts expected = all;
+    for (size_t n = damaged; n <= inSecond.back(); ++n) expected[n].clear();
+    EXPECT_EQ(bookmarks(), expected);
+    EXPECT_EQ(Shown().size(), all.size());
+}
+
 TEST_F(Rebuild, LosesOnlyTheItemThatIsDamaged) {
     FileAddress picture = 0;
     for (const int seed : {1, 2}) {
@@ -288,26 +366,7 @@ TEST_F(Rebuild, ExportsTheMatchingDocumentsOfAReadOnlyFile) {
 }
 
 TEST_F(Rebuild, ConvertsAnOldLayoutWithItsFormsAndPassword) {
-    FileHeader header{.magic = {'K', 'a', 'v', 'r', 'e', 'l', 0}, .version = kDosLayoutVersion};
-    SetPassword(header, Password::kLock, "abab");
-    std::string records;
-    std::vector<FileAddress> at;
-    const Texts texts{":Name[", "caf\x82", "\x1B\x02one", "\x1B\x08two", "\x1B\x0Bgone", "::program", ":City["};
-    for (const std::string& text : texts) {
-        at.push_back(FileAddress(kFileHeaderSize + records.size()));
-        const auto next = FileAddress(at.back() + kMinRecordSize + text.size());
-        AppendRecordHead(records,
-                         {&text == &texts.back() ? 0 : next, at.size() > 1 ? at.end()[-2] : kAnchorAddress, 0});
-        records += text + '\0';
-    }
-    header.firstRecord = at.front(), header.chainTail = at.back();
-    header.nextFree = FileAddress(kFileHeaderSize + records.size());
-    HeaderBytes bytes = EncodeFileHeader(header);
-    std::fill(&bytes[165], &bytes[205], 0);
-    PutU32(&bytes[165], at[0]), PutU32(&bytes[173], at[5]), PutU32(&bytes[201], at[6]);
-    CloseDocumentFile();
-    MakeFile(path, std::string(bytes.data(), bytes.size()) + records);
-
+    WriteOldLayoutFile();
     const ScriptedUser user("type abab\\n");
     ASSERT_TRUE(OpenDocumentFile(path));
     EXPECT_EQ(Pack(RebuildMode::kConvert).szBackupPath, Path()) << Log();
@@ -315,6 +374,43 @@ TEST_F(Rebuild, ConvertsAnOldLayoutWithItsFormsAndPassword) {
     EXPECT_THAT(FirstLines(), ElementsAre("caf\xE9", "one"));
     EXPECT_THAT(Shown(), ElementsAre("one", "two"));
     EXPECT_THAT(ReadDocumentLines(doc.header.entryFormChain), ElementsAre(RecordLine{"Name["}, RecordLine{"City["}));
+}
+
+// The passwords take their new form in the new file only: the old one must still open with a short one.
+TEST_F(Rebuild, ACancelledConversionLeavesTheOldFileAsItWas) {
+    WriteOldLayoutFile();
+    const std::string old = FileBytes(path);
+    {
+        const ScriptedUser user("type abab\\n");
+        ASSERT_TRUE(OpenDocumentFile(path));
+    }
+    {
+        const ScriptedUser user("during press 2\nexpect box \"File Conversion Canceled\"\npress 1");
+        EXPECT_FALSE(RunConvertDialog(Window()));
+    }
+    EXPECT_TRUE(FileBytes(path) == old);
+    EXPECT_THAT(WorkFiles(), IsEmpty());
+    CloseDocumentFile();
+    const ScriptedUser user("type abab\\n");
+    ASSERT_TRUE(OpenDocumentFile(path));
+    EXPECT_TRUE(doc.header.IsOldLayout() && !doc.fReadOnly);
+}
+
+// Damage met on the way keeps the old file, which a conversion otherwise leaves no copy of.
+TEST_F(Rebuild, AConversionThatMetDamageKeepsTheOldFile) {
+    const std::vector<FileAddress> at = WriteOldLayoutFile();
+    PokeNumber(at[4], at[4]);
+    const std::string damaged = FileBytes(path);
+    {
+        const ScriptedUser user("type abab\\n");
+        ASSERT_TRUE(OpenDocumentFile(path));
+    }
+    const ScriptedUser user(
+        "expect box \"File was corrupted - see KAVREL.LOG\"\npress 1\ncontains control 110 documents.crp\npress 2");
+    EXPECT_TRUE(RunConvertDialog(Window()));
+    EXPECT_TRUE(FileBytes(TempPath("documents.crp")) == damaged);
+    EXPECT_THAT(Log(), HasSubstr("Invalid link"));
+    EXPECT_THAT(FirstLines(), ElementsAre("caf\xE9", "one"));
 }
 
 }  // namespace

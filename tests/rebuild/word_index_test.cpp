@@ -5,6 +5,7 @@
 #include "search/engine/scan.h"
 #include "store/file/security.h"
 #include "store/index/btree.h"
+#include "store/index/buckets.h"
 
 using testing::Optional;
 using testing::SizeIs;
@@ -42,6 +43,23 @@ TEST(BTree, FindsEveryKeyThroughSeveralLevels) {
     }
     MakeFile(TempPath("tree"), image.substr(0, 1030));
     EXPECT_EQ(BTreeFind(file, "absent").outcome, BTreeLookup::kDamaged);
+}
+
+// The newest documents are in the head bucket, which never moves; older ones are in the buckets behind it.
+TEST(IndexBuckets, KeepTheHeadInPlace) {
+    BucketBuilder builder;
+    const uint32_t head = builder.NewIndexBucket(1000);
+    for (FileAddress document = 2000; document <= 5000; document += 1000) builder.AddToIndexBucket(head, document);
+    const std::string& image = builder.Image();
+    ASSERT_EQ(image.size(), 12u + 2 * 20);
+    EXPECT_EQ(GetU32(&image[head + 4]), 5000u);
+    EXPECT_EQ(GetU32(&image[head + 8]), 0u);
+    const uint32_t older = GetU32(&image[head]);
+    for (uint32_t slot = 0; slot < 4; ++slot) EXPECT_EQ(GetU32(&image[older + 4 + 4 * slot]), 1000 * (slot + 1));
+
+    const File file = File::Open(MakeFile(TempPath("buckets"), image), Access::kRead);
+    EXPECT_THAT(ReadIndexBuckets(file, head),
+                Optional(testing::UnorderedElementsAre(1000u, 2000u, 3000u, 4000u, 5000u)));
 }
 
 TEST_F(WordIndex, GivesTheScansResults) {
@@ -97,6 +115,22 @@ TEST_F(WordIndex, SparesOtherFilesAndKeepsSecrets) {
     ASSERT_TRUE(ToggleFileScrambling());
     BuildWordIndex();
     EXPECT_FALSE(FileExists(tree) || FileExists(data));
+}
+
+// What the Security dialog protects loses the index that was built before.
+TEST_F(WordIndex, GoesWhenTheFileIsProtected) {
+    Add({"secret"});
+    for (const char* protect : {"press 130", "press 110\ntype lock\\nlock\\n\\n"}) {
+        SCOPED_TRACE(protect);
+        BuildWordIndex();
+        ASSERT_TRUE(FileExists(tree) && FileExists(data));
+        const ScriptedUser user(std::string(protect) + "\npress 1");
+        EXPECT_TRUE(RunSecurityDialog({}));
+        EXPECT_FALSE(FileExists(tree) || FileExists(data));
+        if (doc.header.scrambled) {
+            ASSERT_TRUE(ToggleFileScrambling());
+        }
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "store/file/passwords.h"
 #include "store/file/security.h"
 #include "store/file/strings.h"
+#include "store/index/word_index.h"
 #include "store/lines/document_state.h"
 
 namespace {
@@ -169,6 +170,8 @@ void AcceptSecurity(Window dialog) {
     if (IsChecked(dialog, kEncrypt) != doc.header.scrambled && !ToggleFileScrambling())
         return SetChecked(dialog, kEncrypt, doc.header.scrambled);
     StorePasswords();
+    // An index built before holds the file's words in the clear.
+    if (doc.header.scrambled || doc.header.hasLockPassword) DeleteWordIndex();
     EndDialog(dialog, 1);
 }
 
