@@ -38,6 +38,7 @@ void RaiseReadError() { ThrowFileError(strings::kRead, doc.szDocPath); }
 void RaiseWriteError() { ThrowFileError(strings::kWrite, doc.szDocPath); }
 
 bool AskToPack(const Path& path) {
+    ++nDamageFindings;
     if (fPackPending) return true;
     WarningBeep();
     const std::string question = fmt::format(strings::kPackQuestion, PathText(path));

@@ -126,10 +126,20 @@ bool CloseWindowOf(const Path& path) {
     return !FindDocumentWindow(path);
 }
 
-bool OpenDamagedFile(const Path& path) {
+// Damage that the open meets is not asked about, since the file is to be rebuilt anyway, but it is known: `damaged`.
+bool OpenDamagedFile(const Path& path, bool& damaged) {
     const ScopedValue access(bWantedAccess, AccessMode::kExclusive);
     const ScopedValue noQuestion(fPackPending, true);
-    return OpenDocumentFile(path) && ReopenExclusive();
+    const int findings = nDamageFindings;
+    const bool opened = OpenDocumentFile(path) && ReopenExclusive();
+    damaged = nDamageFindings != findings;
+    return opened;
+}
+
+// The rebuild takes damage already found as its own, so that the backup is kept as the damaged file's and said so.
+bool RunRecoverDialog(Window owner, bool damaged) {
+    const ScopedValue known(fPackPending, damaged);
+    return DialogBox(kRecoverDialog, owner, RebuildDialog(RebuildMode::kRecover));
 }
 
 // The file gets no window, and the current window keeps its own file.
@@ -140,7 +150,8 @@ bool RecoverAside(Window owner, const Path& path) {
     const ScopedValue format(doc.newTextFormat, doc.newTextFormat);
     const OnExit close(CloseDocumentFile);
     try {
-        return OpenDamagedFile(path) && DialogBox(kRecoverDialog, owner, RebuildDialog(RebuildMode::kRecover));
+        bool damaged = false;
+        return OpenDamagedFile(path, damaged) && RunRecoverDialog(owner, damaged);
     } catch (const Unwind&) {
         // It has been reported. Passing it on would close the current window, which had no part in it.
         return false;
