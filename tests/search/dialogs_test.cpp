@@ -3,12 +3,12 @@
 #include "search/dialogs/multiple_request.h"
 #include "search/dialogs/sort_dialog.h"
 #include "search/engine/retrieve_bar.h"
-#include "support/searched_file.h"
 #include "shell/bars/status_line.h"
 #include "shell/frame.h"
 #include "shell/settings.h"
 #include "store/lines/document_state.h"
 #include "store/lines/line_store.h"
+#include "support/searched_file.h"
 #include "transfer/import/form_fields.h"
 
 using testing::ElementsAre;
@@ -90,7 +90,9 @@ press 1)",
 }
 
 TEST_F(SearchDialogs, DeleteDuplicatesOffersOnlyDuplicates) {
-    Build("command 4153\npress 368\nset 344 State[\npress 1\npress 362", "{SORT :[ State[}");
+    // Until there are fields to compare, there is nothing to step through.
+    Drive("command 4153\nexpect usable 362 false\npress 368\npress 2\nexpect usable 362 false\npress 2");
+    Build("command 4153\npress 368\nset 344 State[\npress 1\nexpect focus 362\nkey Return", "{SORT :[ State[}");
     EXPECT_EQ(Found(), "ann cy");
     Drive("command 3300\npress 1");
     EXPECT_EQ(Found(), "ann cy bob");

@@ -105,7 +105,11 @@ void DateEntry::Clear() {
 bool DateEntry::Handle(const Message& message) {
     const auto box = std::ranges::find(controls_.parts, message.command);
     if (message.id == WM_COMMAND && box != controls_.parts.end()) {
-        if (message.notice == Notice::kSetFocus) Choose(DateValue::kGiven);
+        // However the box was entered, what is typed replaces its number, which fills it.
+        if (message.notice == Notice::kSetFocus) {
+            Choose(DateValue::kGiven);
+            SelectAllText(dialog_, message.command);
+        }
         if (message.notice == Notice::kChange) OnPartEdited(DatePart(box - controls_.parts.begin()));
         if (message.notice == Notice::kKillFocus) KeepDayInMonth();
     } else if (message.IsNotice(controls_.spin, Notice::kChange)) {

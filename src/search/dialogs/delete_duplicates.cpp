@@ -1,5 +1,6 @@
 #include "search/dialogs/delete_duplicates.h"
 
+#include "platform/controls.h"
 #include "search/dialogs/run_request.h"
 #include "search/dialogs/sort_dialog.h"
 #include "search/engine/scan.h"
@@ -21,9 +22,16 @@ const DialogTemplate kDeleteDuplicates{
                 Button{kDuplicates, "&Duplicates"}},
            Buttons{Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}}}};
 
+// Without fields to compare there are no duplicates to step through, only a search that finds nothing.
+bool HasFieldsToCompare() { return IsSortRow(szSortRequest); }
+
 bool DUP_DELMSGPROC(Window dialog, const Message& message) {
-    if (message.IsCommand(kSelectFields)) {
-        if (RunUniqueFieldsDialog(dialog)) SetFocus(dialog, kDuplicates);
+    if (message.id == WM_INITDIALOG) {
+        Enable(dialog, kDuplicates, HasFieldsToCompare());
+    } else if (message.IsCommand(kSelectFields)) {
+        const bool chosen = RunUniqueFieldsDialog(dialog);
+        Enable(dialog, kDuplicates, HasFieldsToCompare());
+        if (chosen && HasFieldsToCompare()) SetFocus(dialog, kDuplicates);
     } else if (message.IsCommand(kDuplicates)) {
         EndDialog(dialog, 1);
     } else {
