@@ -70,6 +70,8 @@ std::vector<std::string> GetItems(Window dialog, int id);
 int64_t GetItemData(Window dialog, int id, int index);
 void SetItemData(Window dialog, int id, int index, int64_t data);
 void SetItemIcon(Window dialog, int id, int index, std::string_view icon);
+// Shows a row that stands for what cannot be done now; it can still be chosen.
+void SetItemGreyed(Window dialog, int id, int index, bool greyed);
 
 // The first row that equals, or begins with, the text, ignoring case; else kNoItem.
 int FindItem(Window dialog, int id, std::string_view text);

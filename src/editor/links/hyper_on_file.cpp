@@ -21,7 +21,7 @@ std::string lastTitle;
 bool HYPERFILEMSGPROC(Window dialog, const Message& message) {
     if (message.id == WM_INITDIALOG) {
         for (const Window window : GetMdiChildren(hwndMDIClient)) AddItem(dialog, kFiles, GetText(window));
-        if (!lastTitle.empty()) SelectItem(dialog, kFiles, FindItem(dialog, kFiles, lastTitle));
+        if (!lastTitle.empty()) SelectItem(dialog, kFiles, FindItemByPrefix(dialog, kFiles, lastTitle));
     } else if (message.IsCommand(IDOK) || message.IsNotice(kFiles, Notice::kDoubleClick)) {
         const int chosen = GetSelectedItem(dialog, kFiles);
         if (chosen != kNoItem) lastTitle = GetItemText(dialog, kFiles, chosen);

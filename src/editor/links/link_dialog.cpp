@@ -12,6 +12,7 @@
 #include "editor/links/strings.h"
 #include "editor/window/gates.h"
 #include "shell/bars/button_catalog.h"
+#include "shell/command_states.h"
 #include "shell/commands.h"
 #include "shell/dialog_kit.h"
 #include "shell/files/file_dialogs.h"
@@ -112,8 +113,12 @@ class LinkDialog {
             AddItem(dialog_, kPageList, page.title);
             FillPage(page);
         }
-        for (int entry = kFirstCommandEntry; entry < kButtonCatalogSize; ++entry)
-            SetItemIcon(dialog_, kCommands, entry - kFirstCommandEntry, ButtonCatalog()[entry].icon);
+        UpdateEditMenu();
+        for (int entry = kFirstCommandEntry; entry < kButtonCatalogSize; ++entry) {
+            const ButtonCatalogEntry& command = ButtonCatalog()[entry];
+            SetItemIcon(dialog_, kCommands, entry - kFirstCommandEntry, command.icon);
+            SetItemGreyed(dialog_, kCommands, entry - kFirstCommandEntry, !IsCommandEnabled(command.command));
+        }
 
         const int row = edited_ ? RowOf(*edited_) : remembered.row;
         if (row >= 0 && row < CountItems(dialog_, page_->list)) SelectItem(dialog_, page_->list, row);

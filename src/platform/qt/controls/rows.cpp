@@ -1,5 +1,8 @@
 // The calls of controls.h for the rows of lists and combo boxes.
 
+#include <QGuiApplication>
+#include <QPalette>
+
 #include "base/text.h"
 #include "platform/qt/controls/control.h"
 
@@ -126,6 +129,11 @@ void SetItemData(Window dialog, int id, int index, int64_t data) {
 
 void SetItemIcon(Window dialog, int id, int index, std::string_view icon) {
     SetRowValue(dialog, id, index, Qt::DecorationRole, LoadIcon(icon));
+}
+
+void SetItemGreyed(Window dialog, int id, int index, bool greyed) {
+    const QBrush grey = QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+    SetRowValue(dialog, id, index, Qt::ForegroundRole, greyed ? QVariant(grey) : QVariant());
 }
 
 int FindItem(Window dialog, int id, std::string_view text) {
