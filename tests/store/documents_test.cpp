@@ -2,6 +2,7 @@
 #include "store/file/chains.h"
 #include "store/file/header_update.h"
 #include "store/file/locks.h"
+#include "store/file/range_lock.h"
 #include "store/file/records.h"
 #include "store/lines/caret_codes.h"
 #include "store/record_file.h"
@@ -328,6 +329,34 @@ TEST_F(DocumentTest, StationsThatMeetNewFontsAtOnceKeepEachOthers) {
     EXPECT_EQ(Shown(), Texts{"arial"});
     EXPECT_EQ(FormatAt(ViewLine(0), 0).font, 1);
     EXPECT_FALSE(fPackPending);
+}
+
+TEST_F(DocumentTest, AFontThatCannotBeEnteredWhileAnotherStationWritesStoresNothing) {
+    fMultiUser = true;
+    bWantedAccess = AccessMode::kShared;
+    Reopen();
+    const DocumentWindowState first = doc;
+    ASSERT_TRUE(OpenDocumentFile(path));
+    const DocumentWindowState second = std::exchange(doc, first);
+    std::vector<WorkingLine> lines{Plain("arial")};
+    lines[0].format.font = 1;
+    ResetDocument();
+    SetLines(lines);
+
+    const int patience = std::exchange(nLockPatienceMs, 10);
+    {
+        const HeaderLock held(second.hDocFile);
+        const ScriptedUser user("contains box Could not LOCK file header\npress 1");
+        EXPECT_FALSE(EncodeDocumentLines()) << "the line would be stored in another font";
+    }
+    nLockPatienceMs = patience;
+    ASSERT_TRUE(SaveCurrentDocument());
+    ReleaseDocumentLock();
+    ASSERT_TRUE(OpenDocumentFile(path));
+    LoadFileFontTable();
+    ShowFirstDocument();
+    EXPECT_EQ(Shown(), Texts{"arial"});
+    EXPECT_EQ(FormatAt(ViewLine(0), 0).font, 1);
 }
 
 }  // namespace

@@ -118,6 +118,19 @@ TEST(LineCodec, ALinkThatReachesTheEndOfItsLineEndsThere) {
     EXPECT_EQ(lines[1].format.link, 0);
 }
 
+TEST(LineCodec, ChangeGroupsGiveOneRunForEachAttributeThatChanges) {
+    // Line-start style bold and superscript, then at column 2 a style byte of subscript alone, at column 3 none at all,
+    // and at column 4 a point size beyond the limit.
+    const std::string groups = Bytes({0x20, 0x21, 0x60, 2, 0x10, 0x60, 3, 0x40, 0x48, 4, 200});
+    LineDecoder decoder = Decoder();
+    const WorkingLine line = Decode("abcdef", groups, decoder)[0];
+    EXPECT_EQ(line.format.bold, 1);
+    EXPECT_EQ(line.format.script, kSuperscript);
+    EXPECT_THAT(line.runs, testing::ElementsAre(AttributeRun{2, kBold, 0}, AttributeRun{2, kScript, kSubscript},
+                                                AttributeRun{3, kScript, kNoScript}, AttributeRun{4, kSize, 127}));
+    EXPECT_FALSE(decoder.damaged());
+}
+
 TEST(LineCodec, DamageIsCutAndNoted) {
     const std::pair<std::string, std::string> cases[] = {
         {Bytes({27, 255, 'x'}), ""},

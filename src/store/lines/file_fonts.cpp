@@ -93,12 +93,12 @@ bool WriteFileFontTable() {
     return true;
 }
 
-int AddFileFont(int installed) {
+std::optional<int> AddFileFont(int installed) {
     if (!doc.fSharedOpen || doc.fReadOnly || FindFileFont(installed)) return FindOrAppend(installed);
 
     // Other stations add fonts too, so the index is only known under the lock.
     FileUpdate update;
-    if (!update) return 0;
+    if (!update) return {};
     doc.fileFonts.clear();
     LoadFileFontTable();
     const std::vector<FileFontEntry> stored = doc.fileFonts;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -24,7 +25,8 @@ uint64_t UnstoredFontBytes();
 std::string FormatFileFontTable(std::span<const FileFontEntry> fonts);
 
 // The index of an installed font's entry, which is added if need be: in a shared file, to the stored table at once.
-int AddFileFont(int installed);
+// Nothing when the header of a shared file cannot be locked, which has been reported.
+std::optional<int> AddFileFont(int installed);
 
 // The installed font of an entry; the index itself when there is no such entry.
 int MapFileFont(int index);

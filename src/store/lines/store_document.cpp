@@ -72,11 +72,16 @@ AddressTable Addresses(Table& table) {
     return addresses;
 }
 
-LineEncoder MakeLineEncoder() {
+// `fontRefused` is set when a font could not be entered in the file's table, and the lines are then not to be stored.
+LineEncoder MakeLineEncoder(bool& fontRefused) {
     DocumentSettings settings{doc.rgbDocMargins,    doc.fLandscape,           doc.hHeaderTextDoc,
                               doc.hFooterTextDoc,   Addresses(*doc.pictures), Addresses(*doc.objects),
                               Addresses(*doc.links)};
-    return LineEncoder(DefaultAttributeState(), std::move(settings), AddFileFont);
+    return LineEncoder(DefaultAttributeState(), std::move(settings), [&fontRefused](int installed) {
+        const std::optional<int> index = AddFileFont(installed);
+        fontRefused = fontRefused || !index;
+        return index.value_or(0);
+    });
 }
 
 uint32_t NumberOfAddedDocument() {
@@ -133,7 +138,8 @@ bool GoToPlaceholder() {
 std::optional<std::vector<RecordLine>> EncodeDocumentLines() {
     if (!StoreItems()) return {};
 
-    LineEncoder encoder = MakeLineEncoder();
+    bool fontRefused = false;
+    LineEncoder encoder = MakeLineEncoder(fontRefused);
     std::vector<RecordLine> lines;
     lines.reserve(doc.wLastLine + 1);
     for (int index = 0; index <= std::max(doc.wLastLine, 0); ++index) {
@@ -143,6 +149,7 @@ std::optional<std::vector<RecordLine>> EncodeDocumentLines() {
         line.format.flags &= ~kFormatsStored;
         if (index == 0) line.format.flags |= kFormatsStored;
         lines.push_back(encoder.Encode(line));
+        if (fontRefused) return {};
     }
     if (doc.fReportDesign) {
         bParaLeft = ViewLine(0).format.leftIndent;
