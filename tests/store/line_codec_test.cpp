@@ -76,6 +76,8 @@ TEST(RecordText, ConvertsTheDosCharacterSet) {
 }
 
 TEST(LineCodec, EveryFieldHasItsPlace) {
+    // The bytes stand in the groups they make.
+    // clang-format off
     const ParagraphFormat format{2, 12, 5, 7, 1, 0, 1, 0, kSubscript, 1, Alignment::kCenter, LineSpacing::kDouble,
                                  3, 4, 80, kFormatsStored | kComputedPageBreak};
     const std::vector<WorkingLine> lines{
@@ -87,6 +89,7 @@ TEST(LineCodec, EveryFieldHasItsPlace) {
         0xFD, 3, 4, 1, 2, 1, 1, 0, 5, 0, 0,                       // margins, landscape, objects
         0xFC, 'h', 28, 'i', 0, 'f', 0, 4, 'm', 2, 'n', 0, 7, 0, 6, 0, 0,  // page texts, indent, bookmark, ground, link
     });
+    // clang-format on
     const RecordBuilder record = Encode(lines, settings);
     EXPECT_EQ(record.text, " a");
     EXPECT_EQ(record.groups, groups);
@@ -144,7 +147,9 @@ TEST(LineCodec, DamageIsCutAndNoted) {
         EXPECT_TRUE(line.Length() <= kMaxLineLength && line.tabs.size() <= kMaxTabStops);
     }
     std::vector<RecordLine> lines;
+    // clang-format off
     EXPECT_FALSE(SplitRecordLines("a\x1C" "b", Bytes({0x20, 1, 0x81, 1, 0x04, 200}), lines));
+    // clang-format on
     EXPECT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].groups.size(), 1u);
 }
