@@ -101,8 +101,13 @@ bool STCLEARHIST() {
 }
 
 bool TOSPELLIGNOREDLIST(std::string_view word) {
-    if (dictionaries) history.emplace(word, "");
-    return bool(dictionaries);
+    if (!dictionaries) return false;
+    // Only its first letter may differ from the word as it is looked up, in lower case.
+    std::string plain(word);
+    const size_t first = plain.size() > 1 && plain.front() == '\'';
+    if (first < plain.size() && plain[first] >= 'A' && plain[first] <= 'Z') plain[first] = ToLower(plain[first]);
+    history.emplace(std::move(plain), "");
+    return true;
 }
 
 bool STRESETUSERDICT(const Path* newPath, Path* currentPath) {

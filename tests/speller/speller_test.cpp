@@ -83,12 +83,17 @@ TEST_F(SpellerTest, RemembersAnswersWhateverTheyHold) {
     Check("Wellthen", kSpellWithDialog);
     EXPECT_EQ(result.flags, kSpellDialogShown | kSpellRetyped);
     Check("zzyx", kSpellWithDialog);
-    library.Find<decltype(TOSPELLIGNOREDLIST)>("TOSPELLIGNOREDLIST")("name[]");
+    const auto ignore = library.Find<decltype(TOSPELLIGNOREDLIST)>("TOSPELLIGNOREDLIST");
+    ignore("name[]");
+    ignore("Qwertz");
+    ignore("xYzzy");
 
     EXPECT_FALSE(Check("WELLTHEN", kSpellWithDialog));
     EXPECT_EQ(result.replacement, "WELL, THEN");
     EXPECT_TRUE(Check("Zzyx"));
     EXPECT_TRUE(Check("name"));
+    EXPECT_TRUE(Check("qwertz"));  // only the first letter may be a capital
+    EXPECT_FALSE(Check("xyzzy"));
 }
 
 TEST_F(SpellerTest, UserDictionaryGrowsAtAnySizeAndCanBeSwitched) {
