@@ -26,7 +26,8 @@ Lookup LookUp(std::string_view word, bool suggest) {
     if (word.empty() || word.size() > dict::kLongestWord) return Lookup::kAbsent;
     if (FindInWordLists(*dictionaries, word)) return Lookup::kFound;
     if (word.size() <= dict::kCellLetters) return Lookup::kAbsent;
-    return suggest ? GatherSuggestions(*dictionaries, word, last.suggestions) : FindInMainDictionary(*dictionaries, word);
+    return suggest ? GatherSuggestions(*dictionaries, word, last.suggestions)
+                   : FindInMainDictionary(*dictionaries, word);
 }
 
 bool Refuse(SpellFlag why) {
@@ -36,7 +37,8 @@ bool Refuse(SpellFlag why) {
 
 void Correct(std::string_view word, const std::string& plain, Window parent) {
     RunCorrectionDialog(parent, word, last);
-    if (last.flags & (kSpellIgnored | kSpellChanged | kSpellRetyped)) history.emplace(plain, PlainForm(last.replacement));
+    if (last.flags & (kSpellIgnored | kSpellChanged | kSpellRetyped))
+        history.emplace(plain, PlainForm(last.replacement));
     if (last.flags & kSpellAdded) {
         dictionaries->user.entries += dict::ListEntry(plain);
         dictionaries->user.changed = true;
