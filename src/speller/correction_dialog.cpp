@@ -57,9 +57,6 @@ void Answer(Window dialog, SpellFlag flag) {
 void Change(Window dialog) {
     const std::string text = GetText(dialog, kChangeTo);
     if (text.empty()) return SetFocus(dialog, kChangeTo);
-    // The user may have taken the choice back: then there is no suggestion to tell the text from.
-    if (!QuestionOf(dialog).result->suggestions.empty() && GetSelectedItem(dialog, kSuggestions) == kNoItem)
-        return SetFocus(dialog, kSuggestions);
     QuestionOf(dialog).result->replacement = text;
     Answer(dialog, text == GetSelectedItemText(dialog, kSuggestions) ? kSpellChanged : kSpellRetyped);
 }
