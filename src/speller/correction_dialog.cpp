@@ -71,7 +71,8 @@ bool STCORRECTION(Window dialog, const Message& message) {
     else if (message.IsCommand(kIgnore)) Answer(dialog, kSpellIgnored);
     else if (message.IsCommand(kAdd)) Answer(dialog, kSpellAdded);
     else if (message.IsCommand(IDCANCEL)) Answer(dialog, kSpellCancelled);
-    else if (message.IsCommand(kHelp) || message.id == WM_DIALOGHELP) SendCommand(QuestionOf(dialog).parent, kSpellShowHelp);
+    else if (message.IsCommand(kHelp) || message.id == WM_DIALOGHELP)
+        SendCommand(QuestionOf(dialog).parent, kSpellShowHelp);
     else return false;
     return true;
 }

@@ -42,7 +42,8 @@ std::optional<Path> FindDictionaryFiles() {
     for (const std::string& part : Split(searchPath ? searchPath : "", ':')) {
         if (!part.empty()) places.emplace_back(part);
     }
-    const auto found = std::ranges::find_if(places, [](const Path& place) { return FileExists(FileIn(place, kDataFile)); });
+    const auto found =
+        std::ranges::find_if(places, [](const Path& place) { return FileExists(FileIn(place, kDataFile)); });
     return found == places.end() ? std::optional<Path>() : *found;
 }
 
@@ -118,7 +119,8 @@ void SaveUserDict(UserDictionary& user) {
 }
 
 bool FindInWordLists(const Dictionaries& dictionaries, std::string_view word) {
-    if (word.size() <= dict::kCellLetters && Contains(dictionaries.smallWords, ',' + std::string(word) + ',')) return true;
+    if (word.size() <= dict::kCellLetters && Contains(dictionaries.smallWords, ',' + std::string(word) + ','))
+        return true;
     const std::string entry = dict::ListEntry(word);
     return Contains(dictionaries.applicationWords, entry) || Contains(dictionaries.user.entries, entry);
 }

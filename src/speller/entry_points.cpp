@@ -26,7 +26,8 @@ Lookup LookUp(std::string_view word, bool suggest) {
     if (word.empty() || word.size() > dict::kLongestWord) return Lookup::kAbsent;
     if (FindInWordLists(*dictionaries, word)) return Lookup::kFound;
     if (word.size() <= dict::kCellLetters) return Lookup::kAbsent;
-    return suggest ? GatherSuggestions(*dictionaries, word, last.suggestions) : FindInMainDictionary(*dictionaries, word);
+    return suggest ? GatherSuggestions(*dictionaries, word, last.suggestions)
+                   : FindInMainDictionary(*dictionaries, word);
 }
 
 bool Refuse(SpellFlag why) {
@@ -36,7 +37,8 @@ bool Refuse(SpellFlag why) {
 
 void Correct(std::string_view word, const std::string& plain, Window parent) {
     RunCorrectionDialog(parent, word, last);
-    if (last.flags & (kSpellIgnored | kSpellChanged | kSpellRetyped)) history.emplace(plain, PlainForm(last.replacement));
+    if (last.flags & (kSpellIgnored | kSpellChanged | kSpellRetyped))
+        history.emplace(plain, PlainForm(last.replacement));
     if (last.flags & kSpellAdded) {
         dictionaries->user.entries += dict::ListEntry(plain);
         dictionaries->user.changed = true;
@@ -101,8 +103,13 @@ bool STCLEARHIST() {
 }
 
 bool TOSPELLIGNOREDLIST(std::string_view word) {
-    if (dictionaries) history.emplace(word, "");
-    return bool(dictionaries);
+    if (!dictionaries) return false;
+    // Only its first letter may differ from the word as it is looked up, in lower case.
+    std::string plain(word);
+    const size_t first = plain.size() > 1 && plain.front() == '\'';
+    if (first < plain.size() && plain[first] >= 'A' && plain[first] <= 'Z') plain[first] = ToLower(plain[first]);
+    history.emplace(std::move(plain), "");
+    return true;
 }
 
 bool STRESETUSERDICT(const Path* newPath, Path* currentPath) {

@@ -88,7 +88,8 @@ Lookup GatherSuggestions(Dictionaries& dictionaries, std::string_view word, std:
     Shortlist shortlist;
     bool found = false;
     for (const std::string& beginning : Beginnings(word)) {
-        const std::optional<std::string_view> block = LoadBlock(dictionaries, *dict::CellOf(beginning[0], beginning[1]));
+        const std::optional<std::string_view> block =
+            LoadBlock(dictionaries, *dict::CellOf(beginning[0], beginning[1]));
         if (!block) return Lookup::kFailed;
         dict::ScanBlock(*block, std::nullopt, [&](std::string_view rest) {
             const std::string candidate = beginning + std::string(rest);

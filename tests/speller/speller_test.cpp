@@ -61,7 +61,8 @@ TEST_F(SpellerTest, ReadsEveryFormOfTheEncoding) {
     MakeDictionary({'\xFF', 2, '\xFE', 28 + 19, '\xFE', 28 + 9, 224 + 14, 28 + 1, 56 + 12, '\xFE', 4, '\xFE',  //
                     '\xFF', 224 + 20, '\xFF', 27, 224 + 14},
                    12);
-    for (const char* word : {"cab", "cabs", "cabin", "cabal", "cat", "ca'n", "an", "'tis"}) EXPECT_EQ(LookUp(word), 1) << word;
+    for (const char* word : {"cab", "cabs", "cabin", "cabal", "cat", "ca'n", "an", "'tis"})
+        EXPECT_EQ(LookUp(word), 1) << word;
     for (const char* word : {"cabi", "caba", "cats", "cot", "at", "1ab", ""}) EXPECT_EQ(LookUp(word), 0) << word;
     EXPECT_TRUE(Check("cad"));  // only the search for suggestions enters a group that begins otherwise
 }
@@ -83,12 +84,17 @@ TEST_F(SpellerTest, RemembersAnswersWhateverTheyHold) {
     Check("Wellthen", kSpellWithDialog);
     EXPECT_EQ(result.flags, kSpellDialogShown | kSpellRetyped);
     Check("zzyx", kSpellWithDialog);
-    library.Find<decltype(TOSPELLIGNOREDLIST)>("TOSPELLIGNOREDLIST")("name[]");
+    const auto ignore = library.Find<decltype(TOSPELLIGNOREDLIST)>("TOSPELLIGNOREDLIST");
+    ignore("name[]");
+    ignore("Qwertz");
+    ignore("xYzzy");
 
     EXPECT_FALSE(Check("WELLTHEN", kSpellWithDialog));
     EXPECT_EQ(result.replacement, "WELL, THEN");
     EXPECT_TRUE(Check("Zzyx"));
     EXPECT_TRUE(Check("name"));
+    EXPECT_TRUE(Check("qwertz"));  // only the first letter may be a capital
+    EXPECT_FALSE(Check("xyzzy"));
 }
 
 TEST_F(SpellerTest, UserDictionaryGrowsAtAnySizeAndCanBeSwitched) {
@@ -132,7 +138,8 @@ TEST_F(SpellerTest, DamagedFilesGiveTheirMessageAndAreTriedAgain) {
 TEST_F(SpellerTest, ParsesWords) {
     std::vector<std::string_view> words;
     std::string_view word;
-    for (int position = 0; library.Find<decltype(STPARSELINE)>("STPARSELINE")("  don't 'tis a1b", word, position), !word.empty();) {
+    for (int position = 0;
+         library.Find<decltype(STPARSELINE)>("STPARSELINE")("  don't 'tis a1b", word, position), !word.empty();) {
         words.push_back(word);
     }
     EXPECT_THAT(words, ElementsAre("don't", "tis", "a", "b"));

@@ -167,6 +167,7 @@ void TypeTab() {
     NormalizeRuns(line);
     ReplaceLine(index, line);
     MoveCaretTo({index, column + 1});
+    CheckWordBeforeCaret(line.text, column + 1);
     FinishEdit();
 }
 

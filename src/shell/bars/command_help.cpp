@@ -125,7 +125,7 @@ constexpr CommandHelp kCommandHelp[] = {
     {cmd::kViewMailMerge, "Show the merged letters"},
     {cmd::kPrintMailMerge, "Print the merged letters"},
     {cmd::kAutoSpell, "Check the spelling of each word as you type"},
-    {cmd::kSpelling, "Check the spelling of the selection or the document"},
+    {cmd::kSpelling, "Spell check current document"},
     {cmd::kDial, "Dial the selected phone number"},
     {cmd::kAutoField, "Turn labels in the documents into fields"},
     {cmd::kFilePreferences, "Change the settings of this file"},
