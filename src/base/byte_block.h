@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 // Sixteen bytes that the operators treat all at once, for the loops that every byte of a search passes through.
 // Comparing a block gives a mask with one lane for each byte.
 using ByteBlock = unsigned char __attribute__((vector_size(16)));
@@ -18,10 +22,17 @@ inline ByteBlock LoadByteBlock(const char* at) {
 
 // The first lane for which the comparison held; sizeof(ByteBlock) when there is none.
 inline size_t FirstLane(ByteMask mask) {
+#ifdef __SSE2__
+    // One bit a lane, in one instruction.
+    const auto lanes = static_cast<uint32_t>(_mm_movemask_epi8(std::bit_cast<__m128i>(mask)));
+    return lanes == 0 ? sizeof(ByteBlock) : std::countr_zero(lanes);
+#else
     static_assert(std::endian::native == std::endian::little);
-    const auto [low, high] = std::bit_cast<std::array<uint64_t, 2>>(mask);
+    using Halves = std::array<uint64_t, 2>;
+    const auto [low, high] = std::bit_cast<Halves>(mask);
     if (!(low | high)) return sizeof(ByteBlock);
     return low ? std::countr_zero(low) / 8 : sizeof low + std::countr_zero(high) / 8;
+#endif
 }
 
 // The first position from `at` up to `end` that `test` marks, given the position of a block. Fewer positions than a

@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <charconv>
+#include <random>
+
 #include "base/scoped.h"
 #include "search/engine/dates.h"
 #include "search/engine/money.h"
@@ -61,6 +64,33 @@ TEST(Numbers, FollowTheUsersFormat) {
     EXPECT_EQ(ParseFieldNumber("1.234,5", numberFormat), 1234.5);
     EXPECT_EQ(GroupThousands("-1234567.50", true), "-1.234.567,50 DM");
     EXPECT_EQ(GroupThousands("-123", false), "-123");
+}
+
+// Amounts of a few digits are read by a short way; it must give the very double that the long way gives.
+TEST(Numbers, AreReadToTheNearestDouble) {
+    std::vector<std::string> words = {"0",     "0.1",   "5.",       "123456789012345",    "1234567890123456",
+                                      "0.3e1", "1.2.3", "12E",      "999999999999999.",   "0.000000000000001",
+                                      "7,1",   "4-2",   "2408.31x", "00000000000000012.5"};
+    const NumberFormat german{" DM", false, ',', '.'};
+    std::mt19937 random(1995);
+    for (int n = 0; n < 20'000; ++n) {
+        std::string word(std::uniform_int_distribution(1, 18)(random), '0');
+        for (char& c : word) c = char('0' + random() % 10);
+        word.insert(random() % (word.size() + 1), 1, '.');
+        words.push_back(word);
+    }
+    for (const std::string& word : words) {
+        std::string plain = word;
+        std::erase(plain, ',');
+        double expected = 0;
+        std::from_chars(plain.data(), plain.data() + plain.size(), expected);
+        EXPECT_EQ(ParseFieldNumber(word, {}), expected) << word;
+        EXPECT_EQ(ParseFieldNumber("-" + word, {}), 0 - expected) << word;
+        std::ranges::replace(plain, '.', ',');
+        EXPECT_EQ(ParseFieldNumber(plain, german), expected) << plain;
+    }
+    // Even a digit may be taken for the currency symbol.
+    EXPECT_EQ(ParseFieldNumber("95", NumberFormat{" 9"}), 5);
 }
 
 TEST(Terms, AreFoundAmongBlankCodes) {

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <random>
+
 #include "store/file/passwords.h"
 #include "store/file/record.h"
 #include "store/file/text_primitives.h"
@@ -113,6 +116,29 @@ TEST(TextPrimitives, TheCountOfABlankRunIsNotText) {
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(FindTextExact(text, "ab"), expected) << text;
         EXPECT_EQ(FindTextFolded(text, "AB"), expected) << text;
+    }
+}
+
+// The search passes over whole blocks of bytes; it must find what a plain comparison finds.
+TEST(TextPrimitives, FindTheFirstPlaceThatFoldsAlike) {
+    const auto plainFind = [](std::string_view text, std::string_view pattern, size_t from) {
+        const auto same = [](char a, char b) { return FoldChar(a) == FoldChar(b); };
+        for (size_t at = from; at + pattern.size() <= text.size(); ++at) {
+            size_t escapes = 0;
+            while (escapes < at && text[at - escapes - 1] == kBlankRunEscape) ++escapes;
+            if (escapes % 2 == 0 && std::ranges::equal(text.substr(at, pattern.size()), pattern, same)) return at;
+        }
+        return std::string_view::npos;
+    };
+    constexpr std::string_view kAlphabet = "aA[{1 \x1B\xC9\xE9";
+    const std::string_view patterns[] = {"A[", "[", "1a", "A1[", "{", "\xE9[", "aA", "1"};
+    std::mt19937 random(1995);
+    for (int n = 0; n < 5'000; ++n) {
+        std::string text(random() % 70, ' ');
+        for (char& c : text) c = kAlphabet[random() % kAlphabet.size()];
+        const std::string_view pattern = patterns[n % std::size(patterns)];
+        const size_t from = random() % (text.size() + 1);
+        EXPECT_EQ(FindTextFolded(text, pattern, from), plainFind(text, pattern, from)) << text << " " << pattern;
     }
 }
 

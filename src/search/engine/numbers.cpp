@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <optional>
 
 #include "base/text.h"
 #include "search/engine/plain_text.h"
@@ -16,6 +17,65 @@ bool RemovePrefix(std::string_view& text, std::string_view prefix) {
     if (!text.starts_with(prefix)) return false;
     text.remove_prefix(prefix.size());
     return true;
+}
+
+// Takes the sign and the currency symbol off the front, which may stand in either order. Returns whether it was minus.
+bool RemoveSignAndSymbol(std::string_view& word, const NumberFormat& format) {
+    bool negative = RemovePrefix(word, "-");
+    const std::string_view symbol = Trim(format.currencySymbol);
+    if (!RemovePrefix(word, symbol)) RemovePrefix(word, symbol.substr(0, 1));
+    if (!negative && !RemovePrefix(word, "+")) negative = RemovePrefix(word, "-");
+    return negative;
+}
+
+// Most amounts begin with a digit, in front of which there is nothing to take off, unless the symbol begins with one.
+bool MayHaveSignOrSymbol(std::string_view word, const NumberFormat& format) {
+    if (!IsDigit(CharAt(word, 0))) return true;
+    for (const char c : format.currencySymbol)
+        if (c != ' ' && c != '\t') return IsDigit(c);
+    return false;
+}
+
+// The number at the front of the word, as from_chars reads it once the thousands separators are out and the decimal
+// separator is a point. Names such as Nancy must not be read as "nan".
+double ReadNumber(std::string_view word, const NumberFormat& format) {
+    std::array<char, kLongestNumber> digits;
+    size_t length = 0;
+    for (const char c : word.substr(0, digits.size()))
+        if (c != format.thousandsSeparator) digits[length++] = c == format.decimalSeparator ? '.' : c;
+    double value = 0;
+    if (length > 0 && (IsDigit(digits[0]) || digits[0] == '.'))
+        std::from_chars(digits.data(), digits.data() + length, value);
+    return value;
+}
+
+// The same for a number of up to 15 digits, with or without a point, in one pass. It is a whole number that a double
+// holds exactly, divided by a power of ten that it holds exactly too: the one division rounds it to the nearest double,
+// as from_chars would. Empty for any other number.
+std::optional<double> ReadShortDecimal(std::string_view word, const NumberFormat& format) {
+    constexpr int kMostDigits = 15;  // below 2^53
+    static constexpr std::array<double, kMostDigits + 1> kPowersOfTen{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    uint64_t mantissa = 0;
+    int digits = 0, decimals = 0;
+    bool point = false;
+    for (char c : word.substr(0, kLongestNumber)) {
+        if (c == format.thousandsSeparator) continue;
+        if (c == format.decimalSeparator) c = '.';
+        if (IsDigit(c)) {
+            if (++digits > kMostDigits) return std::nullopt;
+            mantissa = mantissa * 10 + (c - '0');
+            decimals += point;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else if (c == '.' || c == 'e' || c == 'E' || digits == 0) {
+            return std::nullopt;  // what from_chars might read on, or no number
+        } else {
+            break;
+        }
+    }
+    if (digits == 0) return std::nullopt;
+    return double(mantissa) / kPowersOfTen[decimals];
 }
 
 }  // namespace
@@ -33,21 +93,9 @@ bool IsNumberTerm(std::string_view word, char decimalSeparator, bool time) {
 }
 
 double ParseFieldNumber(std::string_view word, const NumberFormat& format) {
-    // The sign may stand on either side of the currency symbol.
-    bool negative = RemovePrefix(word, "-");
-    const std::string_view symbol = Trim(format.currencySymbol);
-    if (!RemovePrefix(word, symbol)) RemovePrefix(word, symbol.substr(0, 1));
-    if (!negative && !RemovePrefix(word, "+")) negative = RemovePrefix(word, "-");
-
-    std::array<char, kLongestNumber> digits;
-    size_t length = 0;
-    for (const char c : word.substr(0, digits.size()))
-        if (c != format.thousandsSeparator) digits[length++] = c == format.decimalSeparator ? '.' : c;
-
-    // Names such as Nancy must not be read as "nan".
-    double value = 0;
-    if (length > 0 && (IsDigit(digits[0]) || digits[0] == '.'))
-        std::from_chars(digits.data(), digits.data() + length, value);
+    const bool negative = MayHaveSignOrSymbol(word, format) && RemoveSignAndSymbol(word, format);
+    const std::optional<double> decimal = ReadShortDecimal(word, format);
+    const double value = decimal ? *decimal : ReadNumber(word, format);
     return negative ? 0 - value : value;
 }
 
