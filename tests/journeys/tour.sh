@@ -9,7 +9,7 @@ setxkbmap -layout us
 # sample's documents, Ctrl+E first leaves data entry, in which the keys keep to the fields, and then comes back to it;
 # a results window, with no fields, gets KEYS "results".
 shows() {
-    local shown= copy=(ctrl+Home ctrl+shift+End ctrl+c)
+    local shown='' copy=(ctrl+Home ctrl+shift+End ctrl+c)
     [[ ${2:-} == results ]] || copy=(ctrl+e "${copy[@]}" ctrl+e)
     echo -n '(nothing)' | xclip -selection clipboard
     xdotool key "${copy[@]}"
