@@ -158,6 +158,14 @@ bool RecoverAside(Window owner, const Path& path) {
     }
 }
 
+void ShowFirstDocumentAgain() {
+    ShowFirstDocument();
+    InvalidateViewAndRuler();
+    UpdateCaret();
+    UpdateCommandStates();
+    SetFocus(hwndCurDoc);
+}
+
 }  // namespace
 
 void PackFile() {
@@ -165,11 +173,12 @@ void PackFile() {
     LoadFileTables();  // also after a failure: a file that was found damaged on opening has never had them loaded
     if (packed) KeepFileFromBeingEmpty();
     ReopenShared();
-    ShowFirstDocument();
-    InvalidateViewAndRuler();
-    UpdateCaret();
-    UpdateCommandStates();
-    SetFocus(hwndCurDoc);
+    ShowFirstDocumentAgain();
+}
+
+void ShowUnpackedFile() {
+    LoadFileTables();
+    ShowFirstDocumentAgain();
 }
 
 bool RunConvertDialog(Window owner) {
