@@ -100,7 +100,8 @@ wait $bob
 diff expected found
 test -e shared.bak
 
-# Convert asks for the file alone and, refused, leaves the older layout as it was and the window reading only.
+# Convert asks for the file alone and, refused, leaves the older layout as it was and the window reading only. Once
+# the other station has closed it, it converts, and the file is shared again with what was saved in it.
 { printf Kavrel; head -c 231 /dev/zero; printf '\0\1\0\0\15\1\0\0\0\0\1\0\0'; head -c 10 /dev/zero; printf '\366\0\0\0\0old\0'; } >old.kav
 cp old.kav old.before
 station ann <<END &
@@ -109,7 +110,14 @@ expect box "Would you like to convert file to new format?"
 press 7
 press 1
 shell touch ann-reading
-$(await bob-converting)
+$(await bob-refused-convert)
+command 1300
+shell touch ann-closed
+$(await bob-converted)
+$(open old.kav)
+expect document ["older"]
+expect box null
+shell touch ann-seen
 END
 ann=$!
 
@@ -122,7 +130,22 @@ press 7
 $(refused)
 expect enabled 1400 false
 shell cmp old.kav old.before
-shell touch bob-converting
+shell touch bob-refused-convert
+$(await ann-closed)
+command 1300
+$(open old.kav)
+press 6
+press 7
+expect dialog "Convert File"
+expect control 2 "Close"
+press 2
+expect document ["old"]
+key End
+type er
+command 1400
+expect pane 0 "Document saved"
+shell touch bob-converted
+$(await ann-seen)
 END
 wait $ann
 
