@@ -100,6 +100,42 @@ wait $bob
 diff expected found
 test -e shared.bak
 
+# A Pack that would move the backup of the file away from under a station that is working in it is refused, and
+# that station goes on saving into the backup under its own name.
+station bob shared.bak <<END &
+key End
+type , kept
+command 1400
+shell touch bob-in-backup
+$(await ann-refused-backup)
+command 2640
+command 4050
+type four
+command 1400
+expect pane 0 "Document saved"
+END
+bob=$!
+
+station ann shared.kav <<END
+$(await bob-in-backup)
+command 1930
+contains box shared.bak\\nThis file is already in use.
+press 1
+expect box "Pack Canceled"
+press 1
+expect document ["one, bob"]
+shell touch ann-refused-backup
+END
+wait $bob
+test ! -e shared.sav
+kavrel-drive - shared.kav <<END | diff expected -
+$(documents 3)
+END
+printf '%s\n' '["one, bob, kept"]' '["two"]' '["three"]' '["four"]' | diff - <(kavrel-drive - shared.bak <<END
+$(documents 4)
+END
+)
+
 # Convert asks for the file alone and, refused, leaves the older layout as it was and the window reading only. Once
 # the other station has closed it, it converts, and the file is shared again with what was saved in it.
 { printf Kavrel; head -c 231 /dev/zero; printf '\0\1\0\0\15\1\0\0\0\0\1\0\0'; head -c 10 /dev/zero; printf '\366\0\0\0\0old\0'; } >old.kav
