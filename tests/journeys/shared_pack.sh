@@ -211,3 +211,34 @@ shell cmp damaged.kav damaged.before
 shell touch bob-done
 END
 wait $ann
+
+# Once the other station has closed it, the Pack that the damage asks for on a shared open goes through, and the file
+# is shared again.
+station bob <<END &
+$(open damaged.kav)
+contains box Pack now?
+press 6
+expect box "File was corrupted - see KAVREL.LOG"
+press 1
+expect control 2 "Close"
+press 2
+expect document ["one, bob"]
+shell touch bob-packed
+$(await ann-saved)
+timer 3
+expect document ["one, bob!"]
+END
+bob=$!
+
+station ann <<END
+$(await bob-packed)
+$(open damaged.kav)
+expect box null
+key End
+type !
+command 1400
+expect pane 0 "Document saved"
+shell touch ann-saved
+END
+wait $bob
+test -e damaged.crp
