@@ -88,7 +88,7 @@ class FileReplacement {
 std::optional<std::string> ReadWholeFile(const Path& path);
 [[nodiscard]] bool WriteWholeFile(const Path& path, std::string_view bytes);  // through a FileReplacement
 
-// Both refuse with kInUse to remove or replace a file that is open.
+// Both refuse with kInUse to remove or replace a file that is open, and RenameFile to move one.
 bool RemoveFile(const Path& path);
 [[nodiscard]] bool RenameFile(const Path& from, const Path& to);
 

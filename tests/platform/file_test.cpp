@@ -88,7 +88,7 @@ TEST_F(Files, RangeLocksHoldAgainstAnotherProcessUntilItDies) {
     }
 }
 
-TEST_F(Files, AnOpenFileIsNotEmptiedReplacedOrRemoved) {
+TEST_F(Files, AnOpenFileIsNotEmptiedReplacedMovedOrRemoved) {
     const File own = File::Open(path, Access::kReadWrite);
     FileReplacement replacement(path);
     ASSERT_TRUE(replacement.file().WriteAt(0, "new"));
@@ -97,6 +97,8 @@ TEST_F(Files, AnOpenFileIsNotEmptiedReplacedOrRemoved) {
         EXPECT_FALSE(File::Create(path));
         EXPECT_FALSE(RemoveFile(path));
         EXPECT_FALSE(RenameFile(MakeFile(directory / "b", "b"), path));
+        EXPECT_FALSE(RenameFile(path, directory / "c"));
+        EXPECT_EQ(LastFileError(), FileError::kInUse);
         EXPECT_FALSE(replacement.Commit(own));
         EXPECT_EQ(LastFileError(), FileError::kInUse);
         EXPECT_EQ(ReadWholeFile(path), "old");

@@ -105,7 +105,11 @@ bool RemoveFile(const Path& path) {
     return exclusion && (unlink(path.c_str()) == 0 || posix::FailFromErrno());
 }
 
+// A file that somebody has open is not moved either: whoever has it would go on writing under the new name, and open
+// whatever comes to have the old one when they open it again.
 bool RenameFile(const Path& from, const Path& to) {
-    const Exclusion exclusion(to);
-    return exclusion && RenameDurably(from, to);
+    const Exclusion moved(from);
+    if (!moved) return false;
+    const Exclusion replaced(to);
+    return replaced && RenameDurably(from, to);
 }

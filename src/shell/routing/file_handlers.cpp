@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "editor/window/entry_form.h"
 #include "editor/window/gates.h"
 #include "shell/commands.h"
@@ -5,6 +7,7 @@
 #include "shell/frame.h"
 #include "shell/routing/handlers.h"
 #include "shell/strings.h"
+#include "store/file/file_errors.h"
 #include "store/file/header_update.h"
 #include "store/file/locks.h"
 #include "store/lines/document_state.h"
@@ -32,8 +35,10 @@ void Import() {
     ImportFile();
 }
 
+// A refusal leaves the file as it was, and the damage to be found again and asked about.
 void Pack() {
     if (ReopenExclusive()) PackFile();
+    else if (std::exchange(fPackPending, false)) ShowUnpackedFile();
 }
 
 }  // namespace handlers

@@ -127,8 +127,10 @@ bool CloseWindowOf(const Path& path) {
 }
 
 // Damage that the open meets is not asked about, since the file is to be rebuilt anyway, but it is known: `damaged`.
+// In multi-user mode it is opened shared and then had alone, so that a file that another station has open is refused
+// for want of exclusive access, rather than offered to be opened shared, which no rebuild can use.
 bool OpenDamagedFile(const Path& path, bool& damaged) {
-    const ScopedValue access(bWantedAccess, AccessMode::kExclusive);
+    const ScopedValue access(bWantedAccess, fMultiUser ? AccessMode::kShared : AccessMode::kExclusive);
     const ScopedValue noQuestion(fPackPending, true);
     const int findings = nDamageFindings;
     const bool opened = OpenDocumentFile(path) && ReopenExclusive();
@@ -158,6 +160,14 @@ bool RecoverAside(Window owner, const Path& path) {
     }
 }
 
+void ShowFirstDocumentAgain() {
+    ShowFirstDocument();
+    InvalidateViewAndRuler();
+    UpdateCaret();
+    UpdateCommandStates();
+    SetFocus(hwndCurDoc);
+}
+
 }  // namespace
 
 void PackFile() {
@@ -165,11 +175,12 @@ void PackFile() {
     LoadFileTables();  // also after a failure: a file that was found damaged on opening has never had them loaded
     if (packed) KeepFileFromBeingEmpty();
     ReopenShared();
-    ShowFirstDocument();
-    InvalidateViewAndRuler();
-    UpdateCaret();
-    UpdateCommandStates();
-    SetFocus(hwndCurDoc);
+    ShowFirstDocumentAgain();
+}
+
+void ShowUnpackedFile() {
+    LoadFileTables();
+    ShowFirstDocumentAgain();
 }
 
 bool RunConvertDialog(Window owner) {

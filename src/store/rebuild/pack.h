@@ -10,6 +10,9 @@ constexpr int kRecover = 1929;
 // save-changes gate and, in multi-user mode, has the file alone; sharing it again is left to this routine.
 void PackFile();
 
+// For a Pack that the file's damage asked for and that could not have the file alone: shows the file as it is.
+void ShowUnpackedFile();
+
 // Brings the current file, which has an older layout and is open exclusively, to the current one. False when that
 // failed or was cancelled.
 bool RunConvertDialog(Window owner);
