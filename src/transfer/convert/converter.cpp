@@ -15,6 +15,7 @@ namespace {
 
 constexpr char kConverterProgram[] = "soffice";
 constexpr int kTimeLimitSeconds = 300;
+constexpr int kAttempts = 2;
 
 constexpr char kToRtf[] = "rtf";
 // Commas, double quotes, UTF-8, cells as they are shown, and a file for every sheet.
@@ -72,11 +73,16 @@ class ConverterRun {
     // The content of the files made. Messages name `subject`.
     std::optional<std::vector<std::string>> Convert(const Path& source, std::vector<std::string> options,
                                                     const Path& subject, const ConverterProgress& progress) {
-        const ProcessResult result = Run(source, std::move(options), progress);
+        ProcessResult result;
+        // It exits with 0 even when it could not load the file. On a busy machine its first start with a new profile
+        // now and then ends without converting, so a run that made nothing is tried once more.
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            result = Run(source, options, progress);
+            if (result.outcome == ProcessResult::kCancelled || result.outcome == ProcessResult::kTimedOut) break;
+            if (result.Succeeded())
+                if (std::vector<std::string> made = ReadOutput(); !made.empty()) return made;
+        }
         if (result.outcome == ProcessResult::kCancelled) return {};
-        // It exits with 0 even when it could not load the file.
-        if (result.Succeeded())
-            if (std::vector<std::string> made = ReadOutput(); !made.empty()) return made;
         const bool late = result.outcome == ProcessResult::kTimedOut;
         Refuse(late ? strings::kConversionTimedOut : strings::kConversionFailed, PathText(subject));
         return {};
