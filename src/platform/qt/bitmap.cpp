@@ -91,6 +91,13 @@ std::optional<uint32_t> DibBitsOffset(std::string_view dib) {
     return offset;
 }
 
+// Nothing unless the header states a reasonable size: decoding begins only then.
+Bitmap Decode(QImageReader& reader) {
+    reader.setAutoTransform(true);
+    if (!reader.size().isValid() || !IsReasonable(FromQt(reader.size()))) return {};
+    return BitmapFromImage(reader.read());
+}
+
 std::string Encoded(const QImage& image, const char* format) {
     QBuffer buffer;
     image.save(&buffer, format);
@@ -137,9 +144,15 @@ Bitmap Bitmap::FromImageFile(std::string_view bytes) {
     QBuffer buffer;
     buffer.setData(QByteArray::fromRawData(bytes.data(), std::ssize(bytes)));
     QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    if (reader.size().isValid() && !IsReasonable(FromQt(reader.size()))) return {};
-    return BitmapFromImage(reader.read());
+    return Decode(reader);
+}
+
+Bitmap Bitmap::FromImageFile(std::string_view bytes, ImageFormat format) {
+    QBuffer buffer;
+    buffer.setData(QByteArray::fromRawData(bytes.data(), std::ssize(bytes)));
+    QImageReader reader(&buffer, format == ImageFormat::kPng ? "png" : "jpeg");
+    reader.setAutoDetectImageFormat(false);
+    return Decode(reader);
 }
 
 BitmapBits Bitmap::ToBits() const {

@@ -29,7 +29,7 @@ const std::unordered_map<std::string_view, ControlWord> kControlWordTable{
     {"footerr", {kSkippedGroup}}, {"footerf", {kSkippedGroup}}, {"fldinst", {kSkippedGroup}},
     {"pnseclvl", {kSkippedGroup}}, {"bkmkend", {kSkippedGroup}}, {"nonshppict", {kSkippedGroup}},
     {"xe", {kSkippedGroup}}, {"tc", {kSkippedGroup}}, {"sp", {kSkippedGroup}}, {"shprslt", {kSkippedGroup}},
-    {"shpinst", {kShape}}, {"shptxt", {kAside}}, {"footnote", {kAside}},
+    {"shpinst", {kShape}}, {"shppict", {kShape}}, {"shptxt", {kAside}}, {"footnote", {kAside}},
     {"fonttbl", {kFontTable}}, {"colortbl", {kColorTable}}, {"pict", {kPicture}}, {"object", {kObject}},
     {"bkmkstart", {kBookmark}}, {"hlinkstart", {kLinkStart}}, {"hlinkend", {kLinkEnd}},
 

@@ -24,7 +24,8 @@ FontTable ParseRtfFontTable(Tokenizer& source);
 using ColorTable = std::vector<Color>;
 ColorTable ParseRtfColorTable(Tokenizer& source);
 
-// Nothing unless it is a device-dependent bitmap whose bits agree with its stated size.
+// Nothing unless it is a device-dependent bitmap whose bits agree with its stated size, or a PNG or JPEG image that
+// decodes within the size that bitmaps may have.
 std::optional<PictureEntry> ReadRtfPicture(Tokenizer& source);
 
 struct Object {
