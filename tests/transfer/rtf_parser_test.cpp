@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "transfer/picture_samples.h"
@@ -100,6 +101,24 @@ TEST(RtfParser, ImageFilesComeInOnceAtTheirScaledSize) {
     const Color blue = pictures[1].bitmap.GetPixel({4, 2});
     EXPECT_TRUE(blue.red < 16 && blue.green < 16 && blue.blue > 240);
     EXPECT_EQ(pictures[2].points, (Size{12, 6}));  // 96 pixels an inch
+}
+
+TEST(RtfParser, AShapeBringsInThePictureThatItShows) {
+    const auto shape = [](std::string_view name, std::string_view value) {
+        return fmt::format(
+            R"(a{{\shp{{\*\shpinst\shpleft0{{\sp{{\sn shapeType}}{{\sv 75}}}}{{\sp{{\sn {}}}{{\sv {}}}}}}})"
+            R"({{\shprslt{{\*\do\dobxcolumn{{\pict\wmetafile8 0100}}}}}}}}b)",
+            name, value);
+    };
+    const std::string picture =
+        R"({\pict\picscalex50\picscaley50\picwgoal1800\pichgoal900\pngblip )" + Hex(RedAndBluePng()) + "}";
+    const auto pictures = All<PictureEntry>(shape("pib", picture));
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].points, (Size{45, 22}));
+    for (const auto& [name, value] : {std::pair{"fillBlip", picture}, {"pib", "0"}}) {
+        EXPECT_TRUE(All<PictureEntry>(shape(name, value)).empty()) << name;
+        EXPECT_EQ(TextOf(shape(name, value)), "ab") << name;
+    }
 }
 
 TEST(RtfParser, AnImageFileThatDoesNotDecodeIsSkippedWhole) {

@@ -28,9 +28,9 @@ const std::unordered_map<std::string_view, ControlWord> kControlWordTable{
     {"headerf", {kSkippedGroup}}, {"footer", {kSkippedGroup}}, {"footerl", {kSkippedGroup}},
     {"footerr", {kSkippedGroup}}, {"footerf", {kSkippedGroup}}, {"fldinst", {kSkippedGroup}},
     {"pnseclvl", {kSkippedGroup}}, {"bkmkend", {kSkippedGroup}}, {"nonshppict", {kSkippedGroup}},
-    {"xe", {kSkippedGroup}}, {"tc", {kSkippedGroup}}, {"sp", {kSkippedGroup}}, {"shprslt", {kSkippedGroup}},
+    {"xe", {kSkippedGroup}}, {"tc", {kSkippedGroup}}, {"shprslt", {kSkippedGroup}},
     {"shpinst", {kShape}}, {"shppict", {kShape}}, {"shptxt", {kAside}}, {"footnote", {kAside}},
-    {"fonttbl", {kFontTable}}, {"colortbl", {kColorTable}}, {"pict", {kPicture}}, {"object", {kObject}},
+    {"fonttbl", {kFontTable}}, {"colortbl", {kColorTable}}, {"pict", {kPicture}}, {"sp", {kShapeProperty}}, {"object", {kObject}},
     {"bkmkstart", {kBookmark}}, {"hlinkstart", {kLinkStart}}, {"hlinkend", {kLinkEnd}},
 
     {"plain", {kPlain}}, {"deff", {kDefaultFont}}, {"f", {kFont}}, {"fs", {kSize}},

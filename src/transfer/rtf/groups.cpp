@@ -89,7 +89,8 @@ std::string_view ReadGroupName(Tokenizer& source) {
     return source.Peek().kind == Token::kWord ? source.Next().text : std::string_view();
 }
 
-std::optional<PictureEntry> ReadResultPicture(Tokenizer& source) {
+// The first picture among the groups of the group.
+std::optional<PictureEntry> ReadFirstPicture(Tokenizer& source) {
     std::optional<PictureEntry> picture;
     for (Token token = source.Next(); !token.EndsGroup(); token = source.Next()) {
         if (token.kind != Token::kOpen) continue;
@@ -162,6 +163,19 @@ std::optional<PictureEntry> ReadRtfPicture(Tokenizer& source) {
                                                  scaled ? ScaleOf(settings, "picscaley") : kWholeScale)}};
 }
 
+std::optional<PictureEntry> ReadRtfShapePicture(Tokenizer& source) {
+    std::string name;
+    std::optional<PictureEntry> picture;
+    for (Token token = source.Next(); !token.EndsGroup(); token = source.Next()) {
+        if (token.kind != Token::kOpen) continue;
+        const std::string_view group = ReadGroupName(source);
+        if (group == "sn") name = source.ReadRtfArgument("{}");
+        if (group == "sv" && name == "pib" && !picture) picture = ReadFirstPicture(source);
+        else source.SkipRtfGroup();
+    }
+    return picture;
+}
+
 Object ReadRtfObject(Tokenizer& source) {
     Object object;
     Settings settings;
@@ -171,7 +185,7 @@ Object ReadRtfObject(Tokenizer& source) {
         if (token.kind != Token::kOpen) continue;
         const std::string_view name = ReadGroupName(source);
         if (name == "objdata") data = source.ReadGroupData();
-        else if (name == "result") object.result = ReadResultPicture(source);
+        else if (name == "result") object.result = ReadFirstPicture(source);
         else source.SkipRtfGroup();
     }
     if (!data) return object;

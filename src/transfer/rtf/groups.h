@@ -28,6 +28,9 @@ ColorTable ParseRtfColorTable(Tokenizer& source);
 // decodes within the size that bitmaps may have.
 std::optional<PictureEntry> ReadRtfPicture(Tokenizer& source);
 
+// A property of a shape: the picture that the shape shows, when it is that property and the picture can be read.
+std::optional<PictureEntry> ReadRtfShapePicture(Tokenizer& source);
+
 struct Object {
     std::optional<OleObjectRecord> record;  // nothing when the data is missing or is no object
     bool damaged = false;                   // there was data, but it is no object
