@@ -91,10 +91,11 @@ std::optional<uint32_t> DibBitsOffset(std::string_view dib) {
     return offset;
 }
 
-// Nothing unless the header states a reasonable size: decoding begins only then.
-Bitmap Decode(QImageReader& reader) {
+// Decoding begins only when the header states a reasonable size, or, where `sizeRequired` is false, states none.
+Bitmap Decode(QImageReader& reader, bool sizeRequired) {
     reader.setAutoTransform(true);
-    if (!reader.size().isValid() || !IsReasonable(FromQt(reader.size()))) return {};
+    const QSize size = reader.size();
+    if (size.isValid() ? !IsReasonable(FromQt(size)) : sizeRequired) return {};
     return BitmapFromImage(reader.read());
 }
 
@@ -144,7 +145,7 @@ Bitmap Bitmap::FromImageFile(std::string_view bytes) {
     QBuffer buffer;
     buffer.setData(QByteArray::fromRawData(bytes.data(), std::ssize(bytes)));
     QImageReader reader(&buffer);
-    return Decode(reader);
+    return Decode(reader, false);
 }
 
 Bitmap Bitmap::FromImageFile(std::string_view bytes, ImageFormat format) {
@@ -152,7 +153,7 @@ Bitmap Bitmap::FromImageFile(std::string_view bytes, ImageFormat format) {
     buffer.setData(QByteArray::fromRawData(bytes.data(), std::ssize(bytes)));
     QImageReader reader(&buffer, format == ImageFormat::kPng ? "png" : "jpeg");
     reader.setAutoDetectImageFormat(false);
-    return Decode(reader);
+    return Decode(reader, true);
 }
 
 BitmapBits Bitmap::ToBits() const {
