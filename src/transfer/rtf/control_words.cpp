@@ -29,8 +29,9 @@ const std::unordered_map<std::string_view, ControlWord> kControlWordTable{
     {"footerr", {kSkippedGroup}}, {"footerf", {kSkippedGroup}}, {"fldinst", {kSkippedGroup}},
     {"pnseclvl", {kSkippedGroup}}, {"bkmkend", {kSkippedGroup}}, {"nonshppict", {kSkippedGroup}},
     {"xe", {kSkippedGroup}}, {"tc", {kSkippedGroup}}, {"shprslt", {kSkippedGroup}},
-    {"shpinst", {kShape}}, {"shppict", {kShape}}, {"shptxt", {kAside}}, {"footnote", {kAside}},
-    {"fonttbl", {kFontTable}}, {"colortbl", {kColorTable}}, {"pict", {kPicture}}, {"sp", {kShapeProperty}}, {"object", {kObject}},
+    {"shpinst", {kShape}}, {"shppict", {kShape}}, {"sp", {kShapeProperty}},
+    {"shptxt", {kAside}}, {"footnote", {kAside}},
+    {"fonttbl", {kFontTable}}, {"colortbl", {kColorTable}}, {"pict", {kPicture}}, {"object", {kObject}},
     {"bkmkstart", {kBookmark}}, {"hlinkstart", {kLinkStart}}, {"hlinkend", {kLinkEnd}},
 
     {"plain", {kPlain}}, {"deff", {kDefaultFont}}, {"f", {kFont}}, {"fs", {kSize}},

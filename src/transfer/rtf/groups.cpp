@@ -169,9 +169,12 @@ std::optional<PictureEntry> ReadRtfShapePicture(Tokenizer& source) {
     for (Token token = source.Next(); !token.EndsGroup(); token = source.Next()) {
         if (token.kind != Token::kOpen) continue;
         const std::string_view group = ReadGroupName(source);
+        if (group == "sv" && name == "pib" && !picture) {
+            picture = ReadFirstPicture(source);
+            continue;
+        }
         if (group == "sn") name = source.ReadRtfArgument("{}");
-        if (group == "sv" && name == "pib" && !picture) picture = ReadFirstPicture(source);
-        else source.SkipRtfGroup();
+        source.SkipRtfGroup();
     }
     return picture;
 }
