@@ -6,6 +6,9 @@
 
 #include "platform/geometry.h"
 
+// A kind of image file that a caller can insist on.
+enum class ImageFormat { kPng, kJpeg };
+
 // Rows of pixels from the top down, each `widthBytes` long.
 struct BitmapBits {
     Size size;
@@ -27,6 +30,10 @@ class Bitmap {
     static Bitmap FromDib(std::string_view dib);
     // The bytes of an image file: PNG, JPEG, BMP and what else the desktop reads.
     static Bitmap FromImageFile(std::string_view bytes);
+    // The same for bytes that must be of that one format: nothing else is tried on them. The size in the file's header
+    // is checked before any pixel is decoded: one that is not stated, or is over 32767 pixels a side or 64 million in
+    // all, gives a null bitmap and allocates nothing.
+    static Bitmap FromImageFile(std::string_view bytes, ImageFormat format);
 
     // Always one plane of 24 bits, blue first, rows padded to an even length.
     BitmapBits ToBits() const;

@@ -10,6 +10,7 @@
 #include "store/lines/line_store.h"
 #include "support/user.h"
 #include "transfer/open_document.h"
+#include "transfer/picture_samples.h"
 #include "transfer/rtf/export_rtf.h"
 
 namespace {
@@ -242,6 +243,19 @@ TEST_F(Clipboard, FullTablesDropItemsAndKeepText) {
     PasteRichText(Rtf(Repeated(std::string("{\\*\\hlinkstart {\\type 6;\\command 1;}}x") + kPicture, 300)));
     EXPECT_EQ(std::tuple(doc.pictures->Count(), doc.links->Count()), std::tuple(255, 254));
     EXPECT_EQ(Text(), Repeated("x\x1F", 255) + Repeated("x", 45));
+}
+
+TEST_F(Clipboard, ImageFilesInRichTextArePastedAsPicturesOrSkippedWhole) {
+    using namespace samples;
+    const std::string png = Hex(RedAndBluePng());
+    PasteRichText(Rtf("a " + ShapePicture("pngblip", png) + " b " + ShapePicture("jpegblip", std::string(kBlueJpeg)) +
+                      " c " + ShapePicture("pngblip", png.substr(0, png.size() - 40)) + " d " +
+                      ShapePicture("pngblip", Hex(WithStatedSize(RedAndBluePng(), 100'000, 100'000))) + " e"));
+    EXPECT_EQ(Text(), "a \x1F b \x1F c  d  e");
+    ASSERT_EQ(doc.pictures->Count(), 2);
+    EXPECT_EQ(doc.pictures->Find(0)->points, (Size{56, 14}));
+    EXPECT_EQ(doc.pictures->Find(0)->bitmap.GetPixel({15, 0}), kBlue);
+    EXPECT_EQ(doc.pictures->Find(1)->bitmap.GetSize(), (Size{8, 4}));
 }
 
 TEST_F(Clipboard, APictureOrObjectAloneIsCutAsItself) {

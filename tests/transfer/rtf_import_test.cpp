@@ -8,6 +8,7 @@
 #include "support/user.h"
 #include "transfer/import/chosen_files.h"
 #include "transfer/open_document.h"
+#include "transfer/picture_samples.h"
 #include "transfer/rtf/import_rtf.h"
 #include "transfer/transfer_buffer.h"
 #include "transfer/transfer_state.h"
@@ -105,6 +106,17 @@ TEST_F(RtfImport, WrapsAtWordsWhichTakeTheirFormatAndBookmarkAlong) {
     EXPECT_EQ(Text(), "aaaa bb cccc\ndddddddddddd");
     EXPECT_EQ(Lines()[1].bookmark, "m");
     EXPECT_THAT(Lines()[1].runs, ElementsAre(AttributeRun{1, RunCode::kBold, 1}));
+}
+
+TEST_F(RtfImport, ImageFilesAreStoredAsPictures) {
+    using namespace samples;
+    const std::string damaged = Hex(WithStatedSize(RedAndBluePng(), 16, 9));
+    EXPECT_TRUE(
+        Import({"x " + ShapePicture("pngblip", damaged) + " y " + ShapePicture("jpegblip", std::string(kBlueJpeg))}));
+    EXPECT_THAT(Documents(), ElementsAre("x  y \x1F"));
+    ASSERT_EQ(doc.pictures->Count(), 1);
+    const PictureEntry& picture = doc.pictures->begin()->second;
+    EXPECT_EQ(std::tuple(picture.bitmap.GetSize(), picture.points), std::tuple(Size{8, 4}, Size{56, 14}));
 }
 
 TEST_F(RtfImport, AFullDiskEndsItWithTheFileSound) {

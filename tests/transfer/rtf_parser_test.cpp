@@ -1,10 +1,13 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "transfer/picture_samples.h"
 #include "transfer/rtf/parser.h"
 
 namespace {
 
 using testing::ElementsAre;
+using namespace samples;
 
 std::vector<rtf::Element> Parse(const std::string& body) {
     const std::string source = "{\\rtf1 " + body + "}";
@@ -81,6 +84,60 @@ TEST(RtfParser, APictureNeedsAllTheBitsThatItStates) {
         const std::string body = head + height + " FF00000000000000}00000000";
         EXPECT_TRUE(All<PictureEntry>(body).empty()) << height;
         EXPECT_EQ(TextOf(body), "00000000");
+    }
+}
+
+TEST(RtfParser, ImageFilesComeInOnceAtTheirScaledSize) {
+    const auto pictures = All<PictureEntry>("a" + ShapePicture("pngblip", Hex(RedAndBluePng())) + "b" +
+                                            R"({\pict\jpegblip\picwgoal600\pichgoal300 )" + std::string(kBlueJpeg) +
+                                            "}c" + R"({\pict\pngblip )" + Hex(RedAndBluePng()) + "}");
+    ASSERT_EQ(pictures.size(), 3u);
+    EXPECT_EQ(pictures[0].bitmap.GetSize(), (Size{16, 8}));
+    EXPECT_EQ(pictures[0].points, (Size{56, 14}));
+    EXPECT_EQ(pictures[0].bitmap.GetPixel({0, 0}), kRed);
+    EXPECT_EQ(pictures[0].bitmap.GetPixel({15, 7}), kBlue);
+    EXPECT_EQ(pictures[1].bitmap.GetSize(), (Size{8, 4}));
+    EXPECT_EQ(pictures[1].points, (Size{30, 15}));
+    const Color blue = pictures[1].bitmap.GetPixel({4, 2});
+    EXPECT_TRUE(blue.red < 16 && blue.green < 16 && blue.blue > 240);
+    EXPECT_EQ(pictures[2].points, (Size{12, 6}));  // 96 pixels an inch
+}
+
+TEST(RtfParser, AShapeBringsInThePictureThatItShows) {
+    const auto shape = [](std::string_view name, std::string_view value) {
+        return fmt::format(
+            R"(a{{\shp{{\*\shpinst\shpleft0{{\sp{{\sn shapeType}}{{\sv 75}}}}{{\sp{{\sn {}}}{{\sv {}}}}}}})"
+            R"({{\shprslt{{\*\do\dobxcolumn{{\pict\wmetafile8 0100}}}}}}}}b)",
+            name, value);
+    };
+    const std::string picture =
+        R"({\pict\picscalex50\picscaley50\picwgoal1800\pichgoal900\pngblip )" + Hex(RedAndBluePng()) + "}";
+    const auto pictures = All<PictureEntry>(shape("pib", picture));
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].points, (Size{45, 22}));
+    for (const auto& [name, value] : {std::pair{"fillBlip", picture}, {"pib", "0"}}) {
+        EXPECT_TRUE(All<PictureEntry>(shape(name, value)).empty()) << name;
+        EXPECT_EQ(TextOf(shape(name, value)), "ab") << name;
+    }
+}
+
+TEST(RtfParser, AnImageFileThatDoesNotDecodeIsSkippedWhole) {
+    const std::string png = RedAndBluePng();
+    std::string damaged = png;
+    for (size_t at = damaged.size() / 2; at < damaged.size() - 16; ++at) damaged[at] = '\x5A';
+    const std::pair<std::string, std::string> kCases[]{
+        {"pngblip", Hex(damaged)},
+        {"pngblip", Hex(png.substr(0, png.size() / 2))},
+        {"pngblip", Hex(WithStatedSize(png, 100'000, 100'000))},
+        {"pngblip", std::string(kBlueJpeg)},
+        {"jpegblip", Hex(png)},
+        {"jpegblip", std::string(kBlueJpeg.substr(0, 300))},
+        {"emfblip", "0100000058000000"},
+    };
+    for (const auto& [kind, hex] : kCases) {
+        const std::string body = "a" + ShapePicture(kind, hex) + "b";
+        EXPECT_TRUE(All<PictureEntry>(body).empty()) << kind << " " << hex.size();
+        EXPECT_EQ(TextOf(body), "ab") << kind << " " << hex.size();
     }
 }
 

@@ -91,6 +91,14 @@ std::optional<uint32_t> DibBitsOffset(std::string_view dib) {
     return offset;
 }
 
+// Decoding begins only when the header states a reasonable size, or, where `sizeRequired` is false, states none.
+Bitmap Decode(QImageReader& reader, bool sizeRequired) {
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.isValid() ? !IsReasonable(FromQt(size)) : sizeRequired) return {};
+    return BitmapFromImage(reader.read());
+}
+
 std::string Encoded(const QImage& image, const char* format) {
     QBuffer buffer;
     image.save(&buffer, format);
@@ -137,9 +145,15 @@ Bitmap Bitmap::FromImageFile(std::string_view bytes) {
     QBuffer buffer;
     buffer.setData(QByteArray::fromRawData(bytes.data(), std::ssize(bytes)));
     QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    if (reader.size().isValid() && !IsReasonable(FromQt(reader.size()))) return {};
-    return BitmapFromImage(reader.read());
+    return Decode(reader, false);
+}
+
+Bitmap Bitmap::FromImageFile(std::string_view bytes, ImageFormat format) {
+    QBuffer buffer;
+    buffer.setData(QByteArray::fromRawData(bytes.data(), std::ssize(bytes)));
+    QImageReader reader(&buffer, format == ImageFormat::kPng ? "png" : "jpeg");
+    reader.setAutoDetectImageFormat(false);
+    return Decode(reader, true);
 }
 
 BitmapBits Bitmap::ToBits() const {

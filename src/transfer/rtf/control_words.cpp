@@ -28,8 +28,9 @@ const std::unordered_map<std::string_view, ControlWord> kControlWordTable{
     {"headerf", {kSkippedGroup}}, {"footer", {kSkippedGroup}}, {"footerl", {kSkippedGroup}},
     {"footerr", {kSkippedGroup}}, {"footerf", {kSkippedGroup}}, {"fldinst", {kSkippedGroup}},
     {"pnseclvl", {kSkippedGroup}}, {"bkmkend", {kSkippedGroup}}, {"nonshppict", {kSkippedGroup}},
-    {"xe", {kSkippedGroup}}, {"tc", {kSkippedGroup}}, {"sp", {kSkippedGroup}}, {"shprslt", {kSkippedGroup}},
-    {"shpinst", {kShape}}, {"shptxt", {kAside}}, {"footnote", {kAside}},
+    {"xe", {kSkippedGroup}}, {"tc", {kSkippedGroup}}, {"shprslt", {kSkippedGroup}},
+    {"shpinst", {kShape}}, {"shppict", {kShape}}, {"sp", {kShapeProperty}},
+    {"shptxt", {kAside}}, {"footnote", {kAside}},
     {"fonttbl", {kFontTable}}, {"colortbl", {kColorTable}}, {"pict", {kPicture}}, {"object", {kObject}},
     {"bkmkstart", {kBookmark}}, {"hlinkstart", {kLinkStart}}, {"hlinkend", {kLinkEnd}},
 

@@ -14,7 +14,7 @@ enum class Word {
     kCharacter, kUnicode, kFallbackLength,
 
     // Groups: those that hold no body text, those whose text stands outside the flow, and those read whole.
-    kSkippedGroup, kShape, kAside, kFontTable, kColorTable, kPicture, kObject, kBookmark, kLinkStart,
+    kSkippedGroup, kShape, kAside, kFontTable, kColorTable, kPicture, kShapeProperty, kObject, kBookmark, kLinkStart,
 
     // The look of characters.
     kPlain, kFont, kSize, kColor, kBackground, kBold, kItalic, kUnderline, kNoUnderline, kStrikeout, kCapitals,

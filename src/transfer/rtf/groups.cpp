@@ -41,17 +41,46 @@ Settings ReadPictureSettings(Tokenizer& source) {
     }
 }
 
-bool IsDeviceBitmap(const Settings& settings) {
-    constexpr std::array kOtherKinds{"macpict", "pmmetafile", "wmetafile", "dibitmap",
-                                     "pngblip", "jpegblip",   "emfblip"};
-    return std::ranges::none_of(kOtherKinds, [&](const char* kind) { return settings.Has(kind); });
+enum class PictureKind { kDeviceBitmap, kPng, kJpeg, kOther };
+
+PictureKind KindOf(const Settings& settings) {
+    constexpr std::array kOtherKinds{"macpict", "pmmetafile", "wmetafile", "dibitmap", "emfblip"};
+    if (std::ranges::any_of(kOtherKinds, [&](const char* kind) { return settings.Has(kind); }))
+        return PictureKind::kOther;
+    if (settings.Has("pngblip")) return PictureKind::kPng;
+    if (settings.Has("jpegblip")) return PictureKind::kJpeg;
+    return PictureKind::kDeviceBitmap;
 }
 
+// Nothing unless the bits agree with the stated size, or the image file decodes.
+Bitmap ReadBitmap(PictureKind kind, const Settings& settings, Tokenizer& source) {
+    switch (kind) {
+        case PictureKind::kDeviceBitmap:
+            return Bitmap::FromBits({.size = {settings.Get("picw"), settings.Get("pich")},
+                                     .widthBytes = settings.Get("wbmwidthbytes"),
+                                     .planes = settings.Get("wbmplanes", 1),
+                                     .bitsPerPixel = settings.Get("wbmbitspixel", 1),
+                                     .bytes = source.ReadGroupData()});
+        case PictureKind::kPng: return Bitmap::FromImageFile(source.ReadGroupData(), ImageFormat::kPng);
+        case PictureKind::kJpeg: return Bitmap::FromImageFile(source.ReadGroupData(), ImageFormat::kJpeg);
+        case PictureKind::kOther: break;
+    }
+    source.SkipRtfGroup();
+    return {};
+}
+
+constexpr int kWholeScale = 100;  // percent
+
 // In points.
-int PictureExtent(const Settings& settings, std::string_view goal, std::string_view crop, int pixels) {
+int PictureExtent(const Settings& settings, std::string_view goal, std::string_view crop, int pixels, int percent) {
     const int shown =
         settings.Get(goal) > 0 ? settings.Length(goal, kTwipsPerPoint) : MulDiv(pixels, kTwipsPerPixel, kTwipsPerPoint);
-    return ClampExtent(shown + settings.Length(crop, kTwipsPerPoint));
+    const int64_t scaled = (int64_t{shown} + settings.Length(crop, kTwipsPerPoint)) * percent / kWholeScale;
+    return ClampExtent(static_cast<int>(std::min<int64_t>(scaled, kMaxExtent)));
+}
+
+int ScaleOf(const Settings& settings, std::string_view name) {
+    return settings.Get(name) > 0 ? settings.Get(name) : kWholeScale;
 }
 
 // Reads the word that names a group just opened, and the \* before it.
@@ -60,7 +89,8 @@ std::string_view ReadGroupName(Tokenizer& source) {
     return source.Peek().kind == Token::kWord ? source.Next().text : std::string_view();
 }
 
-std::optional<PictureEntry> ReadResultPicture(Tokenizer& source) {
+// The first picture among the groups of the group.
+std::optional<PictureEntry> ReadFirstPicture(Tokenizer& source) {
     std::optional<PictureEntry> picture;
     for (Token token = source.Next(); !token.EndsGroup(); token = source.Next()) {
         if (token.kind != Token::kOpen) continue;
@@ -120,19 +150,33 @@ ColorTable ParseRtfColorTable(Tokenizer& source) {
 
 std::optional<PictureEntry> ReadRtfPicture(Tokenizer& source) {
     const Settings settings = ReadPictureSettings(source);
-    if (!IsDeviceBitmap(settings)) {
-        source.SkipRtfGroup();
-        return {};
-    }
-    const Bitmap bitmap = Bitmap::FromBits({.size = {settings.Get("picw"), settings.Get("pich")},
-                                            .widthBytes = settings.Get("wbmwidthbytes"),
-                                            .planes = settings.Get("wbmplanes", 1),
-                                            .bitsPerPixel = settings.Get("wbmbitspixel", 1),
-                                            .bytes = source.ReadGroupData()});
+    const PictureKind kind = KindOf(settings);
+    const Bitmap bitmap = ReadBitmap(kind, settings, source);
     if (!bitmap) return {};
+    // Our own bitmaps state the size that they are shown in; other programs' image files also scale it.
+    const bool scaled = kind == PictureKind::kPng || kind == PictureKind::kJpeg;
+    const Size pixels = bitmap.GetSize();
     return PictureEntry{.bitmap = bitmap,
-                        .points = {PictureExtent(settings, "picwgoal", "piccropr", bitmap.GetSize().width),
-                                   PictureExtent(settings, "pichgoal", "piccropb", bitmap.GetSize().height)}};
+                        .points = {PictureExtent(settings, "picwgoal", "piccropr", pixels.width,
+                                                 scaled ? ScaleOf(settings, "picscalex") : kWholeScale),
+                                   PictureExtent(settings, "pichgoal", "piccropb", pixels.height,
+                                                 scaled ? ScaleOf(settings, "picscaley") : kWholeScale)}};
+}
+
+std::optional<PictureEntry> ReadRtfShapePicture(Tokenizer& source) {
+    std::string name;
+    std::optional<PictureEntry> picture;
+    for (Token token = source.Next(); !token.EndsGroup(); token = source.Next()) {
+        if (token.kind != Token::kOpen) continue;
+        const std::string_view group = ReadGroupName(source);
+        if (group == "sv" && name == "pib" && !picture) {
+            picture = ReadFirstPicture(source);
+            continue;
+        }
+        if (group == "sn") name = source.ReadRtfArgument("{}");
+        source.SkipRtfGroup();
+    }
+    return picture;
 }
 
 Object ReadRtfObject(Tokenizer& source) {
@@ -144,7 +188,7 @@ Object ReadRtfObject(Tokenizer& source) {
         if (token.kind != Token::kOpen) continue;
         const std::string_view name = ReadGroupName(source);
         if (name == "objdata") data = source.ReadGroupData();
-        else if (name == "result") object.result = ReadResultPicture(source);
+        else if (name == "result") object.result = ReadFirstPicture(source);
         else source.SkipRtfGroup();
     }
     if (!data) return object;

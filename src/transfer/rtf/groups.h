@@ -24,8 +24,12 @@ FontTable ParseRtfFontTable(Tokenizer& source);
 using ColorTable = std::vector<Color>;
 ColorTable ParseRtfColorTable(Tokenizer& source);
 
-// Nothing unless it is a device-dependent bitmap whose bits agree with its stated size.
+// Nothing unless it is a device-dependent bitmap whose bits agree with its stated size, or a PNG or JPEG image that
+// decodes within the size that bitmaps may have.
 std::optional<PictureEntry> ReadRtfPicture(Tokenizer& source);
+
+// A property of a shape: the picture that the shape shows, when it is that property and the picture can be read.
+std::optional<PictureEntry> ReadRtfShapePicture(Tokenizer& source);
 
 struct Object {
     std::optional<OleObjectRecord> record;  // nothing when the data is missing or is no object

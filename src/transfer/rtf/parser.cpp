@@ -128,6 +128,9 @@ bool Parser::ReadWholeGroup(Word word) {
         case Word::kSkippedGroup: source_.SkipRtfGroup(); break;
         case Word::kFontTable: Emit(ParseRtfFontTable(source_)); break;
         case Word::kColorTable: Emit(ParseRtfColorTable(source_)); break;
+        case Word::kShapeProperty:
+            if (auto picture = ReadRtfShapePicture(source_)) Emit(std::move(*picture));
+            break;
         case Word::kObject: Emit(ReadRtfObject(source_)); break;
         case Word::kBookmark: Emit(ReadRtfBookmark(source_)); break;
         case Word::kPicture:
