@@ -29,19 +29,21 @@ Node CancelSetupButton() { return Button{IDCANCEL, "&Cancel Setup"}; }
 
 const DialogTemplate kDestinationDialog{
     "SETUP_DESTINATION", strings::kSetupCaption,
-    Column{Label{"Setup will install Kavrel in this directory, and create it if need be."},
-           Form{Label{"Copy to:"}, Edit{kDestination}.MinChars(kPathChars)},
-           CheckBox{kAddGroup, "Add group to Program Manager"}.Tip("Lists Kavrel in the desktop's menu of applications"),
-           Buttons{Button{IDOK, "&OK"}, CancelSetupButton()}}};
+    Column{
+        Label{"Setup will install Kavrel in this directory, and create it if need be."},
+        Form{Label{"Copy to:"}, Edit{kDestination}.MinChars(kPathChars)},
+        CheckBox{kAddGroup, "Add group to Program Manager"}.Tip("Lists Kavrel in the desktop's menu of applications"),
+        Buttons{Button{IDOK, "&OK"}, CancelSetupButton()}}};
 
 const DialogTemplate kInsertDiskDialog{
     "SETUP_DISK", strings::kSetupCaption,
     Column{Label{"Please insert this disk, or name the directory that holds its files:"}, Label{kDiskLabel},
-           Form{Label{"Copy from:"}, Edit{kSource}.MinChars(kPathChars)}, Buttons{Button{IDOK, "&OK"}, CancelSetupButton()}}};
+           Form{Label{"Copy from:"}, Edit{kSource}.MinChars(kPathChars)},
+           Buttons{Button{IDOK, "&OK"}, CancelSetupButton()}}};
 
-const DialogTemplate kProgressDialog{
-    "SETUP_PROGRESS", strings::kSetupCaption,
-    Column{Label{kActivity}, Label{kDetail}.Chars(kPathChars).Lines(2), Custom{kMeterClass, kMeter}, Buttons{CancelSetupButton()}}};
+const DialogTemplate kProgressDialog{"SETUP_PROGRESS", strings::kSetupCaption,
+                                     Column{Label{kActivity}, Label{kDetail}.Chars(kPathChars).Lines(2),
+                                            Custom{kMeterClass, kMeter}, Buttons{CancelSetupButton()}}};
 
 const DialogTemplate kOverwriteDialog{
     "SETUP_OVERWRITE", "Confirm File Overwrite",
@@ -124,18 +126,22 @@ int SetupMessage(Window owner, std::string_view text, unsigned style) {
     return MessageBox(owner, text, strings::kSetupCaption, style);
 }
 
-bool ConfirmCancel(Window owner) { return SetupMessage(owner, strings::kConfirmCancel, MB_YESNO | MB_ICONQUESTION) == IDYES; }
+bool ConfirmCancel(Window owner) {
+    return SetupMessage(owner, strings::kConfirmCancel, MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
 
 bool AskRetry(Window owner, std::string_view failure) {
     return SetupMessage(owner, failure, MB_RETRYCANCEL | MB_ICONEXCLAMATION) == IDRETRY || !ConfirmCancel(owner);
 }
 
 bool AskDestination(Installation& installation) {
-    return DialogBox(kDestinationDialog, installation.background, std::bind_front(DestDirDlgProc, std::ref(installation))) == IDOK;
+    return DialogBox(kDestinationDialog, installation.background,
+                     std::bind_front(DestDirDlgProc, std::ref(installation))) == IDOK;
 }
 
 bool AskForDisk(Installation& installation, Window owner, std::string_view label) {
-    return DialogBox(kInsertDiskDialog, owner, std::bind_front(InsertDiskDlgProc, std::ref(installation), label)) == IDOK;
+    return DialogBox(kInsertDiskDialog, owner, std::bind_front(InsertDiskDlgProc, std::ref(installation), label)) ==
+           IDOK;
 }
 
 Overwrite AskOverwrite(Window owner, const Path& existing) {
