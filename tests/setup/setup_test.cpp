@@ -171,7 +171,8 @@ TEST_F(SetupTest, ExplainsWhyItCannotBegin) {
     Run("set 101 " + (settings / "below").native() +
         "\npress 1\ncontains box directory cannot be created\npress 1\npress 2");
     WriteScript("SpaceNeeded=1", "SpaceNeeded=2000000000");
-    Run("fault full 0\npress 1\ncontains box requires a minimum of 2000000000K\npress 1\nfault none 0\npress 2");
+    Run("fault full 0\npress 1\ncontains box The disk of " + target.native() +
+        " contains 0K of free disk space.\\nSetup requires a minimum of 2000000000K\npress 1\nfault none 0\npress 2");
     RemoveFile(disk / "SETUP.INF");
     Run("contains box SETUP.INF file cannot be found\npress 1");
 }
