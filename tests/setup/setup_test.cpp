@@ -27,7 +27,8 @@ std::string Compressed(std::string_view text, char lastOfName) {
     constexpr size_t kLiteralsPerFlagByte = 8;
     std::string bytes = std::string("SZDD\x88\xF0\x27\x33") + 'A' + lastOfName;
     AppendU32(bytes, text.size());
-    for (size_t at = 0; at < text.size(); at += kLiteralsPerFlagByte) (bytes += '\xFF') += text.substr(at, kLiteralsPerFlagByte);
+    for (size_t at = 0; at < text.size(); at += kLiteralsPerFlagByte)
+        (bytes += '\xFF') += text.substr(at, kLiteralsPerFlagByte);
     return bytes;
 }
 
@@ -72,7 +73,8 @@ class SetupTest : public testing::Test {
 
 TEST(SetupInfTest, ReadsLooseScriptsAndSkipsWhatIsIncomplete) {
     const SetupInf script = ParseSetupInf(
-        "[application]\r\n \tappname = My = Setup \r\nSpaceNeeded=2000K\r\nDefPMGroup=g.grp, A, B\r\n;DefDir=x\r\nDefDir\r\n"
+        "[application]\r\n \tappname = My = Setup \r\nSpaceNeeded=2000K\r\nDefPMGroup=g.grp, A, "
+        "B\r\n;DefDir=x\r\nDefDir\r\n"
         "[Other]\r\nAppName=no\r\n[FILES]\r\nOne , a ,1,2,30,yes\r\nTwo,b,1,1,-4,\r\nShort,c,1\r\n"
         "[PM Info]\r\na,Item\r\nb,Other,a,3\r\nalone\r\n[end]\r\n[Files]\r\nLate,d,1,1,1,N");
     EXPECT_EQ(script.appName, "My = Setup");
@@ -107,8 +109,10 @@ TEST_F(SetupTest, InstallsEverythingAndKeepsTheOldSettings) {
 }
 
 TEST_F(SetupTest, AsksBeforeOverwritingDocumentFilesOnly) {
-    for (const char* name : {"kavrel", "templates/a.kav", "templates/b.kav", "templates/c.kav"}) MakeFile(target / name, "old");
-    Run("press 106\npress 1\ncontains control 104 a.kav exists\npress 7\ncontains control 104 b.kav\npress 107\n" + kSucceeds);
+    for (const char* name : {"kavrel", "templates/a.kav", "templates/b.kav", "templates/c.kav"})
+        MakeFile(target / name, "old");
+    Run("press 106\npress 1\ncontains control 104 a.kav exists\npress 7\ncontains control 104 b.kav\npress 107\n" +
+        kSucceeds);
     EXPECT_EQ(FileBytes(target / "kavrel"), "the program");
     EXPECT_EQ(FileBytes(target / "templates/a.kav"), "old");
     EXPECT_EQ(FileBytes(target / "templates/b.kav"), "new b");
@@ -123,7 +127,8 @@ TEST_F(SetupTest, AsksForAMissingDisk) {
     const std::string asks = "expect control 102 \"Disk One\"\n";
     Run("press 1\n" + asks + kGivesUp);
     ExpectNothingRegistered();
-    Run("press 1\npress 6\n" + asks + "press 2\npress 7\n" + asks + "set 105 " + TempPath("second").native() + "\npress 1\n" + kSucceeds);
+    Run("press 1\npress 6\n" + asks + "press 2\npress 7\n" + asks + "set 105 " + TempPath("second").native() +
+        "\npress 1\n" + kSucceeds);
     EXPECT_EQ(FileBytes(target / "templates/b.kav"), "new b");
 }
 
@@ -144,12 +149,16 @@ TEST_F(SetupTest, CanBeCancelledBeforeAndWhileCopying) {
     Run("press 2");
     EXPECT_FALSE(FileExists(target));
     MakeFile(target / "templates/a.kav", "old");
-    Run("press 1\npress 7\nduring press 2\ncontains box Are you sure\npress 6\ncontains box You must run Setup again\npress 1");
+    Run("press 1\npress 7\nduring press 2\ncontains box Are you sure\npress 6\ncontains box You must run Setup "
+        "again\npress 1");
     ExpectNothingRegistered();
 }
 
 TEST_F(SetupTest, RefusesNamesThatLeadOutside) {
-    for (const auto& [from, to] : {std::pair{"2=templates", "2=..\\up"}, {"2=templates", "2=/tmp"}, {"b.kav", "../b.kav"}, {"b.kav,2", "b.kav,9"}}) {
+    for (const auto& [from, to] : {std::pair{"2=templates", "2=..\\up"},
+                                   {"2=templates", "2=/tmp"},
+                                   {"b.kav", "../b.kav"},
+                                   {"b.kav,2", "b.kav,9"}}) {
         WriteScript(from, to);
         Run("contains box SETUP.INF file is damaged\npress 1");
     }
@@ -159,9 +168,11 @@ TEST_F(SetupTest, RefusesNamesThatLeadOutside) {
 }
 
 TEST_F(SetupTest, ExplainsWhyItCannotBegin) {
-    Run("set 101 " + (settings / "below").native() + "\npress 1\ncontains box directory cannot be created\npress 1\npress 2");
+    Run("set 101 " + (settings / "below").native() +
+        "\npress 1\ncontains box directory cannot be created\npress 1\npress 2");
     WriteScript("SpaceNeeded=1", "SpaceNeeded=2000000000");
-    Run("fault full 0\npress 1\ncontains box requires a minimum of 2000000000K\npress 1\nfault none 0\npress 2");
+    Run("fault full 0\npress 1\ncontains box The disk of " + target.native() +
+        " contains 0K of free disk space.\\nSetup requires a minimum of 2000000000K\npress 1\nfault none 0\npress 2");
     RemoveFile(disk / "SETUP.INF");
     Run("contains box SETUP.INF file cannot be found\npress 1");
 }

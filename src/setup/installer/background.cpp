@@ -36,8 +36,10 @@ Result BackWndProc(Window window, const Message& message) {
 }  // namespace
 
 SetupBackground::SetupBackground() {
-    RegisterClass({.name = kBackClass, .procedure = BackWndProc, .paintsItself = true, .icon = "system-software-install"});
-    window_ = CreateWindow(kBackClass, {.kind = WindowKind::kFrame, .title = strings::kBackgroundTitle, .visible = false});
+    RegisterClass(
+        {.name = kBackClass, .procedure = BackWndProc, .paintsItself = true, .icon = "system-software-install"});
+    window_ =
+        CreateWindow(kBackClass, {.kind = WindowKind::kFrame, .title = strings::kBackgroundTitle, .visible = false});
     SetWindowState(window_, WindowState::kMaximized);
 }
 

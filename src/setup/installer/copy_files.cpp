@@ -31,7 +31,8 @@ enum class CopyResult { kDone, kNoMemory, kSourceMissing, kFailed, kCancelled };
 class Copier {
   public:
     explicit Copier(Installation& installation)
-        : installation_(installation), progress_(installation, strings::kCopyingFiles, installation.script.TotalSize()) {}
+        : installation_(installation),
+          progress_(installation, strings::kCopyingFiles, installation.script.TotalSize()) {}
 
     // False when the installation is cancelled.
     bool Install(const InfFile& file) {
@@ -75,10 +76,12 @@ class Copier {
         if (!StaysInside(name)) return CopyResult::kFailed;
 
         const Path target = TargetDirectory(installation_, directory) / name;
-        const CopyResult result = MayOverwrite(target) ? Write(target, content.bytes, info->executable) : CopyResult::kDone;
+        const CopyResult result =
+            MayOverwrite(target) ? Write(target, content.bytes, info->executable) : CopyResult::kDone;
         if (result != CopyResult::kDone) return result;
         installation_.installed.push_back({file.name, target});
-        if (Contains(ToUpper(directory.native()), kTemplateMark)) installation_.templateDirectory = target.parent_path();
+        if (Contains(ToUpper(directory.native()), kTemplateMark))
+            installation_.templateDirectory = target.parent_path();
         return result;
     }
 
@@ -89,7 +92,8 @@ class Copier {
     }
 
     bool MayOverwrite(const Path& target) {
-        if (overwrite_ == Overwrite::kYesToAll || !HasExtension(target, kDocumentExtension) || !FileExists(target)) return true;
+        if (overwrite_ == Overwrite::kYesToAll || !HasExtension(target, kDocumentExtension) || !FileExists(target))
+            return true;
         overwrite_ = AskOverwrite(progress_.window(), target);
         return overwrite_ != Overwrite::kNo;
     }
@@ -118,7 +122,8 @@ class Copier {
 
 bool CreateDirTree(const Installation& installation) {
     std::vector<Path> directories{installation.destination};
-    for (const auto& [number, name] : installation.script.directories) directories.push_back(TargetDirectory(installation, name));
+    for (const auto& [number, name] : installation.script.directories)
+        directories.push_back(TargetDirectory(installation, name));
 
     const SetupProgress progress(installation, strings::kCreatingTree);
     for (const Path& directory : directories) {

@@ -98,7 +98,8 @@ std::string ApplicationEntry(std::string_view name, const Path& item, const Path
 bool CreateGroup(const Installation& installation, const std::string& group) {
     const std::string& name = installation.script.groupName;
     return WriteWithDirectories(UserDataDirectory() / "desktop-directories" / (group + ".directory"),
-                                EntryHead("Directory", name.empty() ? strings::kProduct : name, installation.FindInstalled(kProgramIconFile))) &&
+                                EntryHead("Directory", name.empty() ? strings::kProduct : name,
+                                          installation.FindInstalled(kProgramIconFile))) &&
            WriteWithDirectories(UserConfigDirectory() / "menus" / "applications-merged" / (group + ".menu"),
                                 fmt::format(kGroupMenu, group));
 }
@@ -108,9 +109,11 @@ bool AddGroupItem(const Installation& installation, const std::string& group, co
     const Path file = installation.FindInstalled(item.file);
     if (file.empty()) return false;
     const Path icon = item.iconFile.empty() ? file : installation.FindInstalled(item.iconFile);
-    const std::string name = file.filename() == kProgramFile ? kProgramFile : group + "-" + Identifier(file.filename().native());
-    return WriteWithDirectories(ApplicationsDirectory() / (name + ".desktop"),
-                                ApplicationEntry(item.description, file, icon) + EntryLine("Categories", "Office;Database;X-" + group + ";"));
+    const std::string name =
+        file.filename() == kProgramFile ? kProgramFile : group + "-" + Identifier(file.filename().native());
+    return WriteWithDirectories(
+        ApplicationsDirectory() / (name + ".desktop"),
+        ApplicationEntry(item.description, file, icon) + EntryLine("Categories", "Office;Database;X-" + group + ";"));
 }
 
 }  // namespace
@@ -119,10 +122,12 @@ bool AssociateDocumentFiles(const Installation& installation) {
     const Path program = installation.FindInstalled(kProgramFile);
     if (program.empty()) return true;
     const Path mime = UserDataDirectory() / "mime";
-    const std::string opener = ApplicationEntry(strings::kProduct, program, installation.FindInstalled(kProgramIconFile)) +
-                               EntryLine("MimeType", std::string(kMimeType) + ";") + EntryLine("NoDisplay", "true");
+    const std::string opener =
+        ApplicationEntry(strings::kProduct, program, installation.FindInstalled(kProgramIconFile)) +
+        EntryLine("MimeType", std::string(kMimeType) + ";") + EntryLine("NoDisplay", "true");
     if (!WriteProfileString("WIN.INI", "Extensions", "kav", program.native() + " ^.KAV") ||
-        !WriteWithDirectories(mime / "packages" / "kavrel.xml", fmt::format(kMimePackage, kMimeType, strings::kDocumentFileType)) ||
+        !WriteWithDirectories(mime / "packages" / "kavrel.xml",
+                              fmt::format(kMimePackage, kMimeType, strings::kDocumentFileType)) ||
         !WriteWithDirectories(ApplicationsDirectory() / kOpenerEntry, opener)) {
         return false;
     }

@@ -23,25 +23,28 @@ enum Control {
 constexpr int kPathChars = 48;
 constexpr int kInformationChars = 40;
 constexpr int kEdgeDistance = 10;
+constexpr int kBelowThird = 40;
 constexpr Size kPictureSize{64, 64};
 
 Node CancelSetupButton() { return Button{IDCANCEL, "&Cancel Setup"}; }
 
 const DialogTemplate kDestinationDialog{
     "SETUP_DESTINATION", strings::kSetupCaption,
-    Column{Label{"Setup will install Kavrel in this directory, and create it if need be."},
-           Form{Label{"Copy to:"}, Edit{kDestination}.MinChars(kPathChars)},
-           CheckBox{kAddGroup, "Add group to Program Manager"}.Tip("Lists Kavrel in the desktop's menu of applications"),
-           Buttons{Button{IDOK, "&OK"}, CancelSetupButton()}}};
+    Column{
+        Label{"Setup will install Kavrel in this directory, and create it if need be."},
+        Form{Label{"Copy to:"}, Edit{kDestination}.MinChars(kPathChars)},
+        CheckBox{kAddGroup, "Add group to Program Manager"}.Tip("Lists Kavrel in the desktop's menu of applications"),
+        Buttons{Button{IDOK, "&OK"}, CancelSetupButton()}}};
 
 const DialogTemplate kInsertDiskDialog{
     "SETUP_DISK", strings::kSetupCaption,
     Column{Label{"Please insert this disk, or name the directory that holds its files:"}, Label{kDiskLabel},
-           Form{Label{"Copy from:"}, Edit{kSource}.MinChars(kPathChars)}, Buttons{Button{IDOK, "&OK"}, CancelSetupButton()}}};
+           Form{Label{"Copy from:"}, Edit{kSource}.MinChars(kPathChars)},
+           Buttons{Button{IDOK, "&OK"}, CancelSetupButton()}}};
 
-const DialogTemplate kProgressDialog{
-    "SETUP_PROGRESS", strings::kSetupCaption,
-    Column{Label{kActivity}, Label{kDetail}.Chars(kPathChars).Lines(2), Custom{kMeterClass, kMeter}, Buttons{CancelSetupButton()}}};
+const DialogTemplate kProgressDialog{"SETUP_PROGRESS", strings::kSetupCaption,
+                                     Column{Label{kActivity}, Label{kDetail}.Chars(kPathChars).Lines(2),
+                                            Custom{kMeterClass, kMeter}, Buttons{CancelSetupButton()}}};
 
 const DialogTemplate kOverwriteDialog{
     "SETUP_OVERWRITE", "Confirm File Overwrite",
@@ -51,6 +54,20 @@ const DialogTemplate kOverwriteDialog{
 const DialogTemplate kInfoPanel{"SETUP_INFORMATION", strings::kProduct,
                                 Row{Picture{"mail-message", kPictureSize},
                                     Label{kInformation, strings::kProductInformation}.Chars(kInformationChars)}};
+
+// Only a wish: a window manager may place the window as it likes.
+void MoveTo(Window window, Point topLeft) {
+    const Size size = GetPreferredSize(window);
+    MoveWindow(window, Rect{0, 0, size.width, size.height}.Offset(topLeft.x, topLeft.y));
+}
+
+// The dialogs that ask the user something stand centred across the screen, a little below a third of the room that it
+// leaves them, clear of the progress dialog in the corner.
+void PlaceQuestion(Window dialog) {
+    const Size screen = GetScreenSize();
+    const Size size = GetPreferredSize(dialog);
+    MoveTo(dialog, {(screen.width - size.width) / 2, (screen.height - size.height) / 3 + kBelowThird});
+}
 
 // "~" is the home directory, as it is in a shell.
 Path FullPath(const Path& typed) {
@@ -79,6 +96,7 @@ bool DestDirDlgProc(Installation& installation, Window dialog, const Message& me
         SetText(dialog, installation.script.appName);
         SetPath(dialog, kDestination, FullPath(installation.script.defaultDirectory));
         SetChecked(dialog, kAddGroup);
+        PlaceQuestion(dialog);
         return true;
     }
     if (message.IsCommand(IDOK)) installation.addGroup = IsChecked(dialog, kAddGroup);
@@ -90,6 +108,7 @@ bool InsertDiskDlgProc(Installation& installation, std::string_view label, Windo
     SetText(dialog, installation.script.appName);
     SetText(dialog, kDiskLabel, label);
     SetPath(dialog, kSource, installation.source);
+    PlaceQuestion(dialog);
     MessageBeep();
     return true;
 }
@@ -98,6 +117,7 @@ bool OverwriteDlgProc(const Path& existing, Window dialog, const Message& messag
     if (message.id == WM_INITDIALOG) {
         SetText(dialog, kDetail, fmt::format(strings::kConfirmOverwrite, PathText(existing)));
         SetFocus(dialog, IDNO);
+        PlaceQuestion(dialog);
         return true;
     }
     for (const int button : std::initializer_list<int>{IDYES, kYesToAll, IDNO, IDCANCEL}) {
@@ -113,29 +133,28 @@ bool ProgressDlgProc(Window dialog, const Message& message) {
     return true;
 }
 
-void MoveTo(Window window, Point topLeft) {
-    const Rect rect = GetWindowRect(window);
-    MoveWindow(window, rect.Offset(topLeft.x - rect.left, topLeft.y - rect.top));
-}
-
 }  // namespace
 
 int SetupMessage(Window owner, std::string_view text, unsigned style) {
     return MessageBox(owner, text, strings::kSetupCaption, style);
 }
 
-bool ConfirmCancel(Window owner) { return SetupMessage(owner, strings::kConfirmCancel, MB_YESNO | MB_ICONQUESTION) == IDYES; }
+bool ConfirmCancel(Window owner) {
+    return SetupMessage(owner, strings::kConfirmCancel, MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
 
 bool AskRetry(Window owner, std::string_view failure) {
     return SetupMessage(owner, failure, MB_RETRYCANCEL | MB_ICONEXCLAMATION) == IDRETRY || !ConfirmCancel(owner);
 }
 
 bool AskDestination(Installation& installation) {
-    return DialogBox(kDestinationDialog, installation.background, std::bind_front(DestDirDlgProc, std::ref(installation))) == IDOK;
+    return DialogBox(kDestinationDialog, installation.background,
+                     std::bind_front(DestDirDlgProc, std::ref(installation))) == IDOK;
 }
 
 bool AskForDisk(Installation& installation, Window owner, std::string_view label) {
-    return DialogBox(kInsertDiskDialog, owner, std::bind_front(InsertDiskDlgProc, std::ref(installation), label)) == IDOK;
+    return DialogBox(kInsertDiskDialog, owner, std::bind_front(InsertDiskDlgProc, std::ref(installation), label)) ==
+           IDOK;
 }
 
 Overwrite AskOverwrite(Window owner, const Path& existing) {
@@ -151,8 +170,8 @@ SetupProgress::SetupProgress(const Installation& installation, std::string_view 
     ShowPartsComplete(0);
     SetMeterRange(GetDlgItem(dialog_, kMeter), static_cast<int64_t>(partsInJob));
     const Size screen = GetScreenSize();
-    const Rect rect = GetWindowRect(dialog_);
-    MoveTo(dialog_, {screen.width - rect.Width() - kEdgeDistance, screen.height - rect.Height() - kEdgeDistance});
+    const Size size = GetPreferredSize(dialog_);
+    MoveTo(dialog_, {screen.width - size.width - kEdgeDistance, screen.height - size.height - kEdgeDistance});
 }
 
 SetupProgress::~SetupProgress() { DestroyWindow(dialog_); }
@@ -170,7 +189,7 @@ bool SetupProgress::KeepGoing() const {
 
 Window CreateInfoPanel(Window owner) {
     const Window panel = CreateDialog(kInfoPanel, owner, {});
-    MoveTo(panel, {kEdgeDistance, (GetScreenSize().height - GetWindowRect(panel).Height()) / 3});
+    MoveTo(panel, {kEdgeDistance, (GetScreenSize().height - GetPreferredSize(panel).height) / 3});
     EnableWindow(panel, false);
     return panel;
 }

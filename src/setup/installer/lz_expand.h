@@ -10,7 +10,7 @@
 struct Expansion {
     enum Outcome { kExpanded, kNotCompressed, kNoMemory, kDamaged };
     Outcome outcome = kDamaged;
-    std::string bytes;     // for a file that is not compressed, its own
+    std::string bytes;    // for a file that is not compressed, its own
     char lastOfName = 0;  // the character that "_" stands for at the end of the file's name; 0: it was only added
 };
 

@@ -41,7 +41,8 @@ bool LoadScript(Installation& installation) {
         const std::optional<std::string> text = ReadWholeFile(path);
         installation.script = ParseSetupInf(text.value_or(""));
         if (installation.script.IsUsable()) return true;
-        failure = text ? fmt::format(strings::kScriptUnusable, PathText(path)) : fmt::format(strings::kScriptNotFound, PathText(path));
+        failure = text ? fmt::format(strings::kScriptUnusable, PathText(path))
+                       : fmt::format(strings::kScriptNotFound, PathText(path));
     } catch (const std::bad_alloc&) {
         failure = strings::kNoMemoryToRun;
     }
@@ -53,7 +54,8 @@ bool CheckFreeSpace(const Installation& installation) {
     const uint64_t available = FreeSpace(installation.destination) / kKilobyte;
     const uint64_t needed = installation.script.kilobytesNeeded;
     if (available >= needed) return true;
-    SetupMessage(installation.background, fmt::format(strings::kTooLittleSpace, PathText(installation.destination), available, needed));
+    SetupMessage(installation.background,
+                 fmt::format(strings::kTooLittleSpace, PathText(installation.destination), available, needed));
     return false;
 }
 

@@ -79,7 +79,8 @@ constexpr Section kSections[] = {
 };
 
 const Section* FindSection(std::string_view header) {
-    const auto* found = std::ranges::find_if(kSections, [&](const Section& known) { return EqualsIgnoringCase(known.header, header); });
+    const auto* found =
+        std::ranges::find_if(kSections, [&](const Section& known) { return EqualsIgnoringCase(known.header, header); });
     return found == std::end(kSections) ? nullptr : found;
 }
 
@@ -94,7 +95,8 @@ SetupInf ParseSetupInf(std::string_view text) {
         if (line.starts_with('[')) {
             section = FindSection(line);
         } else if (section && !line.starts_with(';')) {
-            if (const Fields fields = section->split(line); fields.size() >= section->fieldsNeeded) section->store(script, fields);
+            if (const Fields fields = section->split(line); fields.size() >= section->fieldsNeeded)
+                section->store(script, fields);
         }
     }
     return script;
@@ -106,13 +108,17 @@ uint64_t SetupInf::TotalSize() const {
     return total;
 }
 
-std::string SetupInf::DiskLabel(const InfFile& file) const { return disks.contains(file.disk) ? disks.at(file.disk) : ""; }
+std::string SetupInf::DiskLabel(const InfFile& file) const {
+    return disks.contains(file.disk) ? disks.at(file.disk) : "";
+}
 
 bool SetupInf::IsUsable() const {
     const auto isGoodDirectory = [](const auto& entry) { return StaysInside(entry.second); };
-    const auto isGoodFile = [&](const InfFile& file) { return directories.contains(file.directory) && StaysInside(file.name); };
-    return !files.empty() && std::ranges::all_of(directories, isGoodDirectory) && std::ranges::all_of(files, isGoodFile) &&
-           !Contains(groupFile, '/');
+    const auto isGoodFile = [&](const InfFile& file) {
+        return directories.contains(file.directory) && StaysInside(file.name);
+    };
+    return !files.empty() && std::ranges::all_of(directories, isGoodDirectory) &&
+           std::ranges::all_of(files, isGoodFile) && !Contains(groupFile, '/');
 }
 
 bool StaysInside(const Path& name) {

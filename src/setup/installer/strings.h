@@ -26,7 +26,7 @@ constexpr char kNoMemoryToRun[] = "Insufficient memory to run Setup.\nClose some
 constexpr char kScriptNotFound[] = "The {} file cannot be found.\nPlease verify the distribution diskette.";
 constexpr char kScriptUnusable[] = "The {} file is damaged.\nPlease verify the distribution diskette.";
 constexpr char kTooLittleSpace[] =
-    "Drive {}: contains {}K of free disk space.\nSetup requires a minimum of {}K.\nPlease select another drive.";
+    "The disk of {} contains {}K of free disk space.\nSetup requires a minimum of {}K.\nPlease select another drive.";
 constexpr char kCannotCreateDirectory[] =
     "The {} directory cannot be created.\nEnter another directory or try another drive.";
 constexpr char kNotComplete[] =
