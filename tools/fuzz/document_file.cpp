@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
 #include "base/scoped.h"
 #include "harness.h"
@@ -22,8 +23,10 @@
 
 namespace {
 
+// As a user who steps through the file until a document comes round again, as it does in a chain that has a cycle.
 void LoadEachDocument(bool (*first)(), bool (*next)()) {
-    for (bool more = first(); more; more = next()) LoadDocumentIntoView();
+    std::set<FileAddress> seen;
+    for (bool more = first(); more && seen.insert(doc.lDocStartAddr).second; more = next()) LoadDocumentIntoView();
 }
 
 }  // namespace
