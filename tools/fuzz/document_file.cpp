@@ -1,11 +1,9 @@
 // The document file: open and verify it, walk the document chain both ways, load every document, and Pack. A packed
 // file must be sound.
 
-#include <cstdio>
 #include <cstdlib>
 #include <set>
 
-#include "base/scoped.h"
 #include "harness.h"
 #include "platform/file.h"
 #include "platform/unwind.h"
@@ -19,7 +17,6 @@
 #include "store/lines/load_document.h"
 #include "store/lines/navigation.h"
 #include "store/rebuild/rebuild.h"
-#include "support/verify_file.h"
 
 namespace {
 
@@ -54,8 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     try {
         if (RunRebuild(RebuildMode::kPack)) {
-            for (const std::string& problem : FileProblems(path)) std::fprintf(stderr, "packed: %s\n", problem.c_str());
-            if (!FileProblems(path).empty()) std::abort();
+            AbortUnlessSound(path);
             LoadEachDocument(GoToFirstDocument, NextDocument);
         }
     } catch (const Unwind&) {

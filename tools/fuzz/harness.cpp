@@ -1,5 +1,6 @@
 #include "harness.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "store/lines/document_state.h"
 #include "store/lines/line_store.h"
 #include "store/lines/store_document.h"
+#include "support/verify_file.h"
 
 namespace {
 
@@ -89,6 +91,13 @@ Path MakeDocumentFile(std::string_view name, std::initializer_list<std::string_v
 void StartProgramWith(const Path& file) {
     if (InitInstance(file) != 1) std::abort();
     RunMessageLoop();
+}
+
+void AbortUnlessSound(const Path& file) {
+    const std::vector<std::string> problems = FileProblems(file);
+    for (const std::string& problem : problems)
+        std::fprintf(stderr, "%s: %s\n", PathText(file).c_str(), problem.c_str());
+    if (!problems.empty()) std::abort();
 }
 
 std::pair<std::string_view, std::string_view> SplitInput(const uint8_t* data, size_t size) {

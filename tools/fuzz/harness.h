@@ -24,5 +24,8 @@ Path MakeDocumentFile(std::string_view name, std::initializer_list<std::string_v
 // Starts the whole program with the file open in a document window, as its command line would.
 void StartProgramWith(const Path& file);
 
+// Tells what is wrong with the document file and aborts, unless nothing is.
+void AbortUnlessSound(const Path& file);
+
 // Input of two parts: what stands before the first "@@@@", and what follows it.
 std::pair<std::string_view, std::string_view> SplitInput(const uint8_t* data, size_t size);

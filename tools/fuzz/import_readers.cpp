@@ -1,7 +1,7 @@
 // The import readers end to end, into a fresh document file each time, with the program running. The first byte
 // chooses the format and the second how documents are delimited; for delimited and fixed-position files the fields are
 // those that the field dialogs propose. Behind "@@@@" comes the file beside it: a dBASE memo file, or the text that a
-// CompuServe message names.
+// CompuServe message names. The file must be sound afterwards.
 
 #include <cstdlib>
 
@@ -87,5 +87,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const Unwind&) {
     }
     std::filesystem::remove(HarnessPath(choice & 1 ? "fuzzed.fpt" : "fuzzed.dbt"));
+    AbortUnlessSound(HarnessPath("imported.kav"));
     return 0;
 }

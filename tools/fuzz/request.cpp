@@ -1,5 +1,5 @@
 // The request language: each input is a request, run over a small file of four documents, which is laid anew each time
-// since a request may change it.
+// since a request may change it. It must be sound afterwards.
 
 #include <cstdlib>
 #include <filesystem>
@@ -54,6 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const Unwind&) {
     }
     CloseWorkFiles();
+    AbortUnlessSound(path);
     CloseDocumentFile();
     doc = {};
     return 0;
