@@ -1,0 +1,108 @@
+#include "harness.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "base/text.h"
+#include "platform/application.h"
+#include "platform/automation/automation.h"
+#include "platform/dialog.h"
+#include "platform/message.h"
+#include "shell/font_table.h"
+#include "shell/main_loop.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
+#include "store/file/document_file.h"
+#include "store/lines/document_reset.h"
+#include "store/lines/document_state.h"
+#include "store/lines/line_store.h"
+#include "store/lines/store_document.h"
+#include "support/verify_file.h"
+
+namespace {
+
+Path home;
+
+// A user who has nothing to say: every dialog is cancelled, and an idle main loop is ended.
+bool OnIdle(bool waiting) {
+    if (IsModalDialogOpen()) {
+        EndDialog(automation::TopDialog(), 0);
+        PostMessage(automation::TopDialog(), {});
+        return true;
+    }
+    if (!waiting) return false;
+    PostQuitMessage(0);
+    return true;
+}
+
+void EnterPrivateHome() {
+    std::string folder = std::filesystem::temp_directory_path() / "kavrel-fuzz-XXXXXX";
+    if (!mkdtemp(folder.data())) std::abort();
+    home = folder;
+    setenv("HOME", folder.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (folder + "/.config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (folder + "/.local/share").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+    setenv("LC_ALL", "C.UTF-8", 1);
+    unsetenv("QT_QPA_PLATFORM");
+}
+
+}  // namespace
+
+void StartHarness(int* argc, char*** argv) {
+    EnterPrivateHome();
+    automation::PreferOffscreen();
+    static const auto application = std::make_unique<Application>(*argc, *argv);
+    // The program's windows would outlive the toolkit at exit, so the process ends before either goes.
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(home, ignored);
+        std::_Exit(0);
+    });
+    automation::SetIdleHook(OnIdle);
+    EnumInstalledFonts({{"Courier New", FontFamily::kModern, true}, {"Arial", FontFamily::kSwiss}, {"Third"}});
+}
+
+Path HarnessPath(std::string_view name) { return home / name; }
+
+Path MakeDocumentFile(std::string_view name, std::initializer_list<std::string_view> documents) {
+    const Path path = HarnessPath(name);
+    doc = {};
+    if (!CreateDocumentFile(path)) std::abort();
+    doc.fUntitledFile = false;
+    for (const std::string_view document : documents) {
+        ResetDocument();
+        doc.lines->Clear();
+        doc.wLastLine = -1;
+        for (const std::string& text : Split(document, '\n')) {
+            const WorkingLine line{.text = text, .format = NewLineFormat()};
+            ++doc.wLastLine, AppendLine(line);
+        }
+        doc.fDocChanged = true;
+        if (!SaveCurrentDocument()) std::abort();
+    }
+    CloseDocumentFile();
+    doc = {};
+    return path;
+}
+
+void StartProgramWith(const Path& file) {
+    if (InitInstance(file) != 1) std::abort();
+    RunMessageLoop();
+}
+
+void AbortUnlessSound(const Path& file) {
+    const std::vector<std::string> problems = FileProblems(file);
+    for (const std::string& problem : problems)
+        std::fprintf(stderr, "%s: %s\n", PathText(file).c_str(), problem.c_str());
+    if (!problems.empty()) std::abort();
+}
+
+std::pair<std::string_view, std::string_view> SplitInput(const uint8_t* data, size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const size_t mark = input.find("@@@@");
+    if (mark == std::string_view::npos) return {input, {}};
+    return {input.substr(0, mark), input.substr(mark + 4)};
+}
