@@ -73,3 +73,25 @@ expect dialog "Pack a File"
 expect control 2 "Close"
 END
 
+# A station that dies holding a document's lock keeps it from nobody, though others still have the file open.
+await() { echo "shell timeout 30 sh -c 'until [ -e $1 ]; do sleep 0.02; done'"; }
+station ann >/dev/null <<END
+key Ctrl+End
+type !
+END
+station cy <<END &
+shell touch cy-open
+$(await bob-done)
+END
+station bob <<END
+$(await cy-open)
+timer 3
+lacks status locked
+key Ctrl+End
+type  after
+expect dialog null
+command 1400
+expect pane 0 "Document saved"
+shell touch bob-done
+END
+wait $!
