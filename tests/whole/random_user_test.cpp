@@ -215,6 +215,7 @@ TEST_P(RandomUserTest, NeverBreaksTheProgramOrItsFiles) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomUserTest, testing::Values(1, 2));
+// Seed 5 once right-clicked a scroll bar, whose own menu then held the program.
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomUserTest, testing::Values(1, 2, 5));
 
 }  // namespace
