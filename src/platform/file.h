@@ -56,6 +56,8 @@ class File {
 
     // Whether any other open of the file may write to it.
     bool HasOtherWriters() const;
+    // Whether any other open of the file holds a lock on some of the range. It takes no lock itself.
+    bool IsLockedElsewhere(uint64_t position, uint64_t length) const;
 
     struct Body;
 

@@ -1,4 +1,4 @@
-// A user who does everything, at random. For a long run, under the sanitizers:
+// A user who does everything, at random, in two windows or more. For a long run, under the sanitizers:
 //     KAVREL_RANDOM_STEPS=100000 KAVREL_RANDOM_SEED=7 build/sanitize/bin/whole_tests --gtest_filter='*RandomUser*/0'
 // KAVREL_RANDOM_TRACE=1 prints each step.
 
@@ -25,23 +25,35 @@ namespace {
 constexpr int kUsualSteps = 1500;
 
 const std::vector<std::string> kWords = {
-    "a.kav", "b",     "people.txt", "table.csv", "out", "Ann", "Rome",  "Name[", "City[", "Amount[", "Date[", "",
-    "12",    "0",     "-3.5",       "1",         "255", "999", "1-2-25", "café",  "*",     "a b c",   "[",     "}",
-    "^P",    "^D ^N", "\"",         std::string(200, 'x')};
+    "a.kav", "b",     "people.txt", "table.csv", "out",    "Ann",  "Rome",
+    "Name[", "City[", "Amount[",    "Date[",     "",       "12",   "0",
+    "-3.5",  "1",     "255",        "999",       "1-2-25", "café", "*",
+    "a b c", "[",     "}",          "^P",        "^D ^N",  "\"",   std::string(200, 'x')};
 
-const std::vector<std::string> kRequests = {
-    "Ann",          "R* {OR} Oslo",         "Amount[ > 5",           "{SORT City[}", "{TOTAL Amount[}", "Name[ City[",
-    "Rome -> Bern", "{TALLY}",              "Ann {DELETE} {NOP}",    "{OCCURS Ann}", "{SHOW :3WA Ann}", ":",
-    "{NOT",         "{SORT :D Name[} Name[", "Amount[ * 2 -> Amount["};
+const std::vector<std::string> kRequests = {"Ann",
+                                            "R* {OR} Oslo",
+                                            "Amount[ > 5",
+                                            "{SORT City[}",
+                                            "{TOTAL Amount[}",
+                                            "Name[ City[",
+                                            "Rome -> Bern",
+                                            "{TALLY}",
+                                            "Ann {DELETE} {NOP}",
+                                            "{OCCURS Ann}",
+                                            "{SHOW :3WA Ann}",
+                                            ":",
+                                            "{NOT",
+                                            "{SORT :D Name[} Name[",
+                                            "Amount[ * 2 -> Amount["};
 
 const std::vector<std::string> kKeys = {
-    "Enter",     "Tab",        "Backspace",  "Delete",    "Left",        "Right",   "Up",         "Down",
-    "Home",      "End",        "PageUp",     "PageDown",  "Shift+Left",  "Shift+Up", "Shift+End",  "Ctrl+Home",
-    "Ctrl+End",  "Ctrl+Right", "Ctrl+Enter", "Insert",    "Esc",         "F6",      "Ctrl+F6",    "Shift+Tab",
-    "Ctrl+Shift+End", "Ctrl+Y", "Ctrl+F",    "Ctrl+Q",    "Ctrl+B",      "F3"};
+    "Enter",          "Tab",        "Backspace",  "Delete",   "Left",       "Right",    "Up",        "Down",
+    "Home",           "End",        "PageUp",     "PageDown", "Shift+Left", "Shift+Up", "Shift+End", "Ctrl+Home",
+    "Ctrl+End",       "Ctrl+Right", "Ctrl+Enter", "Insert",   "Esc",        "F6",       "Ctrl+F6",   "Shift+Tab",
+    "Ctrl+Shift+End", "Ctrl+Y",     "Ctrl+F",     "Ctrl+Q",   "Ctrl+B",     "F3"};
 
-// They would end the run, lock the user out, or start other programs.
-constexpr int kAvoidedCommands[] = {cmd::kExit, cmd::kPassword, cmd::kOcr, cmd::kDial, cmd::kInsertObject};
+// They would end the run or start other programs. The passwords that the user may set are among kWords.
+constexpr int kAvoidedCommands[] = {cmd::kExit, cmd::kOcr, cmd::kDial, cmd::kInsertObject};
 
 int Setting(const char* name, int usual) { return std::getenv(name) ? LeadingInt(std::getenv(name)) : usual; }
 
@@ -68,7 +80,8 @@ class RandomUser {
 
     template <class Value>
     Value Noted(const char* what, Value value) const {
-        if (tracing_) fmt::print(stderr, "{} [{}] {} {}\n", stepsLeft_, BoxText().value_or(GetText(TopDialog())), what, value);
+        if (tracing_)
+            fmt::print(stderr, "{} [{}] {} {}\n", stepsLeft_, BoxText().value_or(GetText(TopDialog())), what, value);
         return value;
     }
 
@@ -97,7 +110,9 @@ class RandomUser {
         if (controls.empty()) return;
         const auto [control, kind] = OneOf(controls);
         const int rows = CountItems(GetParent(control), Noted("control", GetWindowId(control)));
-        if (kind == Node::kLabel || (kind == Node::kToolButton && !IsModalDialogOpen() && GetParent(control) == Frame())) return;
+        if (kind == Node::kLabel ||
+            (kind == Node::kToolButton && !IsModalDialogOpen() && GetParent(control) == Frame()))
+            return;
         FocusControl(control);
         if (rows > 0 && (kind == Node::kList || kind == Node::kDropList || Chance(50))) {
             ChooseRow(control, Noted("row", Below(rows)), Chance(10));
@@ -117,6 +132,15 @@ class RandomUser {
         const auto somewhere = [&] { return Point{Noted("x", Below(500)), Noted("y", Below(160))}; };
         const Point from = somewhere(), to = Chance(50) ? from : somewhere();
         const Window window = ActiveDocument();
+        if (Chance(10)) {
+            TurnWheel(window, Noted("wheel", Below(7) - 3));
+            return;
+        }
+        if (Chance(15)) {  // the context menu, from which the next command may be chosen
+            UseMouse(window, MouseAction::kRightPress, from);
+            UseMouse(window, MouseAction::kRightRelease, from);
+            return;
+        }
         UseMouse(window, MouseAction::kMove, from);
         UseMouse(window, MouseAction::kPress, from);
         UseMouse(window, MouseAction::kMove, to);
@@ -173,7 +197,12 @@ TEST_P(RandomUserTest, NeverBreaksTheProgramOrItsFiles) {
         command 2550
         type Name[ ]\nCity[ ]\nAmount[ ]
         command 2550
-        press 6)");
+        press 6
+        command 1100
+        set 1152 b
+        press 1
+        type Name[ Cy\nCity[ Bern
+        command 1400)");
 
     RandomUser user(Setting("KAVREL_RANDOM_SEED", GetParam()), Setting("KAVREL_RANDOM_STEPS", kUsualSteps));
     SetIdleHook([&](bool waiting) { return user.OnIdle(waiting); });
@@ -186,6 +215,7 @@ TEST_P(RandomUserTest, NeverBreaksTheProgramOrItsFiles) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomUserTest, testing::Values(1, 2));
+// Seed 5 once right-clicked a scroll bar, whose own menu then held the program.
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomUserTest, testing::Values(1, 2, 5));
 
 }  // namespace

@@ -68,3 +68,7 @@ void File::Unlock(uint64_t position, uint64_t length) const {
 }
 
 bool File::HasOtherWriters() const { return IsHeldByOthers(Body::DescriptorOf(*this), kWrites); }
+
+bool File::IsLockedElsewhere(uint64_t position, uint64_t length) const {
+    return length > 0 && IsHeldByOthers(Body::DescriptorOf(*this), position, length);
+}

@@ -55,6 +55,7 @@ struct DocumentFileState {
     bool fSharedOpen = false;                         // kReadShared or kShared, so never outside multi-user mode
     bool fDocLockHeld = false;
     FileAddress lLockedDocAddr = 0;  // the document that fDocLockHeld speaks of
+    FileAddress lHolderMark = 0;     // the document whose holder's mark this station keeps (store/file/locks.h)
     bool fLockedByOther = false;
     FileAddress lChangedMarkAddr = 0;  // the record whose kRecordChanged this station has yet to clear; 0 for none
 };

@@ -7,6 +7,7 @@
 #include "store/file/block_io.h"
 #include "store/file/file_defaults.h"
 #include "store/file/file_errors.h"
+#include "store/file/locks.h"
 #include "store/file/range_lock.h"
 #include "store/file/records.h"
 #include "store/file/undo_log.h"
@@ -94,7 +95,9 @@ void FileUpdate::Undo() {
 void FileUpdate::End() {
     before_.reset();
     undoLog.End();
-    if (undoLog.OpenUpdates() == 0) headerLock.reset();
+    if (undoLog.OpenUpdates() > 0) return;
+    KeepHolderMark();  // while the header lock still keeps the other stations from looking
+    headerLock.reset();
 }
 
 bool ChangeFileHeader(const std::function<void(FileHeader&)>& change) {

@@ -1,6 +1,7 @@
 #include "store/file/locks.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "editor/view/caret.h"
@@ -30,6 +31,11 @@ namespace {
 constexpr int kWaitTimer = 1;
 constexpr int kWaitPollMs = 100;
 constexpr int kWaitBoxHelp = cmd::kAbout;
+constexpr uint64_t kHolderMarks = uint64_t{1} << 41;  // beyond the file and the platform's own marks
+
+bool IsHolderAlive(FileAddress documentStart) {
+    return doc.hDocFile.IsLockedElsewhere(kHolderMarks + documentStart, 1);
+}
 
 const DialogTemplate kWaitBox{
     "NET_DLG", "Kavrel Network",
@@ -47,7 +53,7 @@ uint8_t ReadDocumentFlags() {
 
 bool IsOthersLock(uint8_t flags) {
     const bool own = doc.fDocLockHeld && FollowMovedRecord(doc.lLockedDocAddr) == doc.lDocStartAddr;
-    return (flags & kRecordInUse) && !own && doc.hDocFile.HasOtherWriters();
+    return (flags & kRecordInUse) && !own && doc.hDocFile.HasOtherWriters() && IsHolderAlive(doc.lDocStartAddr);
 }
 
 // Changes the flags of a first record under the lock on that byte.
@@ -90,6 +96,9 @@ LockAttempt TryDocumentLock() {
     if (!update) return LockAttempt::kFailed;
     const bool busy = IsDocumentLockedElsewhere();
     const bool taken = !busy && ChangeLockFlags(doc.lDocStartAddr, kRecordInUse, 0);
+    // Before the header lock goes, so that the update's end takes the holder's mark along with the flag.
+    doc.fDocLockHeld = taken;
+    doc.lLockedDocAddr = doc.lDocStartAddr;
     update.Commit();
     return taken ? LockAttempt::kTaken : busy ? LockAttempt::kBusy : LockAttempt::kFailed;
 }
@@ -143,6 +152,7 @@ bool Reopen(AccessMode mode) {
     const FileAddress position = doc.lCurRecAddr;
     ReadFileHeader();
     FetchRecordDirect(FollowMovedRecord(position));
+    KeepHolderMark();
     return granted;
 }
 
@@ -167,6 +177,15 @@ void UnlockDocument() {
     if (!doc.fSharedOpen) return;
     if (std::exchange(doc.fDocLockHeld, false)) ChangeLockFlags(doc.lLockedDocAddr, 0, kRecordInUse);
     else ShowErrorBox(strings::kLockNotHeld);
+}
+
+void KeepHolderMark() {
+    const FileAddress wanted = doc.hDocFile && doc.fSharedOpen && doc.fDocLockHeld ? doc.lLockedDocAddr : 0;
+    if (doc.hDocFile && doc.lHolderMark != 0 && doc.lHolderMark != wanted)
+        doc.hDocFile.Unlock(kHolderMarks + doc.lHolderMark, 1);
+    // Taken again each time, as reopening the file lets go of every range lock. Nobody else can hold it.
+    if (wanted != 0) std::ignore = doc.hDocFile.Lock(kHolderMarks + wanted, 1);
+    doc.lHolderMark = wanted;
 }
 
 void ReleaseDocumentLock() {

@@ -1,6 +1,10 @@
 #pragma once
 
 // The document locks and change notices of a shared file. For any other file these do nothing and report success.
+//
+// A document's lock is the flag kRecordInUse on its first record. A station that dies holding it cannot clear it, so
+// the holder also keeps a range lock on a mark far beyond the file's end, named by that record, which goes when the
+// holder does; the flag counts only while somebody has that mark.
 
 // Takes the current document's lock, waiting while another station has it, and fetches its first record again. A lock
 // on another document is released first. False when the user gave up.
@@ -15,6 +19,10 @@ bool IsDocumentLockedElsewhere();
 void UnlockDocument();       // reports it as a failure when no lock is held
 void ReleaseDocumentLock();  // if one is held
 void DropDocumentLock();     // the same, and forgets that another station had the document
+
+// Takes the holder's mark of the document that this station has locked, and lets go of any other. After every change
+// of fDocLockHeld or lLockedDocAddr, which moves with the document's first record.
+void KeepHolderMark();
 
 // Tells the other stations that the current document was rewritten, and starts the timer that takes the notice back.
 void PostChangeNotice();

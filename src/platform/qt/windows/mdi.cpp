@@ -105,6 +105,8 @@ void PostScroll(QScrollBar& bar, int action) {
 QScrollBar* MakeScrollBar(Qt::Orientation orientation) {
     auto* bar = new QScrollBar(orientation);
     bar->setRange(0, 0);
+    // Qt's own menu of scrolling commands would run a loop of its own, in which the program's messages wait.
+    bar->setContextMenuPolicy(Qt::NoContextMenu);
     QObject::connect(bar, &QScrollBar::actionTriggered, [bar](int action) { PostScroll(*bar, action); });
     return bar;
 }
@@ -224,7 +226,8 @@ void ArrangeMdiIcons(Window client) {
         QPoint corner(0, area.height());
         for (QMdiSubWindow* child : area.subWindowList()) {
             if (!child->isMinimized()) continue;
-            if (corner.x() > 0 && corner.x() + child->width() > area.width()) corner = {0, corner.y() - child->height()};
+            if (corner.x() > 0 && corner.x() + child->width() > area.width())
+                corner = {0, corner.y() - child->height()};
             child->move(corner.x(), corner.y() - child->height());
             corner.rx() += child->width();
         }
