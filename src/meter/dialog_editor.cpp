@@ -10,9 +10,10 @@ constexpr int kVersion = 0x100;
 constexpr Size kDefaultSize{40, 12};
 constexpr uint32_t WS_CHILD = 0x40000000, WS_BORDER = 0x00800000;
 
-const DialogTemplate kStyleDialog{"METERSTYLE", "Kavrel Meter Style...",
-                                  Column{Form{Label{"&ID Value:"}, Edit{kIdValue}.Limit(kMaxIdText).MinChars(kMaxIdText)},
-                                         Buttons{Button{IDOK, "&Ok"}.Default(), Button{IDCANCEL, "&Cancel"}}}};
+const DialogTemplate kStyleDialog{
+    "METERSTYLE", "Kavrel Meter Style...",
+    Column{Form{Label{"&ID Value:"}, Edit{kIdValue}.Limit(kMaxIdText).MinChars(kMaxIdText)},
+           Buttons{Button{IDOK, "&Ok"}.Default(), Button{IDCANCEL, "&Cancel"}}}};
 
 CTLINFO MeterInfo() {
     CTLINFO info = ControlInfo(kVersion, kMeterClass, kMeterClass);

@@ -71,7 +71,9 @@ void SetProperty(Window window, const Property& property, int64_t value) {
     UpdateWindow(window);
 }
 
-bool RegisterControlClass() { return RegisterClass({.name = kMeterClass, .procedure = METERWNDFN, .paintsItself = true}); }
+bool RegisterControlClass() {
+    return RegisterClass({.name = kMeterClass, .procedure = METERWNDFN, .paintsItself = true});
+}
 
 }  // namespace
 

@@ -49,8 +49,8 @@ struct WindowOptions {
     std::string title;
     Rect rect;  // empty: as the layout or the desktop sees fit
     bool visible = true;
-    bool resizable = true;  // a tool window that is not follows its layout's size
-    bool activates = true;  // whether showing a top-level window gives it the focus
+    bool resizable = true;     // a tool window that is not follows its layout's size
+    bool activates = true;     // whether showing a top-level window gives it the focus
     bool independent = false;  // it takes input while a modal dialog is open, as a help window must
 };
 

@@ -24,7 +24,8 @@
 namespace {
 
 bool TakeAsKeystroke(const Message& message) {
-    return IsHelpWindowMessage(message) || IsDialogMessage(hwndFindDlg, message) || TranslateMDISysAccel(hwndMDIClient, message) ||
+    return IsHelpWindowMessage(message) || IsDialogMessage(hwndFindDlg, message) ||
+           TranslateMDISysAccel(hwndMDIClient, message) ||
            TranslateAccelerator(hwndFrame, GetAccelerators(bool(hwndRetrieveBar)), message) ||
            IsDialogMessage(hwndRetrieveBar, message) || IsDialogMessage(hwndFieldListPopup, message);
 }

@@ -74,5 +74,6 @@ press 1)");
     const auto choice = PrintDlg({}, layout, {.settings = {.printer = kPdfPrinter}});
     ASSERT_TRUE(choice);
     using testing::FieldsAre;
-    EXPECT_THAT(*choice, FieldsAre(FieldsAre(kPdfPrinter, "A4", true, 3, TempPath("out.pdf")), PrintChoice::kPages, 12, 14));
+    EXPECT_THAT(*choice,
+                FieldsAre(FieldsAre(kPdfPrinter, "A4", true, 3, TempPath("out.pdf")), PrintChoice::kPages, 12, 14));
 }

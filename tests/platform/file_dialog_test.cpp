@@ -12,7 +12,8 @@ namespace {
 class FileDialogs : public testing::Test {
   protected:
     FileDialogs() {
-        for (const char* name : {"b c.kav", "A.KAV", "notes.txt", ".hidden.kav", "sub dir/日本.kav", "odd/\xFF\".kav"}) {
+        for (const char* name :
+             {"b c.kav", "A.KAV", "notes.txt", ".hidden.kav", "sub dir/日本.kav", "odd/\xFF\".kav"}) {
             MakeFile(directory / name, "");
         }
     }
@@ -29,9 +30,8 @@ class FileDialogs : public testing::Test {
     }
 
     const Path directory = TempPath("docs");
-    FileDialog request{.directory = directory,
-                       .filters = {{"Ours", "*.kav"}, {"All", "*.*"}},
-                       .defaultExtension = ".kav"};
+    FileDialog request{
+        .directory = directory, .filters = {{"Ours", "*.kav"}, {"All", "*.*"}}, .defaultExtension = ".kav"};
     FileChoice choice;
 };
 

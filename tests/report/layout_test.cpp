@@ -51,8 +51,7 @@ TEST_F(Layout, BecomesRequestText) {
         {"^Body\n^F: A: B:S", "{SORT :[ B:}|{COL 5 SHOW :[ A:|OPT SHOW :[ B:|"},
         {"A[ ^. B[\nC[", "{SHOW A[|"},
     };
-    for (const auto& [text, request] : cases)
-        EXPECT_EQ(Request(Lines(text)), request) << text;
+    for (const auto& [text, request] : cases) EXPECT_EQ(Request(Lines(text)), request) << text;
 }
 
 TEST_F(Layout, KeepsHeaderAndFooterApartAndLosesNoLineOfALongOpening) {
@@ -68,7 +67,8 @@ TEST_F(Layout, KeepsHeaderAndFooterApartAndLosesNoLineOfALongOpening) {
 
 TEST_F(Layout, FollowsFormatsIndentsAndWrappedLines) {
     auto lines = Lines("A[ one two B[ \nthree");
-    lines[0].runs = {{3, RunCode::kBold, 1}, {3, RunCode::kItalic, 1}, {7, RunCode::kItalic, 0}, {11, RunCode::kColor, 5}};
+    lines[0].runs = {
+        {3, RunCode::kBold, 1}, {3, RunCode::kItalic, 1}, {7, RunCode::kItalic, 0}, {11, RunCode::kColor, 5}};
     lines[0].format.flags = kSoftWrap;
     for (WorkingLine& line : lines) line.format.leftIndent = 8;
     EXPECT_EQ(Request(lines), R"({PMA 8 96 SHOW A[|STY [B I ] "one"|STY [N B ] "two"|OPT HUE 5 SHOW B[|)"

@@ -37,7 +37,8 @@ press 458
 expect control 450 "Sales"
 press 453
 press 1
-)") + kSortByName + R"(expect rows 430 ["Other","Sales"]
+)") + kSortByName +
+          R"(expect rows 430 ["Other","Sales"]
 expect control 2 "&Close"
 set 430 Renamed
 press 445
@@ -55,8 +56,9 @@ press 2)");
     EXPECT_THAT(ListReportNames(), ElementsAre("Renamed"));
     EXPECT_THAT(Report("Renamed").requests, ElementsAre("Rome", testing::StartsWith("{SORT")));
 
-    Drive("command 7200\npress 447\npress 6\npress 445\ncontains box No reports exist\npress 1\npress 2\n"
-          "command 7100\ncontains box No reports exist\npress 1");
+    Drive(
+        "command 7200\npress 447\npress 6\npress 445\ncontains box No reports exist\npress 1\npress 2\n"
+        "command 7100\ncontains box No reports exist\npress 1");
 }
 
 TEST_F(ReportDialogs, ANewReportKeepsItsSortAndSettingsThroughDesign) {
@@ -68,7 +70,8 @@ expect box "Sales exists.\nEnter a new name"
 press 1
 set 430 Fresh
 press 107
-)") + kSortByName + R"(expect usable 430 false
+)") + kSortByName +
+          R"(expect usable 430 false
 press 102
 type Name[\n^. is no settings line
 command 7595
@@ -138,7 +141,8 @@ TEST_F(ReportDialogs, TheToolsMakeTheirCodes) {
         Drive("command 7510\npress 30100\nset 344 Name[\n" + steps + "\npress 1");
         EXPECT_EQ(szReportCode, code);
     }
-    Drive("command 7570\ntype x\nexpect usable 1 false\ntype 3\npress 1\nkey Ctrl+Enter\nexpect document [\"^3Name[\"]");
+    Drive(
+        "command 7570\ntype x\nexpect usable 1 false\ntype 3\npress 1\nkey Ctrl+Enter\nexpect document [\"^3Name[\"]");
     fInsertMode = false;
     Drive("command 7550\nkey Ctrl+Enter\nexpect document [\"^3^Cme[\"]");
 

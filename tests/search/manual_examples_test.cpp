@@ -34,7 +34,8 @@ std::vector<Example> Examples(std::string_view heading) {
             const Texts cells = Split(line, '|');
             if (cells.size() < 3) wanted = false;
             else if (Trim(cells[1]) == "Request") wanted = Trim(cells[2]) == heading;
-            else if (wanted && Contains(cells[1], '`')) examples.push_back({ReplaceAll(Trim(cells[1]), "`", ""), std::string(Trim(cells[2]))});
+            else if (wanted && Contains(cells[1], '`'))
+                examples.push_back({ReplaceAll(Trim(cells[1]), "`", ""), std::string(Trim(cells[2]))});
         }
     }
     EXPECT_FALSE(examples.empty());
@@ -45,8 +46,10 @@ using ManualExamples = SearchedFile;
 
 TEST_F(ManualExamples, DoWhatTheManualSays) {
     Open(SampleDocuments());
-    for (const auto& [request, names] : Examples("Finds")) EXPECT_EQ(Matches(request), ReplaceAll(names, ",", "")) << request;
-    for (const auto& [request, lines] : Examples("Writes")) EXPECT_EQ(Results(request), ReplaceAll(lines, "; ", "\n") + "\n") << request;
+    for (const auto& [request, names] : Examples("Finds"))
+        EXPECT_EQ(Matches(request), ReplaceAll(names, ",", "")) << request;
+    for (const auto& [request, lines] : Examples("Writes"))
+        EXPECT_EQ(Results(request), ReplaceAll(lines, "; ", "\n") + "\n") << request;
     for (const Example& example : Examples("Changes")) {
         const Texts before = Stored();
         Search(example.request, "expect box \"Done\"\npress 1");

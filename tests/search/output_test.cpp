@@ -1,8 +1,8 @@
 #include "base/text.h"
 #include "report/output/line_formatter.h"
-#include "support/searched_file.h"
 #include "store/lines/attribute_runs.h"
 #include "store/lines/document_state.h"
+#include "support/searched_file.h"
 
 namespace {
 
@@ -85,7 +85,8 @@ TEST_F(SearchedFile, TheSeparatorDialogStoresItsChoiceOnlyOnOk) {
     EXPECT_EQ(doc.header.bSkipLines, 0);
     Drive("command 5650\nset 815 0\nexpect control 815 \"\"\nset 815 12\nexpect checked 811 true\npress 1");
     EXPECT_EQ(stored(), std::string("\x0C\0", 2));
-    Drive("command 5650\nexpect control 815 \"12\"\nset 816 P\npress 1\ncommand 5650\nexpect checked 813 true\npress 2");
+    Drive(
+        "command 5650\nexpect control 815 \"12\"\nset 816 P\npress 1\ncommand 5650\nexpect checked 813 true\npress 2");
     EXPECT_EQ(stored(), "\xFFP");
 }
 

@@ -9,7 +9,8 @@
 
 namespace {
 
-std::string KeyOf(std::initializer_list<std::string_view> values, bool descending, const SortCollation& collation = {}) {
+std::string KeyOf(std::initializer_list<std::string_view> values, bool descending,
+                  const SortCollation& collation = {}) {
     std::string key;
     for (const std::string_view value : values) AppendSortKey(key, value, descending, collation);
     return key;
@@ -45,7 +46,8 @@ TEST(DocumentSorter, AgreesWithAStableSortInMemoryAndThroughRuns) {
 
             std::vector<uint32_t> expected, delivered;
             for (const auto& [key, numbers] : model)
-                if (!duplicatesOnly || numbers.size() > 1) expected.insert(expected.end(), numbers.begin(), numbers.end());
+                if (!duplicatesOnly || numbers.size() > 1)
+                    expected.insert(expected.end(), numbers.begin(), numbers.end());
             while (const auto document = sorter.NextSortedDocument()) delivered.push_back(document->number);
             EXPECT_EQ(delivered, expected) << memory << ' ' << duplicatesOnly;
         }

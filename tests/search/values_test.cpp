@@ -22,14 +22,22 @@ TEST(Dates, AreReadInTheFilesOrder) {
     const struct {
         int order;
         std::string_view text, expected;
-    } cases[] = {{kMonthDayYear, "3/4/95", "20950304"},       {kDayMonthYear, "3/4/95", "20950403"},
-                 {kYearMonthDay, "95.3.4", "20950304"},       {kYearMonthDay, "950304", "20950304"},
-                 {kYearMonthDay, "19950304", "19950304"},     {kDayMonthYear, "040395", "20950304"},
-                 {kYearMonthDay, "4 March 1995", "19950304"}, {kMonthDayYear, "1995-03-04", "19950304"},
-                 {kMonthDayYear, "4th Mar 1995", "19950304"}, {kDayMonthYear, "Sat, March 4, 1995", "19950304"},
-                 {kMonthDayYear, "Marc", "20260315"},         {kMonthDayYear, "May 1995", "19950515"},
-                 {kMonthDayYear, "3-4 at 10", "20260304"},    {kMonthDayYear, "MA 4", ""},
-                 {kMonthDayYear, " - ", ""},                  {kMonthDayYear, "13/45/99", ""}};
+    } cases[] = {{kMonthDayYear, "3/4/95", "20950304"},
+                 {kDayMonthYear, "3/4/95", "20950403"},
+                 {kYearMonthDay, "95.3.4", "20950304"},
+                 {kYearMonthDay, "950304", "20950304"},
+                 {kYearMonthDay, "19950304", "19950304"},
+                 {kDayMonthYear, "040395", "20950304"},
+                 {kYearMonthDay, "4 March 1995", "19950304"},
+                 {kMonthDayYear, "1995-03-04", "19950304"},
+                 {kMonthDayYear, "4th Mar 1995", "19950304"},
+                 {kDayMonthYear, "Sat, March 4, 1995", "19950304"},
+                 {kMonthDayYear, "Marc", "20260315"},
+                 {kMonthDayYear, "May 1995", "19950515"},
+                 {kMonthDayYear, "3-4 at 10", "20260304"},
+                 {kMonthDayYear, "MA 4", ""},
+                 {kMonthDayYear, " - ", ""},
+                 {kMonthDayYear, "13/45/99", ""}};
     for (const auto& [order, text, expected] : cases) {
         const auto parsed = ParseDate(text, {order, {2026, 6, 15}});
         EXPECT_EQ(parsed ? Digits(parsed->date) : "", expected) << text;
@@ -45,16 +53,16 @@ TEST(Dates, CountLeapDays) {
 }
 
 TEST(Dates, AreWrittenInEachForm) {
-    const std::pair<char, std::string_view> forms[] = {{'N', "09.03.95"},      {'D', "Thursday"},  {'C', "THU"},
-                                                       {'E', "9 March 1995"},  {'M', "09 MAR 95"}, {'S', "MAR 09, 1995"},
-                                                       {'L', "March 9, 1995"}, {'X', ""}};
+    const std::pair<char, std::string_view> forms[] = {
+        {'N', "09.03.95"},  {'D', "Thursday"},     {'C', "THU"},           {'E', "9 March 1995"},
+        {'M', "09 MAR 95"}, {'S', "MAR 09, 1995"}, {'L', "March 9, 1995"}, {'X', ""}};
     for (const auto& [code, expected] : forms)
         EXPECT_EQ(FormatDate({1995, 3, 9}, code, header::kDayMonthYear, '.'), expected);
     EXPECT_EQ(FormatDate({2005, 3, 9}, 'N', header::kYearMonthDay, 0), "050309");
 }
 
 TEST(Numbers, FollowTheUsersFormat) {
-    const std::pair<std::string_view, double> cases[] = {{"$1,234.5", 1234.5}, {"-$5", -5},   {"$-5", -5}, {".5", .5},
+    const std::pair<std::string_view, double> cases[] = {{"$1,234.5", 1234.5}, {"-$5", -5},  {"$-5", -5}, {".5", .5},
                                                          {"2e3x", 2000},       {"Nancy", 0}, {"inf", 0},  {"", 0}};
     for (const auto& [word, expected] : cases) EXPECT_EQ(ParseFieldNumber(word, {}), expected) << word;
     EXPECT_EQ(ParseTime("12:15 am"), 0.25);
@@ -95,7 +103,10 @@ TEST(Numbers, AreReadToTheNearestDouble) {
 
 TEST(Terms, AreFoundAmongBlankCodes) {
     // The count of 97 blanks looks like an "a".
-    const std::string_view record = "x\x1B" "ab\x03" "ab c";
+    const std::string_view record =
+        "x\x1B"
+        "ab\x03"
+        "ab c";
     EXPECT_EQ(FindTermInRecord({.text = "ab"}, record, 0), (Extent{5, 7}));
     EXPECT_EQ(FindTermInRecord({.text = "b"}, record, 1), (Extent{3, 4}));
     EXPECT_EQ(FindTermInRecord({.text = "b"}, record, 4), std::nullopt);

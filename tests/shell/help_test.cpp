@@ -35,7 +35,8 @@ TEST(Help, EveryContextHasATopic) {
     const std::vector<HelpTopic> manual = LoadManual(ManualDirectory());
     std::map<std::string, int> contexts = DeclaredContexts();
     ASSERT_GT(contexts.size(), 100u);
-    for (int title = 1; title <= kMenuTitles; ++title) contexts["menu " + std::to_string(title)] = title * kMenuTitleIdStep;
+    for (int title = 1; title <= kMenuTitles; ++title)
+        contexts["menu " + std::to_string(title)] = title * kMenuTitleIdStep;
     for (const auto& [name, context] : contexts) {
         EXPECT_EQ(std::ranges::count(manual, HelpPageOf(context).value_or(""), &HelpTopic::page), 1) << name;
     }
@@ -46,7 +47,8 @@ TEST(Help, ContentsReachEveryPageAndNoLinkIsDead) {
     const std::vector<HelpTopic> manual = LoadManual(directory);
     EXPECT_EQ(manual.size(), ListFiles(directory, "*.md").size());
     for (const HelpTopic& topic : manual) {
-        for (const std::string& page : LinkedPages(topic.markdown)) EXPECT_TRUE(FileExists(directory / page)) << topic.page << ": " << page;
+        for (const std::string& page : LinkedPages(topic.markdown))
+            EXPECT_TRUE(FileExists(directory / page)) << topic.page << ": " << page;
     }
 }
 

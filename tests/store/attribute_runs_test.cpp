@@ -15,9 +15,7 @@ TEST(AttributeRuns, NormalizeRestoresTheCanonicalForm) {
     } cases[] = {
         {"on and off cancel", {{2, kBold, 1}, {2, kBold, 0}}, {}},
         {"the later font holds", {{2, kFont, 1}, {2, kFont, 2}}, {{2, kFont, 2}}},
-        {"one link may follow another",
-         {{1, kLink, 1}, {3, kLink, 0}, {3, kLink, 2}},
-         {{1, kLink, 1}, {3, kLink, 2}}},
+        {"one link may follow another", {{1, kLink, 1}, {3, kLink, 0}, {3, kLink, 2}}, {{1, kLink, 1}, {3, kLink, 2}}},
         {"sorted, without repeats", {{4, kBold, 1}, {1, kBold, 1}}, {{1, kBold, 1}}},
         {"only an item's end stands at the end of the text",
          {{6, kBold, 1}, {6, kItemEnd, 1}, {5, kTab, 1}},
@@ -41,7 +39,10 @@ TEST(AttributeRuns, TypingBehindAnItemLeavesItsEnd) {
 
 TEST(AttributeRuns, DeletingFreesItemsAndMovingDoesNot) {
     doc.objects->Put(3, {});
-    const WorkingLine start{"a\x1F" "bc", {{1, kObject, 3}, {2, kItemEnd, 3}, {3, kBold, 1}}};
+    const WorkingLine start{
+        "a\x1F"
+        "bc",
+        {{1, kObject, 3}, {2, kItemEnd, 3}, {3, kBold, 1}}};
     WorkingLine moved = start, deleted = start;
     EXPECT_TRUE(DropMovedRuns(moved, 1, 1));
     EXPECT_TRUE(doc.objects->Find(3));

@@ -17,10 +17,10 @@ constexpr uint32_t kEndAt = 2353;
 
 std::string Items() {
     const std::string descriptor = Bytes({0, 0, 2, 0, 1, 0, 6, 0, 1, 24, 0, 0, 0, 0, 30, 0, 20, 0});
-    return U32(101) + Padded(descriptor, 95) + "BGRbgr" +                                                //
-           U32(51) + Bytes({101, 0, 2, 0, 0, 0}) + Padded("Kavrel0001", 14) + "StdFileEditing " +        //
-           Bytes({0, 0, 0, 0, 40, 0, 50, 0}) + Bytes({'d', 0, 't', 'a'}) +                               //
-           "\3\4mark\6/b.kav" +                                                                          //
+    return U32(101) + Padded(descriptor, 95) + "BGRbgr" +                                          //
+           U32(51) + Bytes({101, 0, 2, 0, 0, 0}) + Padded("Kavrel0001", 14) + "StdFileEditing " +  //
+           Bytes({0, 0, 0, 0, 40, 0, 50, 0}) + Bytes({'d', 0, 't', 'a'}) +                         //
+           "\3\4mark\6/b.kav" +                                                                    //
            "\1" + Padded("Arial", 32) + Bytes({0x22, 0, 0}) + Padded("Courier New", 32) + Bytes({0x31, 0});
 }
 
@@ -41,8 +41,9 @@ class DocumentBytes : public DocumentTest, public testing::WithParamInterface<bo
 
     // Completes the new file's header, and adds the rest.
     void BuildExpected(bool scrambled) {
-        const std::pair<int, uint32_t> fields[] = {{73, 1},  {77, kFontsAt},   {81, 70},      {93, 1},        {213, kSecondAt},
-                                                   {229, 1}, {237, kSecondAt}, {241, kEndAt}, {246, kFirstAt}};
+        const std::pair<int, uint32_t> fields[] = {{73, 1},          {77, kFontsAt},   {81, 70},
+                                                   {93, 1},          {213, kSecondAt}, {229, 1},
+                                                   {237, kSecondAt}, {241, kEndAt},    {246, kFirstAt}};
         for (const auto& [offset, value] : fields) PutU32(&expected[offset], value);
         expected += Items() + Records();
         expected[9] = scrambled;
@@ -57,7 +58,9 @@ class DocumentBytes : public DocumentTest, public testing::WithParamInterface<bo
 
     static std::vector<WorkingLine> Lines() {
         std::vector<WorkingLine> lines(8, Plain(kLongLine));
-        lines[0].text = "A\x1F\x1F" "b";
+        lines[0].text =
+            "A\x1F\x1F"
+            "b";
         lines[0].runs = {{1, kPicture, 5}, {2, kObject, 9}, {3, kFont, 1}, {3, kLink, 1}};
         lines[7].format.bold = 1;
         return lines;

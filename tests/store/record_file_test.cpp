@@ -96,11 +96,11 @@ TEST(RecordFile, RecordsShrinkGrowAndMoveByteForByte) {
     rewrite(256, "abcd", "");
 
     const std::string bytes = FileBytes(path);
-    EXPECT_EQ(bytes.substr(246), Links(298, 0) + "\12\0"s +                 // the anchor
-                                     Links(298, 0) + "\12\1\1\1\0\0"s +     // the place that was left
-                                     Links(283, 298) + "\10d\1\0\0"s +      // padded
-                                     Links(0, 270) + "\12fg\0\3\x20\1"s +   // grown in place
-                                     Links(270, 246) + "\2abcd\0\0"s);      // moved
+    EXPECT_EQ(bytes.substr(246), Links(298, 0) + "\12\0"s +                // the anchor
+                                     Links(298, 0) + "\12\1\1\1\0\0"s +    // the place that was left
+                                     Links(283, 298) + "\10d\1\0\0"s +     // padded
+                                     Links(0, 270) + "\12fg\0\3\x20\1"s +  // grown in place
+                                     Links(270, 246) + "\2abcd\0\0"s);     // moved
     EXPECT_EQ(bytes.substr(225, 8), Links(298, 2));
     EXPECT_EQ(bytes.substr(237, 8), Links(283, 313));
     EXPECT_EQ(GoToDocumentAddress(256).text, "abcd");
@@ -127,8 +127,9 @@ TEST(RecordFile, ReadsAndExtendsAScrambledFile) {
     EXPECT_EQ(doc.curRecord.text, "Hi");
 
     AddRecords({"A"});
-    EXPECT_EQ(FileBytes(path).substr(256), "\x0D\x00\x02\x03\xF2\x05\x06\x07\x02\x41\x63\x0B\x0C"
-                                           "\x0D\x0E\x0F\x10\x11\x13\x13\x14\x1F\x57\x17\x18"sv);
+    EXPECT_EQ(FileBytes(path).substr(256),
+              "\x0D\x00\x02\x03\xF2\x05\x06\x07\x02\x41\x63\x0B\x0C"
+              "\x0D\x0E\x0F\x10\x11\x13\x13\x14\x1F\x57\x17\x18"sv);
     EXPECT_EQ(CheckedDocuments(path), (Documents{{"Hi"}, {"A"}}));
 }
 
@@ -290,7 +291,8 @@ TEST(RecordFile, ProcessesAddingAtOnceLoseNothing) {
     for (const pid_t child : children) EXPECT_TRUE(Succeeded(child));
 
     Documents expected, found = CheckedDocuments(path);
-    for (int i = 0; i < kStations * kEach; ++i) expected.push_back({"grown to " + std::to_string(i), std::to_string(i)});
+    for (int i = 0; i < kStations * kEach; ++i)
+        expected.push_back({"grown to " + std::to_string(i), std::to_string(i)});
     std::ranges::sort(expected);
     std::ranges::sort(found);
     EXPECT_EQ(found, expected);

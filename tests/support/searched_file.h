@@ -30,5 +30,4 @@ class SearchedFile : public testing::Test {
 
     // The text of each live document as the file has it.
     static Texts Stored();
-
 };

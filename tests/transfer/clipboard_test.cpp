@@ -25,11 +25,13 @@ constexpr char kObject[] = R"({\object\objemb\objw300\objh150{\*\objdata 0105000
 
 // One of everything that a document can hold.
 std::string Sample() {
-    return Rtf(std::string(R"({\fonttbl{\f0 Arial;}{\f1 Times New Roman;}}{\colortbl;\red250\green5\blue0;\red255\green255\blue0;})") +
-               R"(\pard\qc\sl480{\*\bkmkstart a\{b\}}\f1\fs40\b Title\plain\par)" +
-               R"(\pard\li720\fi-360\ri900\sl360\tqr\tx2880\tqdec\tx4320 a-b \{c\}\\\tab{\cf1\cb2\i r\'e9d})" + kPicture +
-               R"({\ul\strike x}{\up 2}{\dn 3})" + kObject + Repeated("many words ", 20) + R"(end\par\page\par)" +
-               R"(\pard see {\*\hlinkstart {\type 3;\file /a.kav;\title there;\fname /b\'3Bc.kav;}}link{\*\hlinkend} last)");
+    return Rtf(
+        std::string(
+            R"({\fonttbl{\f0 Arial;}{\f1 Times New Roman;}}{\colortbl;\red250\green5\blue0;\red255\green255\blue0;})") +
+        R"(\pard\qc\sl480{\*\bkmkstart a\{b\}}\f1\fs40\b Title\plain\par)" +
+        R"(\pard\li720\fi-360\ri900\sl360\tqr\tx2880\tqdec\tx4320 a-b \{c\}\\\tab{\cf1\cb2\i r\'e9d})" + kPicture +
+        R"({\ul\strike x}{\up 2}{\dn 3})" + kObject + Repeated("many words ", 20) + R"(end\par\page\par)" +
+        R"(\pard see {\*\hlinkstart {\type 3;\file /a.kav;\title there;\fname /b\'3Bc.kav;}}link{\*\hlinkend} last)");
 }
 
 void ExpectSample() {
@@ -69,8 +71,12 @@ TEST_F(Clipboard, CopyAndPasteKeepEverything) {
 }
 
 TEST_F(Clipboard, UndeleteRestoresAnySelection) {
-    for (const TextSpan span : {TextSpan{{0, 2}, {2, 5}}, {{0, 0}, {1, 0}}, {{1, 3}, {1, 16}}, {{0, 5}, {1, 0}},
-                                {{2, 0}, {3, 4}}, {{0, 0}, {0, 5}}}) {
+    for (const TextSpan span : {TextSpan{{0, 2}, {2, 5}},
+                                {{0, 0}, {1, 0}},
+                                {{1, 3}, {1, 16}},
+                                {{0, 5}, {1, 0}},
+                                {{2, 0}, {3, 4}},
+                                {{0, 0}, {0, 5}}}) {
         Clear();
         PasteRichText(Sample());
         const auto before = Lines();
@@ -148,9 +154,10 @@ TEST_F(Clipboard, PlainTextGoesOutAndComesInByParagraph) {
     EXPECT_EQ(Text(), "a\n\nb\nc\td " + Repeated(" word", 30));
     EXPECT_EQ(ViewLine(3).runs.front(), (AttributeRun{1, RunCode::kTab, kTabItemValue}));
 
-    const std::pair<TextSpan, std::string> kCopies[]{{{{3, 0}, {3, 2}}, "c\t"},
-                                                     {{{0, 0}, {1, 0}}, "a\r\n"},
-                                                     {{{2, 0}, DocumentEnd()}, "b\r\nc\td " + Repeated(" word", 30) + "\r\n"}};
+    const std::pair<TextSpan, std::string> kCopies[]{
+        {{{3, 0}, {3, 2}}, "c\t"},
+        {{{0, 0}, {1, 0}}, "a\r\n"},
+        {{{2, 0}, DocumentEnd()}, "b\r\nc\td " + Repeated(" word", 30) + "\r\n"}};
     for (const auto& [span, text] : kCopies) {
         SelectRange(span.first, span.last);
         Drive("command 2200");
@@ -172,7 +179,8 @@ TEST_F(Clipboard, LinesContinueBeforeTheyPassALimit) {
         PasteRichText(Rtf(R"(\fs2 )" + Repeated(R"({\b\i x}y\tab )", 200)));
         EXPECT_EQ(ReplaceAll(Text(), "\n", ""), Repeated("xy\t", 200));
         int tabItems = 0;
-        for (const WorkingLine& line : Lines()) tabItems += std::ranges::count(line.runs, RunCode::kTab, &AttributeRun::code);
+        for (const WorkingLine& line : Lines())
+            tabItems += std::ranges::count(line.runs, RunCode::kTab, &AttributeRun::code);
         EXPECT_EQ(tabItems, 200);
     }
 }

@@ -20,11 +20,11 @@ constexpr char kSoftHyphen = '\xAD';
 
 // The first word that a face's name contains tells its family.
 constexpr std::pair<const char*, FontFamily> kFamilyWords[] = {
-    {"mono", FontFamily::kModern},       {"courier", FontFamily::kModern},  {"fixed", FontFamily::kModern},
-    {"terminal", FontFamily::kModern},   {"consol", FontFamily::kModern},   {"sans", FontFamily::kSwiss},
-    {"arial", FontFamily::kSwiss},       {"helv", FontFamily::kSwiss},      {"serif", FontFamily::kRoman},
-    {"times", FontFamily::kRoman},       {"roman", FontFamily::kRoman},     {"tms", FontFamily::kRoman},
-    {"script", FontFamily::kScript},     {"symbol", FontFamily::kDecorative}, {"dings", FontFamily::kDecorative},
+    {"mono", FontFamily::kModern},        {"courier", FontFamily::kModern},    {"fixed", FontFamily::kModern},
+    {"terminal", FontFamily::kModern},    {"consol", FontFamily::kModern},     {"sans", FontFamily::kSwiss},
+    {"arial", FontFamily::kSwiss},        {"helv", FontFamily::kSwiss},        {"serif", FontFamily::kRoman},
+    {"times", FontFamily::kRoman},        {"roman", FontFamily::kRoman},       {"tms", FontFamily::kRoman},
+    {"script", FontFamily::kScript},      {"symbol", FontFamily::kDecorative}, {"dings", FontFamily::kDecorative},
     {"dingbat", FontFamily::kDecorative},
 };
 

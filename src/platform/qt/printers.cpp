@@ -8,18 +8,18 @@
 
 namespace {
 
-constexpr QPageSize::PageSizeId kCommonPapers[] = {QPageSize::Letter, QPageSize::Legal, QPageSize::Executive,
-                                                   QPageSize::Tabloid, QPageSize::A3, QPageSize::A4, QPageSize::A5,
-                                                   QPageSize::B5, QPageSize::Comm10E, QPageSize::DLE};
+constexpr QPageSize::PageSizeId kCommonPapers[] = {
+    QPageSize::Letter, QPageSize::Legal, QPageSize::Executive, QPageSize::Tabloid, QPageSize::A3,
+    QPageSize::A4,     QPageSize::A5,    QPageSize::B5,        QPageSize::Comm10E, QPageSize::DLE};
 
 QPrinterInfo InfoOf(const std::string& printer) {
     return printer == kPdfPrinter ? QPrinterInfo() : QPrinterInfo::printerInfo(SystemPrinterName(printer));
 }
 
 QPageSize LocalePaper() {
-    constexpr QLocale::Country kLetterCountries[] = {
-        QLocale::AnyCountry, QLocale::UnitedStates, QLocale::Canada,    QLocale::Mexico,     QLocale::Philippines,
-        QLocale::Chile,      QLocale::Colombia,     QLocale::Venezuela, QLocale::PuertoRico};
+    constexpr QLocale::Country kLetterCountries[] = {QLocale::AnyCountry, QLocale::UnitedStates, QLocale::Canada,
+                                                     QLocale::Mexico,     QLocale::Philippines,  QLocale::Chile,
+                                                     QLocale::Colombia,   QLocale::Venezuela,    QLocale::PuertoRico};
     const bool letter = std::ranges::count(kLetterCountries, QLocale::system().territory()) > 0;
     return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
 }

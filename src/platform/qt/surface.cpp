@@ -158,7 +158,9 @@ void DrawGlyphs(const Drawing& drawing, Point start, std::string_view text, cons
 }
 
 // The pixels as they are now, whatever is drawn on the bitmap later. They are copied only then.
-Bitmap Snapshot(const Bitmap& bitmap) { return bitmap ? Bitmap(std::make_shared<Bitmap::Body>(bitmap.body())) : bitmap; }
+Bitmap Snapshot(const Bitmap& bitmap) {
+    return bitmap ? Bitmap(std::make_shared<Bitmap::Body>(bitmap.body())) : bitmap;
+}
 
 // Notes a call, with the clip in force, when the surface is a recording. The arguments are copied.
 template <class Method, class... Arguments>
@@ -261,7 +263,9 @@ void Surface::DrawText(Point baselineStart, std::string_view text, const Font& f
     // Italics and accents reach out of their cells.
     const Drawing drawing(*body_, cells.Inflated(metrics.height / 2, metrics.height / 4));
     if (!drawing) return;
-    const auto rule = [&](int top) { drawing.Fill({cells.left, top, cells.right, top + typeface.lineThickness}, color); };
+    const auto rule = [&](int top) {
+        drawing.Fill({cells.left, top, cells.right, top + typeface.lineThickness}, color);
+    };
     if (font.body().underline) rule(baselineStart.y + typeface.underlineDrop);
     if (font.body().strikeout) rule(baselineStart.y - typeface.strikeoutRise);
     DrawGlyphs(drawing, baselineStart, text, typeface, color);

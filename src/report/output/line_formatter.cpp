@@ -64,7 +64,8 @@ class LineFormatter::Piece {
     void End() {
         if (justified_) width_ = std::max(width_, laterColumn_ * kPixelsPerUnit);
         else PlaceBlank(cfCurrent);
-        position_ = {.wOutRow = position_.wOutRow, .wOutCol = width_ / kPixelsPerUnit, .atColumn = false, .fLineUsed = true};
+        position_ = {
+            .wOutRow = position_.wOutRow, .wOutCol = width_ / kPixelsPerUnit, .atColumn = false, .fLineUsed = true};
     }
 
     bool ReachRow() {
@@ -161,7 +162,8 @@ class LineFormatter::Piece {
 Font SelectReportFont(const CharFormat& format) {
     const ScopedValue across(wDpiX, kScreenDpi), down(wDpiY, kScreenDpi);
     const int size = std::clamp<int>(format.size, 1, kMaxPointSize);
-    return FindCachedFont({format.font, size, format.bold, format.italic, format.underline, format.strikeout, format.script});
+    return FindCachedFont(
+        {format.font, size, format.bold, format.italic, format.underline, format.strikeout, format.script});
 }
 
 void LineFormatter::WrapReportText(std::string_view text, const OutputLayout& layout, OutputPosition& position) {

@@ -36,15 +36,18 @@ Node MarginEdit(int id) { return Edit{id}.Chars(10).Limit(kMaxMarginText); }
 
 const DialogTemplate kPageSetup{
     "PAGESET", "Page Setup",
-    Column{Group{"Options", Row{Radio{kFileSettings, "F&ile settings"}, Radio{kDocumentSettings, "&Document settings"}}},
-           Row{Group{"Margins", Form{Label{"&Top:"}, MarginEdit(kTop), Label{"&Bottom:"}, MarginEdit(kBottom),
-                                     Label{"&Left:"}, MarginEdit(kLeft), Label{"&Right:"}, MarginEdit(kRight)}},
-               Column{Group{"Orientation", Column{Radio{kPortrait, "&Portrait"}, Radio{kLandscape, "L&andscape"}}},
-                      Button{kHeader, "H&eader..."}, Button{kFooter, "&Footer..."}}},
-           Buttons{Button{IDOK, "&OK"}, Button{IDCANCEL, "&Cancel"}, Button{kHelp, "&Help"}}}};
+    Column{
+        Group{"Options", Row{Radio{kFileSettings, "F&ile settings"}, Radio{kDocumentSettings, "&Document settings"}}},
+        Row{Group{"Margins", Form{Label{"&Top:"}, MarginEdit(kTop), Label{"&Bottom:"}, MarginEdit(kBottom),
+                                  Label{"&Left:"}, MarginEdit(kLeft), Label{"&Right:"}, MarginEdit(kRight)}},
+            Column{Group{"Orientation", Column{Radio{kPortrait, "&Portrait"}, Radio{kLandscape, "L&andscape"}}},
+                   Button{kHeader, "H&eader..."}, Button{kFooter, "&Footer..."}}},
+        Buttons{Button{IDOK, "&OK"}, Button{IDCANCEL, "&Cancel"}, Button{kHelp, "&Help"}}}};
 
-constexpr std::pair<int, uint8_t PageMargins::*> kMarginEdits[] = {
-    {kTop, &PageMargins::top}, {kBottom, &PageMargins::bottom}, {kLeft, &PageMargins::left}, {kRight, &PageMargins::right}};
+constexpr std::pair<int, uint8_t PageMargins::*> kMarginEdits[] = {{kTop, &PageMargins::top},
+                                                                   {kBottom, &PageMargins::bottom},
+                                                                   {kLeft, &PageMargins::left},
+                                                                   {kRight, &PageMargins::right}};
 
 // Reading truncates, so the figure errs upward: half a thousandth of an inch is rounded up, and centimetres get extra.
 std::string MarginText(int margin) {

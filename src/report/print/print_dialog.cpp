@@ -11,19 +11,19 @@ enum Control { kReport = 1059, kAllDocuments = 1060, kPrinterLabel = 1092 };
 
 const DialogTemplate kPrintDialog{
     "1133", "Print",
-    Column{Row{Label{kPrinterLabel, "Printer:"}, Label{kPrintDialogPrinter, "System Default"}.Literal().Grow(),
-               Button{kPrintDialogSetup, "&Setup..."}},
-           Group{"Print Range",
-                 Column{Radio{kPrintDialogAll, "&Current document"}, Radio{kAllDocuments, "&All documents"},
-                        Radio{kPrintDialogSelection, "S&elected documents"}, Radio{kReport, "&Report"},
-                        Row{Radio{kPrintDialogPages, "&Pages"}, Gap{}, Label{"&From:"},
-                            Edit{kPrintDialogFrom}.Chars(6).Digits(), Label{"&To:"},
-                            Edit{kPrintDialogTo}.Chars(6).Digits(), Stretch{}}}},
-           Row{Label{"Print &Quality:"}, DropList{kPrintDialogQuality}, Label{"&Copies:"},
-               Edit{kPrintDialogCopies}.Chars(4).Digits()},
-           Row{CheckBox{kPrintDialogToFile, "Print to Fi&le"},
-               CheckBox{kPrintDialogCollate, "Collate Cop&ies"}.Disabled().Hidden()},
-           OkCancelHelp{kPrintDialogHelp}}};
+    Column{
+        Row{Label{kPrinterLabel, "Printer:"}, Label{kPrintDialogPrinter, "System Default"}.Literal().Grow(),
+            Button{kPrintDialogSetup, "&Setup..."}},
+        Group{"Print Range", Column{Radio{kPrintDialogAll, "&Current document"}, Radio{kAllDocuments, "&All documents"},
+                                    Radio{kPrintDialogSelection, "S&elected documents"}, Radio{kReport, "&Report"},
+                                    Row{Radio{kPrintDialogPages, "&Pages"}, Gap{}, Label{"&From:"},
+                                        Edit{kPrintDialogFrom}.Chars(6).Digits(), Label{"&To:"},
+                                        Edit{kPrintDialogTo}.Chars(6).Digits(), Stretch{}}}},
+        Row{Label{"Print &Quality:"}, DropList{kPrintDialogQuality}, Label{"&Copies:"},
+            Edit{kPrintDialogCopies}.Chars(4).Digits()},
+        Row{CheckBox{kPrintDialogToFile, "Print to Fi&le"},
+            CheckBox{kPrintDialogCollate, "Collate Cop&ies"}.Disabled().Hidden()},
+        OkCancelHelp{kPrintDialogHelp}}};
 
 PrintSource ChosenSource(Window dialog) {
     if (IsChecked(dialog, kAllDocuments)) return PrintSource::kAllDocuments;

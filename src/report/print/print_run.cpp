@@ -15,10 +15,10 @@ namespace {
 
 enum Control { kAbort = IDOK, kJobName = 102 };
 
-
-const DialogTemplate kPrintingBox{"AB_PRINT", kProductName,
-                                  Column{Label{"Printing"}.Heading().Centered(), Label{kJobName}.Centered().MinChars(40),
-                                         Row{Stretch{}, Button{kAbort, "Abort Printing"}, Stretch{}}}};
+const DialogTemplate kPrintingBox{
+    "AB_PRINT", kProductName,
+    Column{Label{"Printing"}.Heading().Centered(), Label{kJobName}.Centered().MinChars(40),
+           Row{Stretch{}, Button{kAbort, "Abort Printing"}, Stretch{}}}};
 
 // `continued`: the line before the first is soft-wrapped into it.
 void DrawLines(Surface& surface, Point topLeft, std::span<const WorkingLine> lines, bool continued = false) {

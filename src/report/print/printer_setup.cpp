@@ -27,7 +27,8 @@ PrinterSettings CurrentPrinterSettings() {
 void RememberPrinterSettings(const PrinterSettings& settings) { remembered = settings; }
 
 void RunPrintSetup() {
-    const std::optional<PrinterSettings> chosen = PrintSetupDlg(hwndFrame, CurrentPrinterSettings(), PRINTSETUPHOOKPROC);
+    const std::optional<PrinterSettings> chosen =
+        PrintSetupDlg(hwndFrame, CurrentPrinterSettings(), PRINTSETUPHOOKPROC);
     if (!chosen) return;
     RememberPrinterSettings(*chosen);
     doc.fLandscape = chosen->landscape;

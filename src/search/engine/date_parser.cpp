@@ -20,7 +20,8 @@ std::optional<DateOperand> ReadDateOrField(TokenStream& tokens, const DateSyntax
     if (word->written == kToday) return DateOperand{.date = syntax.dates.today};
 
     const size_t end = std::min(EndOfLine(syntax.request, start), syntax.request.find('{', start));
-    const auto parsed = ParseDate(word->bracketed ? word->written : Extent{start, end}.In(syntax.request), syntax.dates);
+    const auto parsed =
+        ParseDate(word->bracketed ? word->written : Extent{start, end}.In(syntax.request), syntax.dates);
     if (!parsed) return std::nullopt;
     while (!word->bracketed && tokens.Position() < start + parsed->length) tokens.Skip();
     return DateOperand{.date = parsed->date};

@@ -21,9 +21,18 @@ struct Name {
     size_t significant;  // letters that tell it from the others
 };
 
-constexpr std::array<Name, 12> kMonths{{{"January", 2}, {"February", 2}, {"March", 3}, {"April", 2}, {"May", 3},
-                                        {"June", 3}, {"July", 3}, {"August", 2}, {"September", 2}, {"October", 1},
-                                        {"November", 1}, {"December", 1}}};
+constexpr std::array<Name, 12> kMonths{{{"January", 2},
+                                        {"February", 2},
+                                        {"March", 3},
+                                        {"April", 2},
+                                        {"May", 3},
+                                        {"June", 3},
+                                        {"July", 3},
+                                        {"August", 2},
+                                        {"September", 2},
+                                        {"October", 1},
+                                        {"November", 1},
+                                        {"December", 1}}};
 constexpr std::array<Name, 7> kWeekdays{
     {{"Sunday", 2}, {"Monday", 2}, {"Tuesday", 2}, {"Wednesday", 1}, {"Thursday", 2}, {"Friday", 2}, {"Saturday", 2}}};
 

@@ -40,7 +40,7 @@ class DocumentScan {
 
     RunState run_;
     Phase phase_ = Phase::kEnded;
-    size_t firstStep_ = 0;     // behind the SORT that put the candidates in order
+    size_t firstStep_ = 0;  // behind the SORT that put the candidates in order
     size_t stepBehindSort_ = 0;
     std::optional<size_t> resumeStep_;  // of the document that waits for the footers
     int wFooterLevel_ = 0;

@@ -13,9 +13,9 @@ namespace search {
 
 // What a TALLY, TOTAL or BREAK keeps from document to document.
 struct GroupState {
-    std::vector<double> sums;            // by level, from 1; the last is the grand total
-    std::optional<std::string> value;    // BREAK: of the group that is open
-    std::string documentValue;           // BREAK: of the document at hand
+    std::vector<double> sums;          // by level, from 1; the last is the grand total
+    std::optional<std::string> value;  // BREAK: of the group that is open
+    std::string documentValue;         // BREAK: of the document at hand
     bool headingDue = false;
 };
 

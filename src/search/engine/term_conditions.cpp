@@ -65,7 +65,8 @@ bool MatchTerm(RunState& run, const TermTest& test) {
 bool MatchInField(RunState& run, const InFieldTest& test) {
     const TermFinder finder = run.document.Finder();
     const std::optional<Extent> first = run.Find(test.field);
-    for (auto field = first; field; field = doc.header.fAllOccurrences ? finder.FindNext(test.field, *field) : std::nullopt) {
+    for (auto field = first; field;
+         field = doc.header.fAllOccurrences ? finder.FindNext(test.field, *field) : std::nullopt) {
         const auto hit = finder.FindTermInText(test.inner, {field->end, FindPhraseEnd(finder.text, field->end)});
         if (!hit) continue;
         run.AddSearchHit(test.field, *field);

@@ -4,10 +4,20 @@ namespace search {
 namespace {
 
 constexpr std::pair<std::string_view, unsigned> kOperators[] = {
-    {"<", kLess},             {"=", kEqual},           {">", kGreater},           {"<=", kLess | kEqual},
-    {"=<", kLess | kEqual},   {">=", kGreater | kEqual}, {"=>", kGreater | kEqual}, {"<>", kLess | kGreater},
-    {"><", kLess | kGreater}, {"+", kAdd},             {"-", kSubtract},          {"*", kMultiply},
-    {"/", kDivide},           {"\\", kDivideInto},
+    {"<", kLess},
+    {"=", kEqual},
+    {">", kGreater},
+    {"<=", kLess | kEqual},
+    {"=<", kLess | kEqual},
+    {">=", kGreater | kEqual},
+    {"=>", kGreater | kEqual},
+    {"<>", kLess | kGreater},
+    {"><", kLess | kGreater},
+    {"+", kAdd},
+    {"-", kSubtract},
+    {"*", kMultiply},
+    {"/", kDivide},
+    {"\\", kDivideInto},
 };
 
 }  // namespace

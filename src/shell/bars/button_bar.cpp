@@ -33,7 +33,9 @@ const BarButton* FindButton(int control) {
     return button == buttons.end() ? nullptr : &*button;
 }
 
-std::string Tooltip(const ButtonCatalogEntry& entry) { return ReplaceAll(ReplaceAll(entry.name, "...", ""), "->", ": "); }
+std::string Tooltip(const ButtonCatalogEntry& entry) {
+    return ReplaceAll(ReplaceAll(entry.name, "...", ""), "->", ": ");
+}
 
 Node AddButton(const ButtonCatalogEntry& entry) {
     const int control =

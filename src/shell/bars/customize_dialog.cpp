@@ -23,14 +23,14 @@ enum Control {
 
 const DialogTemplate kCustomize{
     "CUSTOMIZE_BUTTONS", "Customize Button Bars",
-    Column{Grid{3,
-                {Row{Label{"&Button Bar:"}, DropList{kBar}}, Gap{}, Label{"A&vailable commands:"},
-                 List{kBarRows}.Reorderable().MinChars(38).Lines(18).Tip("Drag a row to move its button"),
-                 Column{Stretch{}, Button{kAdd, "<< &Add"}, Button{kReplace, "<< &Replace"},
-                        Button{kInsert, "<< &Insert"}, Button{kDelete, "<< &Delete"}, Button{kDefault, "<< D&efault"},
-                        Stretch{}},
-                 List{kAvailable}.MinChars(44).Lines(18)}},
-           Buttons{Button{IDOK, "&OK"}.Default(), Button{IDCANCEL, "&Cancel"}, Button{kHelp, "&Help"}}}};
+    Column{
+        Grid{3,
+             {Row{Label{"&Button Bar:"}, DropList{kBar}}, Gap{}, Label{"A&vailable commands:"},
+              List{kBarRows}.Reorderable().MinChars(38).Lines(18).Tip("Drag a row to move its button"),
+              Column{Stretch{}, Button{kAdd, "<< &Add"}, Button{kReplace, "<< &Replace"}, Button{kInsert, "<< &Insert"},
+                     Button{kDelete, "<< &Delete"}, Button{kDefault, "<< D&efault"}, Stretch{}},
+              List{kAvailable}.MinChars(44).Lines(18)}},
+        Buttons{Button{IDOK, "&OK"}.Default(), Button{IDCANCEL, "&Cancel"}, Button{kHelp, "&Help"}}}};
 
 struct Customization {
     std::array<BarList, kBarRowCount> lists = barLists;

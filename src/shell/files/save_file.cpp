@@ -49,8 +49,8 @@ bool AcceptTarget(Window dialog, Path& path) {
         MessageBox(dialog, fmt::format(strings::kFileInUse, PathText(path)), strings::kOpenCaption, MB_ICONEXCLAMATION);
         return false;
     }
-    if (FileExists(path) && MessageBox(dialog, fmt::format(strings::kAskReplace, PathText(path)), strings::kSaveAsCaption,
-                                       MB_DEFBUTTON2 | MB_ICONEXCLAMATION | MB_YESNO) != IDYES)
+    if (FileExists(path) && MessageBox(dialog, fmt::format(strings::kAskReplace, PathText(path)),
+                                       strings::kSaveAsCaption, MB_DEFBUTTON2 | MB_ICONEXCLAMATION | MB_YESNO) != IDYES)
         return false;
     szCurDir = path.parent_path();
     return true;

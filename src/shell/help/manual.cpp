@@ -25,7 +25,8 @@ Path ManualDirectory() { return ProgramDirectory() / "help"; }
 std::vector<HelpTopic> LoadManual(const Path& directory) {
     std::vector<HelpTopic> manual;
     const auto add = [&](const std::string& page) {
-        if (const auto markdown = ReadWholeFile(directory / page)) manual.push_back({page, TitleOf(*markdown), *markdown});
+        if (const auto markdown = ReadWholeFile(directory / page))
+            manual.push_back({page, TitleOf(*markdown), *markdown});
     };
     add(kContentsPage);
     if (manual.empty()) return manual;
@@ -51,6 +52,7 @@ std::vector<const HelpTopic*> SearchManual(const std::vector<HelpTopic>& manual,
     for (const HelpTopic& topic : manual) {
         if (HoldsAll(FromUtf8(topic.markdown), wanted)) found.push_back(&topic);
     }
-    std::stable_partition(found.begin(), found.end(), [&](const HelpTopic* topic) { return HoldsAll(topic->title, wanted); });
+    std::stable_partition(found.begin(), found.end(),
+                          [&](const HelpTopic* topic) { return HoldsAll(topic->title, wanted); });
     return found;
 }

@@ -62,12 +62,12 @@ const DialogTemplate kFilePreferences{
     Column{Row{Label{"File:"}, Label{kFileName}.Grow()},
            Row{Column{Group{"Add new docs to:", Column{Radio{kAtTop, "&Top of File"}, Radio{kAtEnd, "&End of File"},
                                                        Radio{kAfterCurrent, "&After Current Doc"}}},
-                      Group{"Options", Column{CheckBox{kCaseSensitive, "&Case Sensitive Searches"},
-                                              CheckBox{kShowAll, "&Show all matches"},
-                                              CheckBox{kDataEntry, "Turn on Data Entr&y"},
-                                              Form{Label{"&Document counter"}, Edit{kCounter}.Chars(11).Limit(18),
-                                                   Label{"&Field char"}, CharacterEdit(kFieldChar)},
-                                              Row{Button{kFileFont, "File Fo&nt"}, Stretch{}}, Stretch{}}}
+                      Group{"Options",
+                            Column{CheckBox{kCaseSensitive, "&Case Sensitive Searches"},
+                                   CheckBox{kShowAll, "&Show all matches"}, CheckBox{kDataEntry, "Turn on Data Entr&y"},
+                                   Form{Label{"&Document counter"}, Edit{kCounter}.Chars(11).Limit(18),
+                                        Label{"&Field char"}, CharacterEdit(kFieldChar)},
+                                   Row{Button{kFileFont, "File Fo&nt"}, Stretch{}}, Stretch{}}}
                           .Grow()},
                Column{Group{"Highlight",
                             Column{Row{ColorList("Fore&ground", kForeground), ColorList("&Background", kBackground)},
@@ -107,7 +107,8 @@ void DrawSample(Window dialog, const DrawItem& item) {
         {left + before, baseline - font.Metrics().ascent, left + before + hit, baseline + font.Metrics().descent},
         ChosenColor(dialog, kBackground));
     item.surface.DrawText({left, baseline}, strings::kSampleBefore, font, plain);
-    item.surface.DrawText({left + before, baseline}, strings::kSampleHighlighted, font, ChosenColor(dialog, kForeground));
+    item.surface.DrawText({left + before, baseline}, strings::kSampleHighlighted, font,
+                          ChosenColor(dialog, kForeground));
     item.surface.DrawText({left + before + hit, baseline}, strings::kSampleAfter, font, plain);
 }
 
@@ -220,8 +221,8 @@ void TakeSettings(Window dialog, const LineMargins& margins, const NewTextFormat
     header.fDataEntryDefault = IsChecked(dialog, kDataEntry);
     header.documentCounter = ReadCounter(dialog);
     header.chField = GetCharacter(dialog, kFieldChar);
-    header.bHitColors = static_cast<uint8_t>(GetSelectedItem(dialog, kForeground) |
-                                             GetSelectedItem(dialog, kBackground) << kBackgroundShift);
+    header.bHitColors = static_cast<uint8_t>(GetSelectedItem(dialog, kForeground) | GetSelectedItem(dialog, kBackground)
+                                                                                        << kBackgroundShift);
     header.addPosition = IsChecked(dialog, kAtEnd)   ? header::kAddAtEnd
                          : IsChecked(dialog, kAtTop) ? header::kAddAtTop
                                                      : header::kAddAfterCurrent;

@@ -44,11 +44,10 @@ constexpr char kMultiUserKey[] = "Multi User";
 
 const DialogTemplate kPreferences{
     "PREFERENCES", "Global Preferences",
-    Column{Row{Column{Group{"Editing",
-                            Column{CheckBox{kRequestDialog, "Show commands from &dialogs"},
-                                   CheckBox{kBeep, "Warning &Beep"},
-                                   CheckBox{kDragAndDrop, "Activate &text drag and drop"},
-                                   CheckBox{kRepaginate, "Do Back&ground Repagination"}}},
+    Column{Row{Column{Group{"Editing", Column{CheckBox{kRequestDialog, "Show commands from &dialogs"},
+                                              CheckBox{kBeep, "Warning &Beep"},
+                                              CheckBox{kDragAndDrop, "Activate &text drag and drop"},
+                                              CheckBox{kRepaginate, "Do Back&ground Repagination"}}},
                       Group{"Files", Column{CheckBox{kBackup, "Save backup file before &packing"},
                                             CheckBox{kSaveOnAdd, "&Save document when adding with Entry Form"},
                                             Row{CheckBox{kAutosave, "A&utomatic Save Every:"},
@@ -59,8 +58,8 @@ const DialogTemplate kPreferences{
                       Group{"Number Format", Row{Label{kNumberSample}.Grow(), Button{kChangeNumber, "Change..."}}},
                       Row{Label{"&Measurement Units"}, DropList{kUnits}},
                       Row{Button{kSortTable, "So&rt Table..."}, Stretch{}},
-                      Panel{kNetwork, Group{"Network", Row{Label{"Default File Access"},
-                                                           CheckBox{kSharable, "Sha&rable"}}}},
+                      Panel{kNetwork,
+                            Group{"Network", Row{Label{"Default File Access"}, CheckBox{kSharable, "Sha&rable"}}}},
                       Stretch{}}},
            OkCancelHelp{kHelp}}};
 
@@ -70,9 +69,9 @@ struct Switch {
 };
 
 const Switch kSwitches[] = {
-    {kRequestDialog, fRequestDialog}, {kBeep, fWarningBeep},  {kDragAndDrop, fDragAndDrop},
+    {kRequestDialog, fRequestDialog},     {kBeep, fWarningBeep},  {kDragAndDrop, fDragAndDrop},
     {kRepaginate, fBackgroundRepaginate}, {kBackup, fSaveBak},    {kSaveOnAdd, fAutosaveInDataEntry},
-    {kSharable, fDefaultShared},      {kAutosave, fAutoSave},
+    {kSharable, fDefaultShared},          {kAutosave, fAutoSave},
 };
 
 void ShowSamples(Window dialog) {

@@ -10,7 +10,8 @@ inline bool fDriveRetry = true;
 // The file is damaged, and is to be packed when control is back in the main loop.
 inline bool fPackPending = false;
 
-// How often damage has been found, asked about or not: a caller that silences the question compares it before and after.
+// How often damage has been found, asked about or not: a caller that silences the question compares it before and
+// after.
 inline int nDamageFindings = 0;
 
 // The drive-error prompt. True for Retry.

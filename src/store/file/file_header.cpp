@@ -188,8 +188,8 @@ void FileHeader::SetFontFace(std::string_view face) {
 
 HeaderBytes FileHeader::NewFileBytes() {
     // Nothing reads the first five, but every file has them.
-    constexpr std::pair<size_t, char> kFixedBytes[] = {{11, 7},  {16, 1}, {21, 1},
-                                                       {25, 55}, {26, 3}, {kAnchorAddress + kFlagsOffset, kWholeDocument}};
+    constexpr std::pair<size_t, char> kFixedBytes[] = {
+        {11, 7}, {16, 1}, {21, 1}, {25, 55}, {26, 3}, {kAnchorAddress + kFlagsOffset, kWholeDocument}};
     HeaderBytes bytes{};
     for (const auto& [offset, value] : kFixedBytes) bytes[offset] = value;
     return bytes;

@@ -35,7 +35,7 @@ enum SetPasswordControl { kOld = 101, kNew, kRetype, kAccept, kRetypeLabel = 106
 
 const DialogTemplate kSetPassword{
     "SETPW", "Set Password",
-    Column{Form{Label{kOldLabel, "Old &Password"}, PasswordEdit(kOld),                         //
+    Column{Form{Label{kOldLabel, "Old &Password"}, PasswordEdit(kOld),                        //
                 Label{kNewLabel, "&New Password"}.Disabled(), PasswordEdit(kNew).Disabled(),  //
                 Label{kRetypeLabel, "&Retype Password"}.Disabled(), PasswordEdit(kRetype).Disabled()},
            Buttons{Button{kAccept, "&OK"}.Disabled(), Button{IDCANCEL, "&Cancel"}}}};

@@ -43,7 +43,8 @@ constexpr char kBadPageFooter[] = "Page footer exceeds file size";
 constexpr char kIncorrectPassword[] = "Incorrect password";
 constexpr char kOpenForUpdating[] = "Open the file for Updating";
 constexpr char kUpdatePasswordCaption[] = "File Update Password";
-constexpr char kWrongPassword[] = "The {} Password you have entered is Incorrect.\n\nCheck your Password and try again.";
+constexpr char kWrongPassword[] =
+    "The {} Password you have entered is Incorrect.\n\nCheck your Password and try again.";
 constexpr char kFileEdit[] = "File Edit";
 constexpr char kFileLock[] = "File Lock";
 constexpr char kOld[] = "Old";

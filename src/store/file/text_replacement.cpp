@@ -47,8 +47,9 @@ struct PlainLine {
 
 // Lets `later` add its changes to a group that it has met in one column.
 void MergeGroup(TrailerGroup& into, const TrailerGroup& later) {
-    for (const auto field : {&TrailerGroup::style, &TrailerGroup::font, &TrailerGroup::size, &TrailerGroup::color,
-                             &TrailerGroup::background, &TrailerGroup::tab, &TrailerGroup::picture, &TrailerGroup::object}) {
+    for (const auto field :
+         {&TrailerGroup::style, &TrailerGroup::font, &TrailerGroup::size, &TrailerGroup::color,
+          &TrailerGroup::background, &TrailerGroup::tab, &TrailerGroup::picture, &TrailerGroup::object}) {
         if (later.*field) into.*field = later.*field;
     }
     if (later.link || later.linkEnds) {

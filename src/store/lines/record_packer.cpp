@@ -13,7 +13,9 @@ RecordBuilder Fill(std::span<const RecordLine> lines, size_t capacity) {
 
 bool MayEndAfter(std::span<const RecordLine> lines, size_t count) {
     if (count == lines.size()) return true;
-    const auto isOneEmptyLine = [](std::span<const RecordLine> part) { return part.size() == 1 && part[0].text.empty(); };
+    const auto isOneEmptyLine = [](std::span<const RecordLine> part) {
+        return part.size() == 1 && part[0].text.empty();
+    };
     return count > 0 && !isOneEmptyLine(lines.first(count)) && !isOneEmptyLine(lines.subspan(count));
 }
 

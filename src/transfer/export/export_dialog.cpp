@@ -72,7 +72,8 @@ std::vector<ExportType> TypesFor(const ExportJob& job) {
     std::vector<ExportType> types(std::begin(kUsualTypes), std::end(kUsualTypes));
     if (AreConverterFormatsOffered()) types.insert(types.end(), std::begin(kFurtherTypes), std::end(kFurtherTypes));
     if (!job.TakesManyDocuments()) {
-        std::erase_if(types, [](const ExportType& type) { return type.format == kDocumentFile || IsTableFormat(type.format); });
+        std::erase_if(
+            types, [](const ExportType& type) { return type.format == kDocumentFile || IsTableFormat(type.format); });
     }
     return types;
 }
@@ -107,7 +108,8 @@ class TargetChooser {
                            .filterIndex = lastType < types_.size() ? static_cast<int>(lastType) : 0,
                            .hook = std::bind_front(&TargetChooser::EXPORTHOOKPROC, this),
                            .accept = std::bind_front(&TargetChooser::Accept, this)};
-        if (!IsDirectory(request.directory)) request.directory = doc.fUntitledFile ? Path() : doc.szDocPath.parent_path();
+        if (!IsDirectory(request.directory))
+            request.directory = doc.fUntitledFile ? Path() : doc.szDocPath.parent_path();
         for (const ExportType& type : types_) request.filters.push_back({type.label, type.patterns});
         if (!GetSaveFileName(request)) return std::nullopt;
 
@@ -126,7 +128,8 @@ class TargetChooser {
         const bool report = job_.scope == ExportScope::kReport;
         Enable(dialog, kAppend, types_[TypeIndex(dialog)].CanAppend());
         Enable(dialog, kSetOptions, !report);
-        if (report && doc.header.fTextDelimited) SetText(dialog, kDelimiterDescriptionControl, strings::kReportDelimiter);
+        if (report && doc.header.fTextDelimited)
+            SetText(dialog, kDelimiterDescriptionControl, strings::kReportDelimiter);
         else ShowDelimiterSetting(dialog);
     }
 

@@ -7,13 +7,21 @@
 
 namespace {
 
-enum Control { kNone = 106, kBlankLine = 107, kPageBreak = 108, kString = 110, kHelp = 111, kText = 112, kFields = 113 };
+enum Control {
+    kNone = 106,
+    kBlankLine = 107,
+    kPageBreak = 108,
+    kString = 110,
+    kHelp = 111,
+    kText = 112,
+    kFields = 113
+};
 
 const DialogTemplate kExportOptions{
     "EXPDEL", "Export Options",
-    Column{Group{"Document Delimiter",
-                 Column{Radio{kNone, "&No Delimiter"}, Radio{kBlankLine, "&Blank Line"}, Radio{kPageBreak, "&Page break"},
-                        Radio{kString, "&String"}, Edit{kText}.Lines(3).Limit(DocumentDelimiter::kMaxTextLength)}},
+    Column{Group{"Document Delimiter", Column{Radio{kNone, "&No Delimiter"}, Radio{kBlankLine, "&Blank Line"},
+                                              Radio{kPageBreak, "&Page break"}, Radio{kString, "&String"},
+                                              Edit{kText}.Lines(3).Limit(DocumentDelimiter::kMaxTextLength)}},
            Button{kFields, "Select &Fields"},
            Buttons{Button{IDOK, "&OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}}}};
 
@@ -49,7 +57,8 @@ bool EXPDELMSGPROC(ExportJob& job, Window dialog, const Message& message) {
         Accept(dialog, job);
     } else if (message.IsCommand(kFields)) {
         if (auto fields = SelectFormFields(dialog); !fields.empty()) job.fields = std::move(fields);
-    } else if (message.id == WM_COMMAND && std::ranges::count(kKinds, message.command, [](auto kind) { return int{kind.first}; })) {
+    } else if (message.id == WM_COMMAND &&
+               std::ranges::count(kKinds, message.command, [](auto kind) { return int{kind.first}; })) {
         Enable(dialog, kText, message.command == kString);
         if (message.command == kString) SetFocus(dialog, kText);
     } else {

@@ -58,7 +58,9 @@ void AppendToTarget(const ExportJob& job) {
 
 void ConvertToTarget(const ExportJob& job) {
     const FormatIndex written = WrittenFormat(job);
-    const Path source = NewTempPath("kav", written == FormatIndex::kRtf ? ".rtf" : written == FormatIndex::kText ? ".txt" : ".csv");
+    const Path source = NewTempPath("kav", written == FormatIndex::kRtf    ? ".rtf"
+                                           : written == FormatIndex::kText ? ".txt"
+                                                                           : ".csv");
     const OnExit remove([&] { RemoveFile(source); });
     if (!WriteTo(File::CreateNew(source), 0, job) || fUserCancel) return;
     ExportThroughConverter(source, job.target, job.format, [] { return !PumpTransferMessages(); });
@@ -89,7 +91,8 @@ void RunExportDialog(const ExportJob& job) {
             hDlgTransfer = dialog;
             SetText(dialog, kTarget, ShortenPath(job.target));
             SetMeterPosition(GetDlgItem(dialog, kExportMeterControl), 0);
-            Show(dialog, kExportMeterControl, WrittenFormat(job) == FormatIndex::kRtf && job.scope != ExportScope::kReport);
+            Show(dialog, kExportMeterControl,
+                 WrittenFormat(job) == FormatIndex::kRtf && job.scope != ExportScope::kReport);
             PostCommand(dialog, IDOK);
         } else if (message.IsCommand(IDOK) && state == kWaiting) {
             state = kRunning;

@@ -85,7 +85,9 @@ class ExportWriter {
     }
 
     void WriteText(std::string_view text) {
-        output_.Append(IsRtf() ? WriteRtfText(text) : format_ == FormatIndex::kDosText ? AnsiToOem(text) : ToUtf8(text));
+        output_.Append(IsRtf()                            ? WriteRtfText(text)
+                       : format_ == FormatIndex::kDosText ? AnsiToOem(text)
+                                                          : ToUtf8(text));
     }
 
     // The last line of a document ends, even when it is marked as wrapped.

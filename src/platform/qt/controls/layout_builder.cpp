@@ -39,7 +39,9 @@ bool Grows(const Node& node, Qt::Orientation direction, Qt::Orientation along) {
     }
 }
 
-bool HoldsGroup(const Node& node) { return node.kind == Node::kGroup || std::ranges::any_of(node.children, HoldsGroup); }
+bool HoldsGroup(const Node& node) {
+    return node.kind == Node::kGroup || std::ranges::any_of(node.children, HoldsGroup);
+}
 
 bool IsButtonColumn(const Node& column) {
     return std::ranges::all_of(column.children, [](const Node& child) {
@@ -160,9 +162,10 @@ class LayoutBuilder {
             const Node& cell = node.children[i];
             if (cell.kind == Node::kGap) continue;
             const int row = i / node.columns, column = i % node.columns;
-            Qt::Alignment alignment = KeepsItsWidth(cell) && cell.kind != Node::kButton ? Qt::AlignLeft : Qt::Alignment();
-            const bool besideList = column + 1 < node.columns && i + 1 < count &&
-                                    Grows(node.children[i + 1], Qt::Vertical, Qt::Horizontal);
+            Qt::Alignment alignment =
+                KeepsItsWidth(cell) && cell.kind != Node::kButton ? Qt::AlignLeft : Qt::Alignment();
+            const bool besideList =
+                column + 1 < node.columns && i + 1 < count && Grows(node.children[i + 1], Qt::Vertical, Qt::Horizontal);
             if (cell.kind == Node::kLabel && besideList) alignment |= Qt::AlignTop;
             grid->addWidget(Build(cell, widget, Qt::Vertical), row, column, alignment);
             if (Grows(cell, Qt::Horizontal, Qt::Horizontal) || HoldsGroup(cell)) grid->setColumnStretch(column, 1);
@@ -191,7 +194,8 @@ class LayoutBuilder {
 
     QWidget* MakeCustom(const Node& node, QWidget* container) {
         const WindowClass* windowClass = FindClass(node.text);
-        const RecordPtr record = windowClass ? FindRecord(CreateChildIn(container, *windowClass, parent_, node.id)) : nullptr;
+        const RecordPtr record =
+            windowClass ? FindRecord(CreateChildIn(container, *windowClass, parent_, node.id)) : nullptr;
         if (!record) return new QWidget(container);
         if (node.lines > 0) record->outer->setMinimumHeight(node.lines * record->outer->fontMetrics().height());
         else if (!node.Has(Node::kGrow)) record->outer->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

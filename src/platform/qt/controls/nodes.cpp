@@ -35,7 +35,9 @@ Node Node::Lines(int count) const { return Changed(kind == kEdit ? With(kMultiLi
 Node Node::Tip(std::string tooltip) const { return Changed(*this, &Node::tip, std::move(tooltip)); }
 Node Node::Limit(int characters) const { return Changed(*this, &Node::limit, characters); }
 Node Node::Icon(std::string name) const { return Changed(*this, &Node::icon, std::move(name)); }
-Node Node::TabStops(std::vector<int> characters) const { return Changed(*this, &Node::tabStops, std::move(characters)); }
+Node Node::TabStops(std::vector<int> characters) const {
+    return Changed(*this, &Node::tabStops, std::move(characters));
+}
 Node Node::OwnerDrawn(Size size) const { return Changed(With(kOwnerDrawn), &Node::pixels, size); }
 
 Row::Row(std::initializer_list<Node> nodes) : Row(std::vector(nodes)) {}

@@ -30,7 +30,8 @@ class TextLabel : public QLabel {
 
     QSize sizeHint() const override {
         const int least = CharsWidth(*this, node_.chars) + 2 * (frameWidth() + std::max(indent(), 0));
-        if (node_.Has(Node::kSunken)) return {node_.chars > 0 || node_.text.empty() ? least : textWidth_, QLabel::sizeHint().height()};
+        if (node_.Has(Node::kSunken))
+            return {node_.chars > 0 || node_.text.empty() ? least : textWidth_, QLabel::sizeHint().height()};
         if (!wordWrap()) return QLabel::sizeHint().expandedTo({least, 0});
         const int width = std::max(CharsWidth(*this, WrapChars()), QLabel::minimumSizeHint().width());
         return {width, heightForWidth(width)};
@@ -134,7 +135,8 @@ void SetUpLine(Control& control, QLineEdit* line) {
     line->setReadOnly(node.Has(Node::kReadOnly));
     if (node.limit > 0) line->setMaxLength(node.limit);
     if (node.Has(Node::kPassword)) line->setEchoMode(QLineEdit::Password);
-    if (node.Has(Node::kDigits)) line->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), line));
+    if (node.Has(Node::kDigits))
+        line->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), line));
     Notify(line, &QLineEdit::textEdited, Notice::kChange);
 }
 
@@ -233,11 +235,12 @@ QWidget* MakeSimpleCombo(Control& control, QWidget* container) {
     control.list->setFocusPolicy(Qt::ClickFocus);
     control.list->setFocusProxy(control.line);
     control.line->installEventFilter(new ListKeys(control.list));
-    QObject::connect(control.list, &QListWidget::itemSelectionChanged, widget, [line = control.line, list = control.list] {
-        if (ProgramChange::IsUnderWay() || list->selectedItems().empty()) return;
-        line->setText(list->selectedItems().front()->text());
-        line->selectAll();
-    });
+    QObject::connect(control.list, &QListWidget::itemSelectionChanged, widget,
+                     [line = control.line, list = control.list] {
+                         if (ProgramChange::IsUnderWay() || list->selectedItems().empty()) return;
+                         line->setText(list->selectedItems().front()->text());
+                         line->selectAll();
+                     });
     return widget;
 }
 
@@ -363,7 +366,8 @@ void AskToDrawItem(QWidget& widget, QPainter& painter, const QRect& rect, int in
     {
         const std::unique_ptr<Surface> surface = SurfaceOver(painter);
         const DrawItem item{*surface, FromQt(rect), index, data, selected, !widget.isEnabled()};
-        CallProgram([&] { return SendMessage(HolderOf(*record), {.id = WM_DRAWITEM, .command = record->id, .item = &item}); });
+        CallProgram(
+            [&] { return SendMessage(HolderOf(*record), {.id = WM_DRAWITEM, .command = record->id, .item = &item}); });
     }
     painter.restore();
 }

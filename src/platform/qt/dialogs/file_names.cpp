@@ -45,7 +45,8 @@ std::vector<Place> Places() {
     std::vector<Place> places{{strings::kHome, "user-home", home}};
     for (const auto& [location, icon] : kUserFolders) {
         const Path folder = QStandardPaths::writableLocation(location).toStdString();
-        if (IsDirectory(folder) && !IsSameFile(folder, home)) places.push_back({PathText(folder.filename()), icon, folder});
+        if (IsDirectory(folder) && !IsSameFile(folder, home))
+            places.push_back({PathText(folder.filename()), icon, folder});
     }
     for (const Path media : {"/media", "/run/media"}) {
         for (const Path& disk : Subdirectories(media / home.filename())) {

@@ -11,7 +11,17 @@
 
 namespace {
 
-enum Control { kHelp = 1038, kStrikeout = 1040, kUnderline, kEffects = 1072, kSample = 1092, kFace = 1136, kStyle, kSize, kColor };
+enum Control {
+    kHelp = 1038,
+    kStrikeout = 1040,
+    kUnderline,
+    kEffects = 1072,
+    kSample = 1092,
+    kFace = 1136,
+    kStyle,
+    kSize,
+    kColor
+};
 
 constexpr char kSampleClass[] = "KV_FontSample";
 constexpr Size kSampleSize{240, 80};
@@ -84,7 +94,8 @@ void Fill(Window dialog, const FontDialog& request) {
     }
     for (const char* name : kStyleNames) AddItem(dialog, kStyle, name);
     for (int size : kUsualSizes) {
-        if (size >= request.minimumPoints && size <= request.maximumPoints) AddItem(dialog, kSize, std::to_string(size));
+        if (size >= request.minimumPoints && size <= request.maximumPoints)
+            AddItem(dialog, kSize, std::to_string(size));
     }
     FillColors(dialog, initial.color);
     SelectOrType(dialog, kFace, initial.face);
@@ -142,7 +153,8 @@ bool Validate(Window dialog, const FontDialog& request) {
     if (!ChosenFace(dialog, request)) return RefuseControl(dialog, kFace, strings::kNoSuchFont);
     if (NamedRow(dialog, kStyle) == kNoItem) return RefuseControl(dialog, kStyle, strings::kNoSuchStyle);
     return ChosenSize(dialog, request) ||
-           RefuseControl(dialog, kSize, fmt::format(strings::kSizeOutOfRange, request.minimumPoints, request.maximumPoints));
+           RefuseControl(dialog, kSize,
+                         fmt::format(strings::kSizeOutOfRange, request.minimumPoints, request.maximumPoints));
 }
 
 }  // namespace

@@ -80,8 +80,8 @@ class CanvasWidget : public QWidget {
     void wheelEvent(QWheelEvent* event) override {
         const RecordPtr record = RecordOfWidget(this);
         if (!record || !record->scrollBars[SB_VERT]) return event->ignore();
-        const QPoint delta = event->modifiers() & Qt::ShiftModifier ? event->angleDelta().transposed()
-                                                                    : event->angleDelta();
+        const QPoint delta =
+            event->modifiers() & Qt::ShiftModifier ? event->angleDelta().transposed() : event->angleDelta();
         Scroll(WM_HSCROLL, turned_.rx(), delta.x());
         Scroll(WM_VSCROLL, turned_.ry(), delta.y() * QApplication::wheelScrollLines());
     }

@@ -54,8 +54,7 @@ void Present(WindowRecord& record) {
     if (!record.outer->testAttribute(Qt::WA_Moved)) CenterOverOwner(record);
     ShowTopLevel(record);
     const RecordPtr focus = FindRecord(GetFocus());
-    if (focus && focus->control && focus->control->line &&
-        !focus->control->caretPlaced) {
+    if (focus && focus->control && focus->control->line && !focus->control->caretPlaced) {
         focus->control->line->selectAll();
     }
 }

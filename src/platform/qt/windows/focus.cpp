@@ -7,8 +7,8 @@
 
 namespace {
 
-Window focus;         // as the program has been told
-Window recentFocus;   // the last that was not null
+Window focus;        // as the program has been told
+Window recentFocus;  // the last that was not null
 bool programActive = false;
 
 void Tell(Window window, MessageId id, Window other) {

@@ -27,7 +27,8 @@ struct InputState {
 // Queues input. Keys have no window yet: they go to whichever has the focus when their turn comes.
 void PostInput(Window window, Message message, InputState state);
 
-// Queues what a control or window has to tell, ahead of the input that waits, so that it is handled before the next key.
+// Queues what a control or window has to tell, ahead of the input that waits, so that it is handled before the next
+// key.
 void PostNotice(Window window, Message message);
 
 // Has the window's size announced before the next message is taken.
