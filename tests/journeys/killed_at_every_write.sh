@@ -135,21 +135,16 @@ press 1
 expect title "$PWD/copy.kav"
 END
 
-killed scramble start.kav 0 <<END
+# The Security dialog's "Encrypt File" box turns scrambling on, and on a scrambled file off.
+for toggle in "scramble start.kav" "unscramble scrambled.kav"; do
+    killed $toggle 0 <<END
 fault die
 command 5750
 press 130
 press 1
 expect box null
 END
-
-killed unscramble scrambled.kav 0 <<END
-fault die
-command 5750
-press 130
-press 1
-expect box null
-END
+done
 
 killed pack start.kav 0 <<END
 fault die
