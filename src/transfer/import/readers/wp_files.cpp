@@ -233,10 +233,11 @@ class WpReader {
     std::optional<wp::Margins> margins_;
 };
 
+// Of several files, it is set aside with those of another format, and the others go on.
 void ReportEncrypted() {
+    if (fMultiFileImport) return lpszMismatchedFiles.push_back(szTransferPath);
     WarningBeep();
     ShowMessage(fmt::format(strings::kWordPerfectEncrypted, PathText(szTransferPath)), MB_ICONHAND);
-    if (fMultiFileImport) lpszMismatchedFiles.push_back(szTransferPath);
 }
 
 }  // namespace
