@@ -1,9 +1,10 @@
 // Delimited and fixed-position files: a document for each record, with a line for each field.
 
+#include <algorithm>
+
 #include "editor/input/fields.h"
 #include "transfer/import/parsers/delimited_rows.h"
 #include "transfer/import/parsers/fixed_records.h"
-#include "transfer/import/parsers/plain_text.h"
 #include "transfer/import/plain_import.h"
 #include "transfer/import/readers/readers.h"
 
@@ -43,8 +44,11 @@ bool ImportDelimitedFile(std::string_view text, char separator, const FieldTable
 bool ImportFixedFile(std::string_view text, size_t recordLength, const FieldTable& fields) {
     FixedRecords records(text, recordLength);
     std::optional<std::string_view> record;
+    // Each control byte becomes a blank, so that the value keeps its width.
     const auto valueOf = [&](const FieldDefinition& field) {
-        return WithoutControls(record->substr(std::min(field.column, record->size()), field.sample.size()));
+        std::string value(record->substr(std::min(field.column, record->size()), field.sample.size()));
+        for (char& c : value) c = std::max(c, ' ');
+        return value;
     };
     return ImportRecords(
         text.size(), fields, records, [&] { return (record = records.Next()).has_value(); }, valueOf);
