@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "base/text.h"
 #include "shell/font_table.h"
 #include "store/file/chains.h"
 #include "store/file/header_update.h"
@@ -12,6 +13,7 @@
 #include "support/user.h"
 #include "transfer/import/chosen_files.h"
 #include "transfer/import/delimiter.h"
+#include "transfer/import/form_fields.h"
 #include "transfer/import_samples.h"
 #include "transfer/open_document.h"
 
@@ -112,6 +114,16 @@ TEST_F(Import, CutsByLinesAndAtLexisHeadersAndDosSeparators) {
                                        " LEVEL 1 - 1 OF 2 STORIES\ni", "LEVEL 1 - 2 OF 2 STORIES"));
 }
 
+// Records of a length, after leading bytes: a character is a column, and a line end inside a record is blanks.
+TEST_F(Import, ReadsFixedRecordsColumnForColumn) {
+    Run(kFixedPosition, "HEADZo\xC3\xAB   K\xC3\xB6lnab\r\ncd  xy\x1A",
+        "press 7\nset 101 10\npress 1\npress 6\nset 101 4\npress 1\n"
+        "expect control 107 \"[Zo\xC3\xAB   ][K\xC3\xB6ln]\"\npress 1\n"
+        "press 106\nset 101 A\npress 1\nselect 101 1\npress 106\nset 101 B\npress 1\npress 1\n"
+        "expect dialog \"Import Completed\"");
+    EXPECT_THAT(Documents(), ElementsAre("A[ Zo\xEB    ]\nB[ K\xF6ln ]", "A[ ab  cd ]\nB[   xy ]"));
+}
+
 TEST_F(Import, ReadsWordPerfectFormatting) {
     StoreDocumentDelimiter({DocumentDelimiter::kString, "#-#", true});
     const std::string font = WpCode('\xD1', 1, Skipped(25) + "\x01..\x58\x02" + Skipped(5));
@@ -154,6 +166,44 @@ TEST_F(Import, SaysWhatIsWrongWithAFile) {
         Run(format, bytes, fmt::format("contains box {}\npress 1\nexpect box \"Import Aborted\"\npress 1", message));
     Run(kCompuServe, CimMail(3, "p").substr(0, 50), "press 1\ncontains box damaged\npress 1\npress 1");
     EXPECT_THAT(Documents(), ElementsAre("A[ kept", "half", testing::HasSubstr("From[ Ann")));
+}
+
+// More fields than one record of the entry form holds, each with a value that the line must wrap.
+TEST_F(Import, GivesAWideTableAllItsFieldsAndAnEntryFormOfThemAll) {
+    std::vector<DbaseField> fields;
+    std::string record = " ";
+    Texts names, lines;
+    for (int n = 0; n < 160; ++n) {
+        const std::string name = fmt::format("FIELD_{:04}", n), value = Repeated(fmt::format("v{} ", n), 40);
+        fields.push_back({name, 'C', static_cast<char>(value.size())});
+        record += value;
+        names.push_back(name + '[');
+        lines.push_back(names.back() + ' ' + value);
+    }
+    Run(kDbase, DbaseFile(3, fields, {record}));
+    EXPECT_EQ(ReadFormFieldNames(), names);
+    std::string expected;
+    for (const std::string& line : lines) expected += line + '\n';
+    expected.pop_back();
+    const auto words = [](const std::string& text) {
+        std::vector<std::string> all = Split(ReplaceAll(text, "\n", " "), ' ');
+        std::erase(all, "");
+        return all;
+    };
+    EXPECT_EQ(words(Documents().at(0)), words(expected));
+}
+
+// Of several files, an encrypted one is set aside for the second pass without a word, and the others come in.
+TEST_F(Import, SetsAnEncryptedFileOfSeveralAside) {
+    std::string secret = WpFile("secret");
+    secret[12] = 1;
+    MakeFile(TempPath("wp/a.wp"), secret);
+    MakeFile(TempPath("wp/b.wp"), WpFile("open"));
+    Drive(fmt::format(
+        "command 1800\nselect 1136 {}\nset 1152 {}\npress 1\npress 1203\npress 1\nexpect control 103 \"1\"\n"
+        "press 2\ncontains box were not of the specified type\npress 1\nexpect control 101 [\"a.wp\"]\npress 2",
+        PositionOfFormat(kWordPerfect5), TempPath("wp").string()));
+    EXPECT_THAT(Documents(), ElementsAre("open"));
 }
 
 TEST_F(Import, StaysSoundWhateverTheWordPerfectCodesHold) {
