@@ -19,7 +19,8 @@ class PlainImport {
   public:
     struct Options {
         bool wrap = true;
-        bool mayAppend = true;  // else "End of Current Document" means behind it
+        bool breakWideWords = true;  // see LineFit
+        bool mayAppend = true;       // else "End of Current Document" means behind it
         int lineLimit = DocumentDelimiter::kMaxImportedLines;
     };
 
