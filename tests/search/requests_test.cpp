@@ -286,12 +286,12 @@ class ExportRows : public SearchedFile {};
 
 TEST_F(ExportRows, HoldValuesThatRunOverLines) {
     const std::string full(kMaxLineLength - 1, 'x');
-    Open({"Ann\nName[ Ann\nNote[ one two \nthree\n" + full + "\nyz ]\nCity[ Rome\nsome ] text"});
+    Open({"Ann\nName[ Ann\nNote[ one two \nthree\n" + full + "\nyz [a ]\nCity[ Rome\nsome ] text"});
     bExportMode = ExportMode::kComma;
     pRequestText = "{OPT} Name[ {OPT} Note[ {OPT} City[";
     ASSERT_TRUE(PrepareRequest() && StartDocumentScan());
     ASSERT_EQ(NextMatchingDocument(), ScanAnswer::kOutput);
-    EXPECT_THAT(OutputAreaRows(), testing::ElementsAre(R"("Ann","one two three )" + full + R"(yz","Rome some")"));
+    EXPECT_THAT(OutputAreaRows(), testing::ElementsAre(R"("Ann","one two three )" + full + R"(yz [a","Rome some")"));
 }
 
 }  // namespace
