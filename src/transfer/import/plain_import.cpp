@@ -98,6 +98,12 @@ void PlainImport::EndDocument() {
     if (!appending_) TakeLines();
 }
 
+void PlainImport::EndRow() {
+    TakeLines();
+    appending_ = false;
+    linesBefore_ = 0;
+}
+
 void PlainImport::TakeLines() {
     const OnExit clear([&] { lines_.clear(); });
     if (stopped_ || std::ranges::none_of(lines_, HasText)) return;

@@ -19,7 +19,7 @@ bool ImportRecords(size_t size, const FieldTable& fields, const Source& source, 
     while (documents.ReportProgress(source.Position()) && readNext()) {
         for (const FieldDefinition& field : fields)
             documents.AddLine(line.assign(field.name).append(" ").append(valueOf(field)).append({' ', kFieldEnd}));
-        documents.EndDocument();
+        documents.EndRow();
     }
     documents.EndFile();
 
