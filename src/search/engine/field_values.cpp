@@ -21,23 +21,14 @@ void OutputValues(const RunState& run, const Values& values, Aggregate aggregate
     else WriteTotalLine(values.Result(aggregate), values.count());
 }
 
-// The field character that ends the next field's name from `at` on. One behind a blank names no field.
-size_t FindNextFieldName(std::string_view text, size_t at) {
-    const char mark = doc.header.chField;
-    for (at = text.find(mark, at); at != text.npos; at = text.find(mark, at + 1))
-        if (at > 0 && !IsSpace(text[at - 1])) return at;
-    return text.npos;
-}
-
 // A row of comma- or tab-separated values holds each field's value whole: up to its "]", also when that lies on a
-// later line than the name, as long as no other field begins before it. An import spreads a long value over lines so,
-// each ending in a blank or full to the last column, and those line ends are taken out again; any other stands for a
-// blank.
+// later line than the name, as no other field begins before it. An import spreads a long value over lines so, each
+// ending in a blank or full to the last column, and the line ends are taken out again; any other stands for a blank.
 std::string WholeFieldValue(std::string_view text, size_t at) {
     constexpr size_t kFullLine = kMaxLineLength - 1;
     size_t end = FindPhraseEnd(text, at);
     const size_t close = text.find(kValueEnd, end);
-    if (CharAt(text, end) == kLineEnd && close != text.npos && FindNextFieldName(text, end) > close) end = close;
+    if (CharAt(text, end) == kLineEnd && close != text.npos && text.find(doc.header.chField, end) > close) end = close;
     const Extent extent = TrimExtent(text, {at, end});
 
     std::string value;
