@@ -129,3 +129,47 @@ press 2
 command 2640
 expect document ["Name[ Zoë ]", "Note[ tab here, \"quoted\" and on ]"]
 DRIVE
+
+# A value longer than a line runs on over several, and the comma and tab exports give it back as it was, as they do
+# the others.
+/usr/bin/python3 - <<'PYTHON'
+import csv
+rows = [["Name", "Notes"], ["Ann", "x" * 4500], ["Bob", " ".join(["word"] * 300)], ["Zoë \"Z\"", "Rome, Italy"],
+        ["", "Köln"], ["Cy", "see https://example.com/" + "a" * 150 + " then  two blanks and " + "y" * 300 + " end"]]
+with open("long.csv", "w", newline="", encoding="utf-8") as file:
+    csv.writer(file).writerows(rows)
+PYTHON
+kavrel-drive - <<'DRIVE'
+command 1100
+set 1152 long
+press 1
+command 1800
+select 1136 4
+set 1152 long.csv
+press 1
+open 102 0
+set 101 Name
+press 1
+open 102 1
+set 101 Notes
+press 1
+press 1
+expect control 103 "6"
+press 2
+command 1902
+select 1136 3
+set 1152 out.csv
+press 1
+press 2
+command 1902
+select 1136 5
+set 1152 out.tsv
+press 1
+press 2
+DRIVE
+/usr/bin/python3 - <<'PYTHON'
+import csv
+rows = list(csv.reader(open("long.csv", newline="", encoding="utf-8")))
+assert list(csv.reader(open("out.csv", newline="", encoding="utf-8"))) == rows
+assert list(csv.reader(open("out.tsv", newline="", encoding="utf-8"), dialect="excel-tab")) == rows
+PYTHON

@@ -281,4 +281,20 @@ TEST_F(Requests, ExportRows) {
     EXPECT_EQ(rows(ExportMode::kGrid, "{STR MAR 2 12} {SHOW :3WA late}"), (Texts{". The budget", "  (draft)"}));
 }
 
+// An import spreads a long value over lines that end in a blank or fill all columns, and the rows join them again. A
+// field character ends the search for a value's "]".
+class ExportRows : public SearchedFile {};
+
+TEST_F(ExportRows, HoldValuesThatRunOverLines) {
+    const std::string full(kMaxLineLength - 1, 'x');
+    Open({"Ann\nName[ Ann\nNote[ one two \nthree\n" + full +
+          "\nyz ]\nCity[ Rome\nsome ] text\nTitle[ Report\nas cited in [3] here"});
+    bExportMode = ExportMode::kComma;
+    pRequestText = "{OPT} Name[ {OPT} Note[ {OPT} City[ {OPT} Title[";
+    ASSERT_TRUE(PrepareRequest() && StartDocumentScan());
+    ASSERT_EQ(NextMatchingDocument(), ScanAnswer::kOutput);
+    EXPECT_THAT(OutputAreaRows(),
+                testing::ElementsAre(R"("Ann","one two three )" + full + R"(yz","Rome some","Report")"));
+}
+
 }  // namespace

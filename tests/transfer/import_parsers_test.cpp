@@ -77,6 +77,11 @@ TEST(ImportText, FitsLines) {
     EXPECT_EQ(fit.FirstLineLength("ab cdefgh"), 3u);
     EXPECT_EQ(fit.FirstLineLength("abcdefghi"), 6u);
     EXPECT_EQ(fit.FirstLineLength("abcde      "), 11u);
+    // A field's value: a wide word goes on to its blank, or fills the line.
+    fit.breakWideWords = false;
+    EXPECT_EQ(fit.FirstLineLength("ab cdefgh"), 3u);
+    EXPECT_EQ(fit.FirstLineLength("abcdefghi j"), 10u);
+    EXPECT_EQ(fit.FirstLineLength(std::string(300, 'x')), 254u);
 }
 
 std::vector<Strings> Rows(std::string_view text, char separator = ',') {

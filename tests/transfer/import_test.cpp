@@ -84,6 +84,21 @@ TEST_P(ImportOfText, KeepsEveryCharacterOfLongLinesAndDocuments) {
     EXPECT_TRUE(letters(documents[0] + documents[1]) == letters(text));
 }
 
+// A table's first row may go on the current document, but the others are documents of their own behind it.
+TEST_F(Import, AppendsOnlyATablesFirstRow) {
+    StoreDocumentDelimiter({DocumentDelimiter::kBlankLine});
+    Run(kText, "1\n\n2");
+    PlaceAt(header::kImportIntoCurrent);
+    for (const FormatIndex format : {kCommaSeparated, kFixedPosition}) {
+        const bool comma = format == kCommaSeparated;
+        const std::string fields = comma ? "" : "press 6\npress 7\nset 107 [a][b]\npress 1\n";
+        Run(format, comma ? "a,b\nc,d" : "ab\ncd",
+            fields +
+                "open 102 0\nset 101 N\npress 1\nopen 102 1\nset 101 M\npress 1\npress 1\nexpect control 103 \"1\"");
+    }
+    EXPECT_THAT(Documents(), ElementsAre("1\nN[ a ]\nM[ b ]\nN[ a ]\nM[ b ]", "N[ c ]\nM[ d ]", "N[ c ]\nM[ d ]", "2"));
+}
+
 TEST_F(Import, StoresManyDocumentsInOrderAndSurvivesAFullDisk) {
     StoreDocumentDelimiter({DocumentDelimiter::kPageBreak});
     Run(kText, "first\flast");

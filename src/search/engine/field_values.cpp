@@ -1,7 +1,10 @@
 #include "search/engine/field_values.h"
 
 #include "search/engine/output.h"
+#include "search/engine/output_area.h"
 #include "search/engine/plain_text.h"
+#include "store/lines/document_state.h"
+#include "store/lines/working_line.h"
 
 namespace search {
 namespace {
@@ -16,6 +19,28 @@ void OutputValues(const RunState& run, const Values& values, Aggregate aggregate
     else if (values.count() <= 1) OutputFieldValue(run, hit);
     else if (aggregate != Aggregate::kNone) OutputNumber(values.Result(aggregate));
     else WriteTotalLine(values.Result(aggregate), values.count());
+}
+
+// A row of comma- or tab-separated values holds each field's value whole: up to its "]", also when that lies on a
+// later line than the name, as no other field begins before it. An import spreads a long value over lines so, each
+// ending in a blank or full to the last column, and the line ends are taken out again; any other stands for a blank.
+std::string WholeFieldValue(std::string_view text, size_t at) {
+    constexpr size_t kFullLine = kMaxLineLength - 1;
+    size_t end = FindPhraseEnd(text, at);
+    const size_t close = text.find(kValueEnd, end);
+    if (CharAt(text, end) == kLineEnd && close != text.npos && text.find(doc.header.chField, end) > close) end = close;
+    const Extent extent = TrimExtent(text, {at, end});
+
+    std::string value;
+    for (size_t lineStart = StartOfLine(text, extent.start), next = extent.start; next < extent.end; ++next) {
+        if (text[next] != kLineEnd) {
+            value += text[next];
+            continue;
+        }
+        if (!value.ends_with(' ') && next - lineStart < kFullLine) value += ' ';
+        lineStart = next + 1;
+    }
+    return value;
 }
 
 }  // namespace
@@ -37,6 +62,8 @@ Values CollectValues(const RunState& run, const Term& term, Extent hit, bool all
 
 void OutputFieldValue(const RunState& run, Extent hit) {
     const std::string_view text = run.document.text();
+    if (bExportMode == ExportMode::kComma || bExportMode == ExportMode::kTab)
+        return requestOutput.AppendOutputText(WholeFieldValue(text, hit.end));
     Extent extent = ValueBehind(text, hit.end, FieldMode::kField);
     if (doc.header.bFieldNames) {
         extent = {hit.start, FindPhraseEnd(text, hit.end)};

@@ -24,10 +24,11 @@ constexpr size_t kBatchSize = 256 * 1024;
 constexpr int kMaxTabColumns = 31;
 
 // For text in the file's default font, between the margins of new text.
-LineFit MakeLineFit(bool wrap) {
+LineFit MakeLineFit(const PlainImport::Options& options) {
     const NewTextFormat& format = doc.newTextFormat;
-    LineFit fit{.widths = FindCachedFont({format.font, format.size, format.bold, format.italic}).Metrics().widths};
-    if (wrap) fit.wrapWidth = GetAvailableWidth(WorkingLine{.format = NewLineFormat()}, false);
+    LineFit fit{.widths = FindCachedFont({format.font, format.size, format.bold, format.italic}).Metrics().widths,
+                .breakWideWords = options.breakWideWords};
+    if (options.wrap) fit.wrapWidth = GetAvailableWidth(WorkingLine{.format = NewLineFormat()}, false);
     if (doc.header.tabWidth > 0 && doc.header.tabWidth <= kMaxTabColumns) fit.tabColumns = doc.header.tabWidth;
     return fit;
 }
@@ -49,9 +50,7 @@ bool ForEachRecord(std::span<const RecordLine> lines, Take take) {
 
 }  // namespace
 
-PlainImport::PlainImport(const Options& options) : options_(options), fit_(MakeLineFit(options.wrap)) {
-    fDiskFull = false;
-}
+PlainImport::PlainImport(const Options& options) : options_(options), fit_(MakeLineFit(options)) { fDiskFull = false; }
 
 bool PlainImport::BeginFile(uint64_t size) {
     progress_.BeginFile(size);
@@ -97,6 +96,12 @@ void PlainImport::PutLine(std::string_view text) {
 
 void PlainImport::EndDocument() {
     if (!appending_) TakeLines();
+}
+
+void PlainImport::EndRow() {
+    TakeLines();
+    appending_ = false;
+    linesBefore_ = 0;
 }
 
 void PlainImport::TakeLines() {

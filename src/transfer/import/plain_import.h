@@ -19,7 +19,8 @@ class PlainImport {
   public:
     struct Options {
         bool wrap = true;
-        bool mayAppend = true;  // else "End of Current Document" means behind it
+        bool breakWideWords = true;  // see LineFit
+        bool mayAppend = true;       // else "End of Current Document" means behind it
         int lineLimit = DocumentDelimiter::kMaxImportedLines;
     };
 
@@ -33,6 +34,10 @@ class PlainImport {
 
     // Does nothing while the import is appended to the current document. A document without text is dropped.
     void EndDocument();
+
+    // Ends a document of one record of a table: the first may be appended to the current document, but those after it
+    // are documents of their own behind it.
+    void EndRow();
 
     // False when the user has cancelled this file, or nothing more can be stored.
     bool ReportProgress(uint64_t position) { return !stopped_ && progress_.Report(position); }

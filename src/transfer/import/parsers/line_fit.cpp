@@ -15,6 +15,16 @@ std::string LineFit::ExpandTabs(std::string_view text) const {
     return expanded;
 }
 
+namespace {
+
+// The word that begins the text, with its blank, or as much of it as the columns hold.
+size_t FitWideWord(std::string_view text, size_t inWord, size_t most) {
+    const size_t blank = text.find(' ', inWord);
+    return blank < most ? blank + 1 : most;
+}
+
+}  // namespace
+
 size_t LineFit::FirstLineLength(std::string_view text) const {
     const size_t most = std::min(text.size(), kMaxColumns);
     if (wrapWidth <= 0) return most;
@@ -23,7 +33,9 @@ size_t LineFit::FirstLineLength(std::string_view text) const {
     for (size_t at = 0; at < most; ++at) {
         const char c = std::max(text[at], ' ');
         if (c == ' ') wordStart = at + 1;
-        else if (width > wrapWidth) return wordStart > 0 ? wordStart : at;
+        else if (width > wrapWidth && wordStart > 0) return wordStart;
+        else if (width > wrapWidth && breakWideWords) return at;
+        else if (width > wrapWidth) return FitWideWord(text, at, most);
         width += widths[c];
     }
     return most < text.size() && wordStart > 0 ? wordStart : most;

@@ -12,6 +12,9 @@ struct LineFit {
     std::array<int, 256> widths{};
     int wrapWidth = 0;  // 0: only kMaxColumns ends a line
     int tabColumns = 5;
+    // Else a word wider than a line is broken at kMaxColumns, not at the wrap width, so that a line which ends in a
+    // word is a full one. A field's value that runs over several lines is then read back as it was.
+    bool breakWideWords = true;
 
     // Each tab as the blanks up to the next tab stop.
     std::string ExpandTabs(std::string_view text) const;

@@ -13,13 +13,14 @@ namespace {
 // `readNext` moves `source` on to its next record, of which `valueOf` then gives a field's value.
 template <class Source, class ReadNext, class ValueOf>
 bool ImportRecords(size_t size, const FieldTable& fields, const Source& source, ReadNext readNext, ValueOf valueOf) {
-    PlainImport documents({});
+    // A long value runs on over lines, which the comma and tab exports join again.
+    PlainImport documents({.breakWideWords = false});
     if (!documents.BeginFile(size)) return false;
     std::string line;
     while (documents.ReportProgress(source.Position()) && readNext()) {
         for (const FieldDefinition& field : fields)
             documents.AddLine(line.assign(field.name).append(" ").append(valueOf(field)).append({' ', kFieldEnd}));
-        documents.EndDocument();
+        documents.EndRow();
     }
     documents.EndFile();
 
