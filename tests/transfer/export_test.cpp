@@ -30,7 +30,7 @@ Texts Numbered(int count) {
 }
 
 // Half a file is no export, whether the target is new, replaced or appended to.
-TEST_F(Export, DocumentsThatCannotBeChosenLeaveTheTargetAsItWas) {
+TEST_F(Export, AFailureLeavesTheTargetAsItWas) {
     Open(Numbered(50));
     const ScopedValue limit(sortMemoryLimit, 200);
     struct Failure {
@@ -39,15 +39,16 @@ TEST_F(Export, DocumentsThatCannotBeChosenLeaveTheTargetAsItWas) {
         const char* box;
     };
     const Failure failures[] = {{"{SORT :Q N[}", {}, "Command error"},
-                                {"{SORT N[}", {WriteFault::kDiskFull, 0}, "Insufficient space on sort work disk"}};
+                                {"{SORT N[}", {WriteFault::kDiskFull, 0}, "Insufficient space on sort work disk"},
+                                {":", {WriteFault::kFailOnce, 0}, "Write error on"}};
     for (const auto& [request, fault, box] : failures) {
         for (const FormatIndex format : {kText, kRtf, kCommaSeparated}) {
             const Path fresh = TempPath("fresh"), old = MakeFile(TempPath("old"), "old");
-            SetWriteFault(fault);
-            Run(format, fresh, request, fmt::format("contains box {}\npress 1\npress 2", box));
-            Run(format, old, request, fmt::format("contains box {}\npress 1\npress 2", box));
-            if (format != kRtf) Run(format, old, request, fmt::format("contains box {}\npress 1\npress 2", box), true);
-            SetWriteFault({});
+            for (const auto& [target, append] : {std::pair{fresh, false}, {old, false}, {old, format != kRtf}}) {
+                SetWriteFault(fault);
+                Run(format, target, request, fmt::format("contains box {}\npress 1\npress 2", box), append);
+                SetWriteFault({});
+            }
             EXPECT_FALSE(FileExists(fresh)) << request << static_cast<int>(format);
             EXPECT_EQ(FileBytes(old), "old") << request << static_cast<int>(format);
         }
