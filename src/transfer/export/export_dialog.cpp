@@ -147,8 +147,11 @@ class TargetChooser {
         return false;
     }
 
+    // The name is only refused: the dialog stays for another.
     static bool Refuse(Window dialog, const char* text) {
-        RefuseEntry(dialog, kFileDialogName, text);
+        WarningBeep();
+        MessageBox(dialog, text, kProductName, MB_ICONINFORMATION);
+        SetFocus(dialog, kFileDialogName);
         return false;
     }
 
@@ -171,7 +174,10 @@ class TargetChooser {
         job_.append = Appends(dialog);
         if (FindDocumentWindow(path)) return Refuse(dialog, strings::kCannotOverwriteOpenFile);
         if (job_.NeedsConverter() && !CheckConverter(job_.format, Conversion::kExport)) return false;
-        return (job_.append || !FileExists(path) || AgreesToReplace(dialog, path)) && NoteFormatInHeader(job_.format);
+        if (!FileExists(path)) return NoteFormatInHeader(job_.format);
+        // The dialog goes on to refuse a file that cannot be written, and says why; no question should come first.
+        if (!IsWritable(path)) return true;
+        return (job_.append || AgreesToReplace(dialog, path)) && NoteFormatInHeader(job_.format);
     }
 
     ExportJob job_;

@@ -34,11 +34,12 @@ FormatIndex WrittenFormat(const ExportJob& job) {
     return hasFields ? FormatIndex::kCommaSeparated : FormatIndex::kText;
 }
 
-// False when the file is not open or a write failed, which has been reported; a cancel is no failure.
+// False when the file is not open, the documents could not be chosen or a write failed, which has been reported; a
+// cancel is no failure.
 bool WriteTo(const File& file, uint64_t position, const ExportJob& job) {
     if (!file) return ReportExportFailure();
     TransferBuffer output(file, position);
-    ExportDocuments(job, WrittenFormat(job), output);
+    if (!ExportDocuments(job, WrittenFormat(job), output)) return false;
     output.Flush();
     return !output.HasFailed();
 }

@@ -139,7 +139,8 @@ ExportMode ModeOf(FormatIndex format) {
     return format == FormatIndex::kCommaSeparated ? ExportMode::kComma : ExportMode::kTab;
 }
 
-void WriteAnswers(ExportWriter& writer, FormatIndex format, const std::vector<std::string>& fields) {
+// False when the request could not run or its sort ran out of room, which has been reported.
+bool WriteAnswers(ExportWriter& writer, FormatIndex format, const std::vector<std::string>& fields) {
     const bool table = IsTableFormat(format);
     FileHeader& options = doc.header;
     const ScopedValue request(pRequestText, table ? WithFields(pRequestText, fields) : pRequestText);
@@ -149,33 +150,39 @@ void WriteAnswers(ExportWriter& writer, FormatIndex format, const std::vector<st
     const ScopedValue image(options.fImageOutput, options.fImageOutput && !table);
     const OnExit endRun(CloseWorkFiles);
 
-    if (!PrepareRequest()) fUserCancel = true;
-    if (fUserCancel || !StartDocumentScan()) return;
-    for (ScanAnswer answer; !fUserCancel && (answer = NextMatchingDocument()) != ScanAnswer::kEnd;) {
-        if (answer == ScanAnswer::kOutput) writer.WriteOutputArea();
-        else writer.ExportDelimitedDocument();
+    const bool prepared = PrepareRequest();
+    if (prepared && StartDocumentScan()) {
+        for (ScanAnswer answer; !fUserCancel && (answer = NextMatchingDocument()) != ScanAnswer::kEnd;) {
+            if (answer == ScanAnswer::kOutput) writer.WriteOutputArea();
+            else writer.ExportDelimitedDocument();
+        }
     }
-    if (HasSortFailed()) fUserCancel = true;
+    if (prepared && !HasSortFailed()) return true;
+    fUserCancel = true;
+    return false;
 }
 
 }  // namespace
 
-void ExportDocuments(const ExportJob& job, FormatIndex format, TransferBuffer& output) {
+bool ExportDocuments(const ExportJob& job, FormatIndex format, TransferBuffer& output) {
     ExportWriter writer(format, output);
     // A new document is only in its window, and so is a report's output unless it is very long.
     const bool stored = !doc.fEntryFormShown && !doc.fEntryFormEdit && !doc.fDocChanged;
     if (!stored && (job.scope == ExportScope::kCurrent || job.scope == ExportScope::kReport)) {
         writer.WriteShownDocument();
-        return writer.Finish();
+        writer.Finish();
+        return true;
     }
     const SavedView view;
     doc.fEntryFormShown = false;
+    bool gathered = true;
     if (job.scope == ExportScope::kCurrent || job.scope == ExportScope::kTagged) {
         GoToDocumentAddress(job.scope == ExportScope::kTagged ? doc.header.taggedDocument : doc.lDocStartAddr);
         writer.ExportDelimitedDocument();
     } else {
-        WriteAnswers(writer, format, job.fields);
+        gathered = WriteAnswers(writer, format, job.fields);
     }
     writer.Finish();
     view.Restore();
+    return gathered;
 }
