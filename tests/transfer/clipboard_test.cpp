@@ -149,6 +149,13 @@ TEST_F(Clipboard, TheRestOfTheLineJoinsThePastedText) {
     }
 }
 
+TEST_F(Clipboard, OtherProgramsGetTheSameCharacters) {
+    PasteText("a-b {c}\\ \xE9");
+    SelectRange({}, DocumentEnd());
+    Drive("command 2200");
+    EXPECT_THAT(GetClipboardRichText(), HasSubstr(R"( a-b \{c\}\\ \'E9})"));
+}
+
 TEST_F(Clipboard, PlainTextGoesOutAndComesInByParagraph) {
     PasteText("a\r\n\r\nb\n\rc\td\x1F" + Repeated(" word", 30));
     EXPECT_EQ(Text(), "a\n\nb\nc\td " + Repeated(" word", 30));
