@@ -254,6 +254,21 @@ TEST_F(Clipboard, LinksLeadToTheSamePlaceFromAnyFile) {
     }
 }
 
+TEST_F(Clipboard, MovingALinkTakesNoFurtherNumber) {
+    PasteRichText(Rtf(R"(a {\*\hlinkstart {\type 6;\command 3;}}link{\*\hlinkend} b)"));
+    SelectRange({0, 3}, {0, 5});
+    Drive("key Delete");
+    EXPECT_EQ(doc.links->Count(), 1);
+    EXPECT_EQ(doc.links->Find(FormatOf("lk").link)->command, 3);
+    const std::string steps[]{"key Ctrl+Home\nkey Ctrl+Shift+End\ncommand 2150\ncommand 2250",
+                              "key Ctrl+Home\nkey Shift+End\nkey Delete\ncommand 2050"};
+    for (const std::string& step : steps) {
+        Drive(step);
+        EXPECT_EQ(doc.links->Count(), 1);
+        EXPECT_EQ(doc.links->Find(FormatOf("lk").link)->command, 3);
+    }
+}
+
 TEST_F(Clipboard, FullTablesDropItemsAndKeepText) {
     PasteRichText(Rtf(Repeated(std::string("{\\*\\hlinkstart {\\type 6;\\command 1;}}x") + kPicture, 300)));
     EXPECT_EQ(std::tuple(doc.pictures->Count(), doc.links->Count()), std::tuple(255, 254));
