@@ -24,7 +24,7 @@ convert() { soffice "-env:UserInstallation=file://$HOME/profile" --headless --co
 convert docx pictures.fodt
 convert rtf pictures.fodt
 
-kavrel-drive - <<'DRIVE'
+kavrel-drive - > copied.json <<'DRIVE'
 command 1100
 set 1152 notes
 press 1
@@ -43,4 +43,21 @@ expect document ["In line \u001f and \u001f.", "\u001fAnchored here.In line \u00
 command 1400
 restart notes.kav
 expect document ["In line \u001f and \u001f.", "\u001fAnchored here.In line \u001f and \u001f.", "\u001fAnchored here.", ""]
+key Ctrl+Shift+End
+command 2200
+print clipboard text/rtf
+command 1901
+select 1136 3
+set 1152 out.docx
+press 1
+expect control 2 "Close"
+press 2
 DRIVE
+
+# And they go out again, to the clipboard and by way of LibreOffice, in a form that LibreOffice reads.
+python3 -c "import json; open('copied.rtf', 'w', encoding='latin-1').write(json.load(open('copied.json')))"
+convert fodt copied.rtf
+convert fodt out.docx
+for file in copied out; do
+    test "$(grep -o '<draw:image' $file.fodt | wc -l)" = 6 || { echo "LibreOffice does not find the pictures in $file"; exit 1; }
+done

@@ -149,6 +149,13 @@ TEST_F(Clipboard, TheRestOfTheLineJoinsThePastedText) {
     }
 }
 
+TEST_F(Clipboard, OtherProgramsGetTheSameCharacters) {
+    PasteText("a-b {c}\\ \xE9");
+    SelectRange({}, DocumentEnd());
+    Drive("command 2200");
+    EXPECT_THAT(GetClipboardRichText(), HasSubstr(R"( a-b \{c\}\\ \'E9})"));
+}
+
 TEST_F(Clipboard, PlainTextGoesOutAndComesInByParagraph) {
     PasteText("a\r\n\r\nb\n\rc\td\x1F" + Repeated(" word", 30));
     EXPECT_EQ(Text(), "a\n\nb\nc\td " + Repeated(" word", 30));
@@ -244,6 +251,21 @@ TEST_F(Clipboard, LinksLeadToTheSamePlaceFromAnyFile) {
         const LinkRecord* link = doc.links->Find(FormatOf("text").link);
         EXPECT_EQ(link ? std::optional(link->kind) : std::nullopt, kind) << values;
         EXPECT_EQ(link ? link->file : "", file) << values;
+    }
+}
+
+TEST_F(Clipboard, MovingALinkTakesNoFurtherNumber) {
+    PasteRichText(Rtf(R"(a {\*\hlinkstart {\type 6;\command 3;}}link{\*\hlinkend} b)"));
+    SelectRange({0, 3}, {0, 5});
+    Drive("key Delete");
+    EXPECT_EQ(doc.links->Count(), 1);
+    EXPECT_EQ(doc.links->Find(FormatOf("lk").link)->command, 3);
+    const std::string steps[]{"key Ctrl+Home\nkey Ctrl+Shift+End\ncommand 2150\ncommand 2250",
+                              "key Ctrl+Home\nkey Shift+End\nkey Delete\ncommand 2050"};
+    for (const std::string& step : steps) {
+        Drive(step);
+        EXPECT_EQ(doc.links->Count(), 1);
+        EXPECT_EQ(doc.links->Find(FormatOf("lk").link)->command, 3);
     }
 }
 

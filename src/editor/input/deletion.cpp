@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "editor/clipboard/undelete.h"
 #include "editor/input/editing.h"
@@ -114,6 +115,27 @@ bool MayDeleteInDataEntry(const TextSpan& span) {
     return false;
 }
 
+// The links that the lines name, in their format or their runs.
+std::set<int> LinksOnLines(int first, int last) {
+    std::set<int> links;
+    for (int index = first; index <= last; ++index) {
+        const LineView line = ViewLine(index);
+        if (line.format.link != 0) links.insert(line.format.link);
+        for (const AttributeRun& run : line.runs)
+            if (run.code == RunCode::kLink && run.value != 0) links.insert(run.value);
+    }
+    return links;
+}
+
+// Frees the numbers of links that no text names any more. Else each move of a link's text, by Cut and Paste or by
+// Delete and Undelete, would take one of the document's numbers for good, and once they were used up a link pasted or
+// undeleted would come back as plain text.
+void DropUnnamedLinks(std::set<int> links) {
+    for (int index = 0; index <= doc.wLastLine && !links.empty(); ++index)
+        for (const int link : LinksOnLines(index, index)) links.erase(link);
+    for (const int link : links) doc.links->Erase(link);
+}
+
 }  // namespace
 
 bool DeleteSelectedText() {
@@ -124,7 +146,9 @@ bool DeleteSelectedText() {
     // A page break behind the first line goes with the selected line end, as Undelete brings it back.
     const bool breakGoes = !span.IsWithinLine() && !(GetLineFlags(span.last.line) & kHardPageBreak);
     TakeUndeleteSnapshot(hwndCurDoc);
+    const std::set<int> links = LinksOnLines(span.first.line, span.last.line);
     DeleteSpan(span);
+    if (!links.empty()) DropUnnamedLinks(links);
     if (breakGoes) SetLineFlag(span.first.line, kHardPageBreak, false);
     if (blanked) InsertBlanks(span.first, span.last.column - span.first.column);
     return true;

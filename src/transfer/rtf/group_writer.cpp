@@ -57,13 +57,12 @@ std::string Escape(std::string_view text) {
     return escaped;
 }
 
+// As PNG, which word processors read today: some refuse a whole file that holds a device bitmap.
 std::string WriteRtfPicture(const PictureEntry& picture) {
-    const BitmapBits bits = picture.bitmap.ToBits();
-    return fmt::format(
-        "{{\\pict\\wbitmap0\\wbmbitspixel{}\\wbmplanes{}\\wbmwidthbytes{}\\picw{}\\pich{}\\picwgoal{}\\pichgoal{}\r\n{}"
-        "}}",
-        bits.bitsPerPixel, bits.planes, bits.widthBytes, bits.size.width, bits.size.height,
-        picture.points.width * kTwipsPerPoint, picture.points.height * kTwipsPerPoint, HexLines(bits.bytes));
+    const Size pixels = picture.bitmap.GetSize();
+    return fmt::format("{{\\pict\\pngblip\\picw{}\\pich{}\\picwgoal{}\\pichgoal{}\r\n{}}}", pixels.width, pixels.height,
+                       picture.points.width * kTwipsPerPoint, picture.points.height * kTwipsPerPoint,
+                       HexLines(picture.bitmap.ToPng()));
 }
 
 std::string WriteRtfObject(const OleObjectRecord& object) {

@@ -120,9 +120,9 @@ class RangeWriter {
         }
     }
 
+    // A hyphen goes out as itself: written as a non-breaking one, it becomes another character in other programs.
     void WriteCharacter(char c) {
-        if (c == '-') text_ += "\\_";
-        else if (c == '\t') text_ += "\\tab ";
+        if (c == '\t') text_ += "\\tab ";
         else if (c != kItemAnchor) text_ += rtf::Escape({&c, 1});
     }
 
