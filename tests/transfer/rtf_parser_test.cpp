@@ -37,6 +37,7 @@ TEST(RtfParser, KeepsEveryWordOfTheBodyAndNothingElse) {
         {R"(caf\u233?s it\rquote,s hy\-phen)", "caf\xE9s it',s hyphen"},
         {R"(\uc2\u8212\'97\'97x{\uc0\u233 y}\u233??z)", "\x97x\xE9y\xE9z"},
         {R"(\u-10179?\u-8704?!\u20013?)", "?!?"},
+        {R"(\u-3913?\u61589?\u-3929?\u-3999?)", "\x95\x95\x95?"},
         {R"(\ldblquote a\rdblquote\tab\par b\tab)", "\"a\"\t\nb\t"},
         {R"(a\cell b\cell\row c\line d\emdash\endash\bullet)", "a\tb\t\nc\nd\x97\x96\x95"},
         {R"({\field{\*\fldinst HYPERLINK "x"}{\fldrslt site}}.)", "site."},
@@ -59,6 +60,17 @@ TEST(RtfParser, StylesAreSetClearedAndRestoredButNeverToggled) {
                                     Style{.size = 11, .color = 3, .bold = true, .italic = true},
                                     Style{.color = 2, .bold = true},
                                     Style{.size = 127, .color = 2, .script = kSuperscript}, Style{}));
+}
+
+TEST(RtfParser, TheParagraphsOfListMarksNotesAndBoxesAreNotOurs) {
+    const std::string body =
+        R"(\pard\li720\fi-360{\listtext\pard\plain\f3 \'b7\tab}{\pntext\pard\qc x}a)"
+        R"({\*\footnote\pard\plain\li2000\qc note}b{\shp{\*\shpinst{\sp{\sn x}{\sv 1}}{box\par\pard\qr}}}c\qj)";
+    std::vector<rtf::Word> words;
+    for (const rtf::Command& command : All<rtf::Command>(body)) words.push_back(command.word);
+    using enum rtf::Word;
+    EXPECT_THAT(words, ElementsAre(kParagraphDefaults, kLeftIndent, kFirstIndent, kLeft));
+    EXPECT_EQ(TextOf(body), "\xB7\txa note b box\nc");
 }
 
 TEST(RtfParser, FaceNamesLeaveOutWhatDescribesThem) {

@@ -29,8 +29,8 @@ const std::unordered_map<std::string_view, ControlWord> kControlWordTable{
     {"footerr", {kSkippedGroup}}, {"footerf", {kSkippedGroup}}, {"fldinst", {kSkippedGroup}},
     {"pnseclvl", {kSkippedGroup}}, {"bkmkend", {kSkippedGroup}}, {"nonshppict", {kSkippedGroup}},
     {"xe", {kSkippedGroup}}, {"tc", {kSkippedGroup}}, {"shprslt", {kSkippedGroup}},
-    {"shpinst", {kShape}}, {"shppict", {kShape}}, {"sp", {kShapeProperty}},
-    {"shptxt", {kAside}}, {"footnote", {kAside}},
+    {"shpinst", {kShapeContent}}, {"shppict", {kShape}}, {"sp", {kShapeProperty}},
+    {"shptxt", {kAside}}, {"footnote", {kAside}}, {"listtext", {kListMark}}, {"pntext", {kListMark}},
     {"fonttbl", {kFontTable}}, {"colortbl", {kColorTable}}, {"pict", {kPicture}}, {"object", {kObject}},
     {"bkmkstart", {kBookmark}}, {"hlinkstart", {kLinkStart}}, {"hlinkend", {kLinkEnd}},
 

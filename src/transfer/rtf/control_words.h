@@ -13,8 +13,10 @@ enum class Word {
     kUnknown,
     kCharacter, kUnicode, kFallbackLength,
 
-    // Groups: those that hold no body text, those whose text stands outside the flow, and those read whole.
-    kSkippedGroup, kShape, kAside, kFontTable, kColorTable, kPicture, kShapeProperty, kObject, kBookmark, kLinkStart,
+    // Groups: those that hold no body text, a picture's shape, a shape that may hold a text box, those whose text stands
+    // outside the flow, a list item's mark, and those read whole.
+    kSkippedGroup, kShape, kShapeContent, kAside, kListMark,
+    kFontTable, kColorTable, kPicture, kShapeProperty, kObject, kBookmark, kLinkStart,
 
     // The look of characters.
     kPlain, kFont, kSize, kColor, kBackground, kBold, kItalic, kUnderline, kNoUnderline, kStrikeout, kCapitals,

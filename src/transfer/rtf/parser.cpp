@@ -1,6 +1,8 @@
 #include "transfer/rtf/parser.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "base/charset.h"
 #include "base/text.h"
@@ -12,7 +14,17 @@ namespace {
 constexpr size_t kMaxRememberedDepth = 1000;
 
 constexpr char16_t kFirstLowSurrogate = 0xDC00, kLastLowSurrogate = 0xDFFF;
-constexpr char16_t kSymbolFontBullet = 0xF0B7, kBullet = 0x2022;
+constexpr char16_t kBullet = 0x2022;
+
+// A symbol font's character is given in a private range, by its code in that font, and we have no such font. These
+// codes are the marks that lists take from such fonts (0x95 where the writer names no font).
+constexpr char16_t kFirstSymbolFontCode = 0xF000, kLastSymbolFontCode = 0xF0FF;
+constexpr std::array<uint8_t, 9> kListMarkCodes{0x6C, 0x6E, 0x71, 0x76, 0x95, 0xA7, 0xB7, 0xD8, 0xFC};
+
+bool IsListMark(char16_t unit) {
+    return unit >= kFirstSymbolFontCode && unit <= kLastSymbolFontCode &&
+           std::ranges::find(kListMarkCodes, unit - kFirstSymbolFontCode) != kListMarkCodes.end();
+}
 
 ControlWord LookUp(const Token& token) {
     if (token.kind == Token::kWord) return FindRtfControlWord(token.text);
@@ -23,8 +35,11 @@ ControlWord LookUp(const Token& token) {
 // Whether a group that begins with \* and this word has something for us.
 bool IsKnownDestination(Word word) {
     using enum Word;
-    return word == kShape || word == kAside || word == kBookmark || word == kLinkStart || word == kLinkEnd;
+    return word == kShape || word == kShapeContent || word == kAside || word == kBookmark || word == kLinkStart ||
+           word == kLinkEnd;
 }
+
+bool IsAboutParagraphs(Word word) { return word >= Word::kParagraphDefaults && word <= Word::kDecimalTab; }
 
 int PointsFromHalfPoints(int halfPoints) {
     return halfPoints > 0 ? std::min(halfPoints / 2 + halfPoints % 2, kMaxPointSize) : kPlainSize;
@@ -97,6 +112,10 @@ void Parser::OpenGroup() {
 
 void Parser::CloseGroup() {
     if (group_.aside) EmitCharacter(' ');
+    if (depth_ == boxDepth_) {
+        if (boxHasText_ && lastCharacter_ != ' ' && lastCharacter_ != '\n') EmitCharacter(' ');
+        boxDepth_ = 0;
+    }
     ended_ = depth_ <= 1;
     if (ended_ || depth_-- > kMaxRememberedDepth) return;
     group_ = outerGroups_.back();
@@ -107,18 +126,30 @@ void Parser::ReadControl(const Token& token) {
     const auto [word, character] = LookUp(token);
     const int number = token.argument.value_or(0);
     switch (word) {
-        case Word::kUnknown:
-        case Word::kShape: return;
+        case Word::kUnknown: return;
+        case Word::kShape:
+        case Word::kListMark: group_.foreign = true; return;
+        case Word::kShapeContent:
+            group_.foreign = true;
+            if (boxDepth_ == 0) {
+                boxDepth_ = depth_;
+                boxHasText_ = false;
+            }
+            return;
         case Word::kCharacter: return EmitCharacter(character);
         case Word::kUnicode: return ReadUnicode(number);
         case Word::kFallbackLength: group_.fallbackLength = number; return;
         case Word::kAside:
-            // A footnote or a text box is read where it is anchored; blanks keep it from joining its neighbours.
+            // A footnote or a text box is read where it is anchored; blanks keep it from joining its neighbours. The
+            // shape around a box gives those of a box.
+            group_.foreign = true;
+            if (boxDepth_ > 0) return;
             group_.aside = true;
             return EmitCharacter(' ');
         default:
             if (ReadWholeGroup(word)) CloseGroup();
-            else if (!ChangeStyle(group_.style, word, token.argument)) Emit(Command{word, number});
+            else if (ChangeStyle(group_.style, word, token.argument)) return;
+            else if (!group_.foreign || !IsAboutParagraphs(word)) Emit(Command{word, number});
     }
 }
 
@@ -149,7 +180,7 @@ void Parser::ReadUnicode(int code) {
     const auto unit = static_cast<char16_t>(code);
     // A pair of surrogates is one character, and its first half has stood for it.
     if (unit < kFirstLowSurrogate || unit > kLastLowSurrogate) {
-        for (const char c : Transliterate(unit == kSymbolFontBullet ? kBullet : unit)) EmitCharacter(c);
+        for (const char c : Transliterate(IsListMark(unit) ? kBullet : unit)) EmitCharacter(c);
     }
     for (int skipped = 0; skipped < group_.fallbackLength; ++skipped) {
         // Some writers announce a fallback and give none: a control word is never taken for one.
@@ -158,6 +189,11 @@ void Parser::ReadUnicode(int code) {
     }
 }
 
-void Parser::EmitCharacter(char character) { Emit(group_.style.capitals ? ToUpper(character) : character); }
+void Parser::EmitCharacter(char character) {
+    const bool apart = lastCharacter_ == ' ' || lastCharacter_ == '\n';
+    if (boxDepth_ > 0 && !std::exchange(boxHasText_, true) && !apart) Emit(' ');
+    lastCharacter_ = group_.style.capitals ? ToUpper(character) : character;
+    Emit(lastCharacter_);
+}
 
 }  // namespace rtf

@@ -58,6 +58,7 @@ class Parser {
         Style style;
         int fallbackLength = 1;  // how many characters follow a \u for readers that do not know it
         bool aside = false;
+        bool foreign = false;  // its words about paragraphs describe another one: a note's, a box's, a list's mark
     };
 
     void ReadToken();
@@ -74,6 +75,9 @@ class Parser {
     Group group_;
     std::vector<Group> outerGroups_;
     size_t depth_ = 0;
+    size_t boxDepth_ = 0;  // of the shape being read, whose text is set off by blanks; 0 outside shapes
+    bool boxHasText_ = false;
+    char lastCharacter_ = 0;
     bool ended_ = false;
 };
 
