@@ -38,6 +38,7 @@ TEST(RtfParser, KeepsEveryWordOfTheBodyAndNothingElse) {
         {R"(\uc2\u8212\'97\'97x{\uc0\u233 y}\u233??z)", "\x97x\xE9y\xE9z"},
         {R"(\u-10179?\u-8704?!\u20013?)", "?!?"},
         {R"(\u-3913?\u61589?\u-3929?\u-3999?)", "\x95\x95\x95?"},
+        {R"({\fonttbl{\f0 Arial;}{\f1\fcharset2 Symbol;}}{\f1 \'b7a}\'b7)", "\x95\x61\xB7"},
         {R"(\ldblquote a\rdblquote\tab\par b\tab)", "\"a\"\t\nb\t"},
         {R"(a\cell b\cell\row c\line d\emdash\endash\bullet)", "a\tb\t\nc\nd\x97\x96\x95"},
         {R"({\field{\*\fldinst HYPERLINK "x"}{\fldrslt site}}.)", "site."},

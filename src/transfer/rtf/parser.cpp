@@ -16,14 +16,18 @@ constexpr size_t kMaxRememberedDepth = 1000;
 constexpr char16_t kFirstLowSurrogate = 0xDC00, kLastLowSurrogate = 0xDFFF;
 constexpr char16_t kBullet = 0x2022;
 
-// A symbol font's character is given in a private range, by its code in that font, and we have no such font. These
-// codes are the marks that lists take from such fonts (0x95 where the writer names no font).
+// We have no symbol fonts. Of their codes, these are the marks that lists take from them (0x95 where the writer names
+// no font), and in none of those fonts a letter; they are shown as bullets.
+constexpr std::array<uint8_t, 5> kListMarkCodes{0x95, 0xA7, 0xB7, 0xD8, 0xFC};
+constexpr char kAnsiBullet = '\x95';
+
+bool IsListMarkCode(unsigned code) { return std::ranges::find(kListMarkCodes, code) != kListMarkCodes.end(); }
+
+// A symbol font's character in Unicode is its code in a private range.
 constexpr char16_t kFirstSymbolFontCode = 0xF000, kLastSymbolFontCode = 0xF0FF;
-constexpr std::array<uint8_t, 9> kListMarkCodes{0x6C, 0x6E, 0x71, 0x76, 0x95, 0xA7, 0xB7, 0xD8, 0xFC};
 
 bool IsListMark(char16_t unit) {
-    return unit >= kFirstSymbolFontCode && unit <= kLastSymbolFontCode &&
-           std::ranges::find(kListMarkCodes, unit - kFirstSymbolFontCode) != kListMarkCodes.end();
+    return unit >= kFirstSymbolFontCode && unit <= kLastSymbolFontCode && IsListMarkCode(unit - kFirstSymbolFontCode);
 }
 
 ControlWord LookUp(const Token& token) {
@@ -96,7 +100,7 @@ void Parser::ReadToken() {
         case Token::kClose: CloseGroup(); break;
         case Token::kWord:
         case Token::kSymbol: ReadControl(token); break;
-        case Token::kText: EmitCharacter(token.character); break;
+        case Token::kText: EmitText(token.character); break;
         case Token::kBinary: break;
     }
 }
@@ -157,7 +161,14 @@ void Parser::ReadControl(const Token& token) {
 bool Parser::ReadWholeGroup(Word word) {
     switch (word) {
         case Word::kSkippedGroup: source_.SkipRtfGroup(); break;
-        case Word::kFontTable: Emit(ParseRtfFontTable(source_)); break;
+        case Word::kFontTable: {
+            FontTable fonts = ParseRtfFontTable(source_);
+            symbolFonts_.clear();
+            for (const auto& [number, font] : fonts)
+                if (font.symbol) symbolFonts_.insert(number);
+            Emit(std::move(fonts));
+            break;
+        }
         case Word::kColorTable: Emit(ParseRtfColorTable(source_)); break;
         case Word::kShapeProperty:
             if (auto picture = ReadRtfShapePicture(source_)) Emit(std::move(*picture));
@@ -187,6 +198,11 @@ void Parser::ReadUnicode(int code) {
         if (source_.Peek().kind != Token::kText) break;
         source_.Next();
     }
+}
+
+void Parser::EmitText(char character) {
+    const bool inSymbolFont = group_.style.font && symbolFonts_.contains(*group_.style.font);
+    EmitCharacter(inSymbolFont && IsListMarkCode(static_cast<uint8_t>(character)) ? kAnsiBullet : character);
 }
 
 void Parser::EmitCharacter(char character) {

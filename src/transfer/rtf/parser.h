@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <set>
 #include <variant>
 #include <vector>
 
@@ -67,6 +68,7 @@ class Parser {
     void ReadControl(const Token& token);
     bool ReadWholeGroup(Word word);
     void ReadUnicode(int code);
+    void EmitText(char character);  // as the source has it, in a font of its own
     void EmitCharacter(char character);
     void Emit(Element::Content content) { ready_.push_back({std::move(content), group_.style}); }
 
@@ -74,6 +76,7 @@ class Parser {
     std::deque<Element> ready_;
     Group group_;
     std::vector<Group> outerGroups_;
+    std::set<int> symbolFonts_;  // of the source's font table
     size_t depth_ = 0;
     size_t boxDepth_ = 0;  // of the shape being read, whose text is set off by blanks; 0 outside shapes
     bool boxHasText_ = false;
