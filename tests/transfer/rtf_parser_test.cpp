@@ -53,14 +53,16 @@ TEST(RtfParser, KeepsEveryWordOfTheBodyAndNothingElse) {
 }
 
 TEST(RtfParser, StylesAreSetClearedAndRestoredButNeverToggled) {
-    const auto elements = Parse(R"(\b0\ulnone a\b\b\cf2 b{\i\cf3{\fs21 c}}d\b0\fs300\up e\plain f)");
+    const auto elements = Parse(
+        R"(\b0\ulnone a\b\b\cf2 b{\i\cf3{\fs21 c}}d\b0\fs300\up e\plain f{\highlight4 g}{\chcbpat5 h}\cb6 i\cb0 j)");
     std::vector<rtf::Style> styles;
     for (const rtf::Element& element : elements) styles.push_back(element.style);
     using rtf::Style;
-    EXPECT_THAT(styles, ElementsAre(Style{}, Style{.color = 2, .bold = true},
-                                    Style{.size = 11, .color = 3, .bold = true, .italic = true},
-                                    Style{.color = 2, .bold = true},
-                                    Style{.size = 127, .color = 2, .script = kSuperscript}, Style{}));
+    EXPECT_THAT(styles,
+                ElementsAre(Style{}, Style{.color = 2, .bold = true},
+                            Style{.size = 11, .color = 3, .bold = true, .italic = true},
+                            Style{.color = 2, .bold = true}, Style{.size = 127, .color = 2, .script = kSuperscript},
+                            Style{}, Style{.background = 4}, Style{.background = 5}, Style{.background = 6}, Style{}));
 }
 
 TEST(RtfParser, TheParagraphsOfListMarksNotesAndBoxesAreNotOurs) {

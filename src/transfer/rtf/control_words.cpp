@@ -35,7 +35,7 @@ const std::unordered_map<std::string_view, ControlWord> kControlWordTable{
     {"bkmkstart", {kBookmark}}, {"hlinkstart", {kLinkStart}}, {"hlinkend", {kLinkEnd}},
 
     {"plain", {kPlain}}, {"deff", {kDefaultFont}}, {"f", {kFont}}, {"fs", {kSize}},
-    {"cf", {kColor}}, {"cb", {kBackground}},
+    {"cf", {kColor}}, {"cb", {kBackground}}, {"highlight", {kBackground}}, {"chcbpat", {kBackground}},
     {"b", {kBold}}, {"i", {kItalic}}, {"strike", {kStrikeout}}, {"caps", {kCapitals}},
     {"ul", {kUnderline}}, {"uld", {kUnderline}}, {"uldb", {kUnderline}}, {"ulnone", {kNoUnderline}},
     {"up", {kSuperscript}}, {"super", {kSuperscript}}, {"dn", {kSubscript}}, {"sub", {kSubscript}},
