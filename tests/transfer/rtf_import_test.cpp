@@ -56,6 +56,7 @@ TEST_F(RtfImport, CutsAtEachKindOfDelimiter) {
     check("", {});
     doc.header.importSettings = {.delimiterKind = header::kDelimitByPageBreak};
     check(R"(a\par\page\page b)", {"a", "b"});
+    check(R"(c\par\pard\pagebb d\par\pard\pagebb\par)", {"c", "d"});
     doc.header.importSettings = {.delimiterKind = header::kDelimitByText};
     check(R"(\par a\par b\par\par\par c)", {"a\nb", "c"});
     doc.header.importSettings = {.lineCount = 2, .byCountOrString = true, .delimiterKind = header::kDelimitByText};
@@ -64,6 +65,12 @@ TEST_F(RtfImport, CutsAtEachKindOfDelimiter) {
     check(R"(a#b{\b #}\'e9\par c)", {"a#b", "c"});
     DelimitBy("##", false);
     check("a###b##", {"a", "###b", "##"});
+}
+
+TEST_F(RtfImport, AParagraphThatBeginsAPageFollowsABreak) {
+    EXPECT_TRUE(Import({R"(a\par\pard\pagebb b\pagebb\par c)"}));
+    EXPECT_THAT(Documents(), ElementsAre("a\nb\nc"));
+    EXPECT_EQ(std::tuple(FormatOf("a").flags, FormatOf("b").flags), std::tuple(kHardPageBreak, 0));
 }
 
 TEST_F(RtfImport, PlacesFilesInOrderAndShowsTheUsersDocumentAgain) {

@@ -46,7 +46,7 @@ const std::unordered_map<std::string_view, ControlWord> kControlWordTable{
     {"deftab", {kDefaultTabs}}, {"tx", {kTabStop}}, {"tb", {kTabStop}},
     {"tqc", {kCenterTab}}, {"tqr", {kRightTab}}, {"tqdec", {kDecimalTab}},
 
-    {"page", {kPage}}, {"sect", {kSection}}, {"column", {kSection}},
+    {"page", {kPage}}, {"pagebb", {kPageBefore}}, {"sect", {kSection}}, {"column", {kSection}},
     {"margt", {kTopMargin}}, {"margb", {kBottomMargin}},
 };
 // clang-format on

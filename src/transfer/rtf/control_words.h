@@ -24,7 +24,7 @@ enum class Word {
 
     // The look of paragraphs.
     kParagraphDefaults, kLeft, kCenter, kRight, kFirstIndent, kLeftIndent, kRightIndent, kSpacing,
-    kDefaultTabs, kTabStop, kCenterTab, kRightTab, kDecimalTab,
+    kDefaultTabs, kTabStop, kCenterTab, kRightTab, kDecimalTab, kPageBefore,
 
     kDefaultFont, kLinkEnd, kPage, kSection, kTopMargin, kBottomMargin,
 };

@@ -43,7 +43,7 @@ bool IsKnownDestination(Word word) {
            word == kLinkEnd;
 }
 
-bool IsAboutParagraphs(Word word) { return word >= Word::kParagraphDefaults && word <= Word::kDecimalTab; }
+bool IsAboutParagraphs(Word word) { return word >= Word::kParagraphDefaults && word <= Word::kPageBefore; }
 
 int PointsFromHalfPoints(int halfPoints) {
     return halfPoints > 0 ? std::min(halfPoints / 2 + halfPoints % 2, kMaxPointSize) : kPlainSize;

@@ -78,6 +78,10 @@ void Reader::Take(const Command& command) {
         case Word::kPage:
             if (DelimitsBy(DocumentDelimiter::kPageBreak)) return documents_->StoreImportedDocument();
             return lines_.AddPageBreak();
+        case Word::kPageBefore:
+            // How some writers put a page break: as a property of the paragraph behind it.
+            if (lines_.AtParagraphStart()) Take(Command{Word::kPage, 0});
+            return;
         case Word::kSection:
             if (!lines_.AtParagraphStart()) lines_.EndParagraph();
             return;
