@@ -68,12 +68,12 @@ TEST(RtfParser, StylesAreSetClearedAndRestoredButNeverToggled) {
 TEST(RtfParser, TheParagraphsOfListMarksNotesAndBoxesAreNotOurs) {
     const std::string body =
         R"(\pard\li720\fi-360{\listtext\pard\plain\f3 \'b7\tab}{\pntext\pard\qc x}a)"
-        R"({\*\footnote\pard\plain\li2000\qc note}b{\shp{\*\shpinst{\sp{\sn x}{\sv 1}}{box\par\pard\qr}}}c\qj)";
+        R"({\*\footnote\pard\plain\li2000\qc note\par two}b{\shp{\*\shpinst{\sp{\sn x}{\sv 1}}{box\par\pard\qr}}}c\qj)";
     std::vector<rtf::Word> words;
     for (const rtf::Command& command : All<rtf::Command>(body)) words.push_back(command.word);
     using enum rtf::Word;
     EXPECT_THAT(words, ElementsAre(kParagraphDefaults, kLeftIndent, kFirstIndent, kLeft));
-    EXPECT_EQ(TextOf(body), "\xB7\txa note b box\nc");
+    EXPECT_EQ(TextOf(body), "\xB7\txa note two b box c");
 }
 
 TEST(RtfParser, FaceNamesLeaveOutWhatDescribesThem) {

@@ -140,7 +140,11 @@ void Parser::ReadControl(const Token& token) {
                 boxHasText_ = false;
             }
             return;
-        case Word::kCharacter: return EmitCharacter(character);
+        case Word::kCharacter:
+            // The paragraphs of a note or a box go on in the one that it stands in.
+            if (character != '\n' || !group_.foreign) return EmitCharacter(character);
+            if (lastCharacter_ != ' ') EmitCharacter(' ');
+            return;
         case Word::kUnicode: return ReadUnicode(number);
         case Word::kFallbackLength: group_.fallbackLength = number; return;
         case Word::kAside:
