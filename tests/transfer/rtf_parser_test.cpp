@@ -47,6 +47,7 @@ TEST(RtfParser, KeepsEveryWordOfTheBodyAndNothingElse) {
         {R"(a{\pict\pngblip\picw1\pich1 89504e47}b)", "ab"},
         {R"(a{\*\footnote note}b{\shp{\*\shpinst{\sp{\sn x}}{\shptxt box}}{\shprslt box}})", "a note b box "},
         {R"({\caps \'e9a}b)", "\xC9\x41\x62"},
+        {R"(hid{\v HIDDEN\par}den {\deleted old}new\v hid\v0 \u233?{\v\plain x})", "hid\nden new\xE9x"},
         {R"(a}behind the first group)", "a"},
     };
     for (const auto& [body, text] : kCases) EXPECT_EQ(TextOf(body), text) << body;

@@ -39,7 +39,7 @@ const std::unordered_map<std::string_view, ControlWord> kControlWordTable{
     {"b", {kBold}}, {"i", {kItalic}}, {"strike", {kStrikeout}}, {"caps", {kCapitals}},
     {"ul", {kUnderline}}, {"uld", {kUnderline}}, {"uldb", {kUnderline}}, {"ulnone", {kNoUnderline}},
     {"up", {kSuperscript}}, {"super", {kSuperscript}}, {"dn", {kSubscript}}, {"sub", {kSubscript}},
-    {"nosupersub", {kNoScript}},
+    {"nosupersub", {kNoScript}}, {"v", {kHidden}}, {"deleted", {kHidden}},
 
     {"pard", {kParagraphDefaults}}, {"ql", {kLeft}}, {"qj", {kLeft}}, {"qc", {kCenter}}, {"qr", {kRight}},
     {"fi", {kFirstIndent}}, {"li", {kLeftIndent}}, {"ri", {kRightIndent}}, {"sl", {kSpacing}},

@@ -20,7 +20,7 @@ enum class Word {
 
     // The look of characters.
     kPlain, kFont, kSize, kColor, kBackground, kBold, kItalic, kUnderline, kNoUnderline, kStrikeout, kCapitals,
-    kSuperscript, kSubscript, kNoScript,
+    kSuperscript, kSubscript, kNoScript, kHidden,
 
     // The look of paragraphs.
     kParagraphDefaults, kLeft, kCenter, kRight, kFirstIndent, kLeftIndent, kRightIndent, kSpacing,

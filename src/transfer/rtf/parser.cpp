@@ -73,6 +73,7 @@ bool ChangeStyle(Style& style, Word word, std::optional<int> argument) {
         case Word::kSuperscript: SetScript(style, kSuperscript, on); break;
         case Word::kSubscript: SetScript(style, kSubscript, on); break;
         case Word::kNoScript: style.script = kNoScript; break;
+        case Word::kHidden: style.hidden = on; break;
         default: return false;
     }
     return true;
@@ -210,6 +211,8 @@ void Parser::EmitText(char character) {
 }
 
 void Parser::EmitCharacter(char character) {
+    // A paragraph end stays, lest the text around it run together.
+    if (group_.style.hidden && character != '\n') return;
     const bool apart = lastCharacter_ == ' ' || lastCharacter_ == '\n';
     if (boxDepth_ > 0 && !std::exchange(boxHasText_, true) && !apart) Emit(' ');
     lastCharacter_ = group_.style.capitals ? ToUpper(character) : character;

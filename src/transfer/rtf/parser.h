@@ -20,6 +20,7 @@ struct Style {
     int color = 0, background = 0;  // 0: the default
     bool bold = false, italic = false, underline = false, strikeout = false, capitals = false;
     Script script = kNoScript;
+    bool hidden = false;  // hidden, or marked as deleted: not shown, so not read
     bool operator==(const Style&) const = default;
 };
 
