@@ -46,7 +46,8 @@ const std::unordered_map<std::string_view, ControlWord> kControlWordTable{
     {"deftab", {kDefaultTabs}}, {"tx", {kTabStop}}, {"tb", {kTabStop}},
     {"tqc", {kCenterTab}}, {"tqr", {kRightTab}}, {"tqdec", {kDecimalTab}},
 
-    {"page", {kPage}}, {"pagebb", {kPageBefore}}, {"sect", {kSection}}, {"column", {kSection}},
+    {"page", {kPage}}, {"pagebb", {kPageBefore}}, {"sect", {kSection}}, {"column", {kColumn}},
+    {"sbknone", {kSectionOnSamePage}}, {"sbkcol", {kSectionOnSamePage}},
     {"margt", {kTopMargin}}, {"margb", {kBottomMargin}},
 };
 // clang-format on

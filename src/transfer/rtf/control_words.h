@@ -26,7 +26,7 @@ enum class Word {
     kParagraphDefaults, kLeft, kCenter, kRight, kFirstIndent, kLeftIndent, kRightIndent, kSpacing,
     kDefaultTabs, kTabStop, kCenterTab, kRightTab, kDecimalTab, kPageBefore,
 
-    kDefaultFont, kLinkEnd, kPage, kSection, kTopMargin, kBottomMargin,
+    kDefaultFont, kLinkEnd, kPage, kSection, kSectionOnSamePage, kColumn, kTopMargin, kBottomMargin,
 };
 // clang-format on
 
