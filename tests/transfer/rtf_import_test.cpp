@@ -56,6 +56,7 @@ TEST_F(RtfImport, CutsAtEachKindOfDelimiter) {
     check("", {});
     doc.header.importSettings = {.delimiterKind = header::kDelimitByPageBreak};
     check(R"(a\par\page\page b)", {"a", "b"});
+    check(R"(c\par\pard\pagebb d\par\pard\pagebb\par\sect\sectd e)", {"c", "d", "e"});
     doc.header.importSettings = {.delimiterKind = header::kDelimitByText};
     check(R"(\par a\par b\par\par\par c)", {"a\nb", "c"});
     doc.header.importSettings = {.lineCount = 2, .byCountOrString = true, .delimiterKind = header::kDelimitByText};
@@ -64,6 +65,14 @@ TEST_F(RtfImport, CutsAtEachKindOfDelimiter) {
     check(R"(a#b{\b #}\'e9\par c)", {"a#b", "c"});
     DelimitBy("##", false);
     check("a###b##", {"a", "###b", "##"});
+}
+
+TEST_F(RtfImport, AParagraphOrASectionThatBeginsAPageFollowsABreak) {
+    EXPECT_TRUE(Import({R"(a\par\pard\pagebb b\pagebb\par c\sect\sectd\sbknone d\sect\sectd e\column f\sect)"}));
+    EXPECT_THAT(Documents(), ElementsAre("a\nb\nc\nd\ne\nf"));
+    std::vector<int> flags;
+    for (const char* word : {"a", "b", "c", "d", "e", "f"}) flags.push_back(FormatOf(word).flags);
+    EXPECT_THAT(flags, ElementsAre(kHardPageBreak, 0, 0, kHardPageBreak, 0, 0));
 }
 
 TEST_F(RtfImport, PlacesFilesInOrderAndShowsTheUsersDocumentAgain) {

@@ -37,6 +37,8 @@ TEST(RtfParser, KeepsEveryWordOfTheBodyAndNothingElse) {
         {R"(caf\u233?s it\rquote,s hy\-phen)", "caf\xE9s it',s hyphen"},
         {R"(\uc2\u8212\'97\'97x{\uc0\u233 y}\u233??z)", "\x97x\xE9y\xE9z"},
         {R"(\u-10179?\u-8704?!\u20013?)", "?!?"},
+        {R"(\u-3913?\u61589?\u-3929?\u-3999?)", "\x95\x95\x95?"},
+        {R"({\fonttbl{\f0 Arial;}{\f1\fcharset2 Symbol;}}{\f1 \'b7a}\'b7)", "\x95\x61\xB7"},
         {R"(\ldblquote a\rdblquote\tab\par b\tab)", "\"a\"\t\nb\t"},
         {R"(a\cell b\cell\row c\line d\emdash\endash\bullet)", "a\tb\t\nc\nd\x97\x96\x95"},
         {R"({\field{\*\fldinst HYPERLINK "x"}{\fldrslt site}}.)", "site."},
@@ -45,20 +47,34 @@ TEST(RtfParser, KeepsEveryWordOfTheBodyAndNothingElse) {
         {R"(a{\pict\pngblip\picw1\pich1 89504e47}b)", "ab"},
         {R"(a{\*\footnote note}b{\shp{\*\shpinst{\sp{\sn x}}{\shptxt box}}{\shprslt box}})", "a note b box "},
         {R"({\caps \'e9a}b)", "\xC9\x41\x62"},
+        {R"(hid{\v HIDDEN\par}den {\deleted old}new\v hid\v0 \u233?{\v\plain x})", "hid\nden new\xE9x"},
         {R"(a}behind the first group)", "a"},
     };
     for (const auto& [body, text] : kCases) EXPECT_EQ(TextOf(body), text) << body;
 }
 
 TEST(RtfParser, StylesAreSetClearedAndRestoredButNeverToggled) {
-    const auto elements = Parse(R"(\b0\ulnone a\b\b\cf2 b{\i\cf3{\fs21 c}}d\b0\fs300\up e\plain f)");
+    const auto elements = Parse(
+        R"(\b0\ulnone a\b\b\cf2 b{\i\cf3{\fs21 c}}d\b0\fs300\up e\plain f{\highlight4 g}{\chcbpat5 h}\cb6 i\cb0 j)");
     std::vector<rtf::Style> styles;
     for (const rtf::Element& element : elements) styles.push_back(element.style);
     using rtf::Style;
-    EXPECT_THAT(styles, ElementsAre(Style{}, Style{.color = 2, .bold = true},
-                                    Style{.size = 11, .color = 3, .bold = true, .italic = true},
-                                    Style{.color = 2, .bold = true},
-                                    Style{.size = 127, .color = 2, .script = kSuperscript}, Style{}));
+    EXPECT_THAT(styles,
+                ElementsAre(Style{}, Style{.color = 2, .bold = true},
+                            Style{.size = 11, .color = 3, .bold = true, .italic = true},
+                            Style{.color = 2, .bold = true}, Style{.size = 127, .color = 2, .script = kSuperscript},
+                            Style{}, Style{.background = 4}, Style{.background = 5}, Style{.background = 6}, Style{}));
+}
+
+TEST(RtfParser, TheParagraphsOfListMarksNotesAndBoxesAreNotOurs) {
+    const std::string body =
+        R"(\pard\li720\fi-360{\listtext\pard\plain\f3 \'b7\tab}{\pntext\pard\qc x}a)"
+        R"({\*\footnote\pard\plain\li2000\qc note\par two}b{\shp{\*\shpinst{\sp{\sn x}{\sv 1}}{box\par\pard\qr}}}c\qj)";
+    std::vector<rtf::Word> words;
+    for (const rtf::Command& command : All<rtf::Command>(body)) words.push_back(command.word);
+    using enum rtf::Word;
+    EXPECT_THAT(words, ElementsAre(kParagraphDefaults, kLeftIndent, kFirstIndent, kLeft));
+    EXPECT_EQ(TextOf(body), "\xB7\txa note two b box c");
 }
 
 TEST(RtfParser, FaceNamesLeaveOutWhatDescribesThem) {

@@ -29,24 +29,25 @@ const std::unordered_map<std::string_view, ControlWord> kControlWordTable{
     {"footerr", {kSkippedGroup}}, {"footerf", {kSkippedGroup}}, {"fldinst", {kSkippedGroup}},
     {"pnseclvl", {kSkippedGroup}}, {"bkmkend", {kSkippedGroup}}, {"nonshppict", {kSkippedGroup}},
     {"xe", {kSkippedGroup}}, {"tc", {kSkippedGroup}}, {"shprslt", {kSkippedGroup}},
-    {"shpinst", {kShape}}, {"shppict", {kShape}}, {"sp", {kShapeProperty}},
-    {"shptxt", {kAside}}, {"footnote", {kAside}},
+    {"shpinst", {kShapeContent}}, {"shppict", {kShape}}, {"sp", {kShapeProperty}},
+    {"shptxt", {kAside}}, {"footnote", {kAside}}, {"listtext", {kListMark}}, {"pntext", {kListMark}},
     {"fonttbl", {kFontTable}}, {"colortbl", {kColorTable}}, {"pict", {kPicture}}, {"object", {kObject}},
     {"bkmkstart", {kBookmark}}, {"hlinkstart", {kLinkStart}}, {"hlinkend", {kLinkEnd}},
 
     {"plain", {kPlain}}, {"deff", {kDefaultFont}}, {"f", {kFont}}, {"fs", {kSize}},
-    {"cf", {kColor}}, {"cb", {kBackground}},
+    {"cf", {kColor}}, {"cb", {kBackground}}, {"highlight", {kBackground}}, {"chcbpat", {kBackground}},
     {"b", {kBold}}, {"i", {kItalic}}, {"strike", {kStrikeout}}, {"caps", {kCapitals}},
     {"ul", {kUnderline}}, {"uld", {kUnderline}}, {"uldb", {kUnderline}}, {"ulnone", {kNoUnderline}},
     {"up", {kSuperscript}}, {"super", {kSuperscript}}, {"dn", {kSubscript}}, {"sub", {kSubscript}},
-    {"nosupersub", {kNoScript}},
+    {"nosupersub", {kNoScript}}, {"v", {kHidden}}, {"deleted", {kHidden}},
 
     {"pard", {kParagraphDefaults}}, {"ql", {kLeft}}, {"qj", {kLeft}}, {"qc", {kCenter}}, {"qr", {kRight}},
     {"fi", {kFirstIndent}}, {"li", {kLeftIndent}}, {"ri", {kRightIndent}}, {"sl", {kSpacing}},
     {"deftab", {kDefaultTabs}}, {"tx", {kTabStop}}, {"tb", {kTabStop}},
     {"tqc", {kCenterTab}}, {"tqr", {kRightTab}}, {"tqdec", {kDecimalTab}},
 
-    {"page", {kPage}}, {"sect", {kSection}}, {"column", {kSection}},
+    {"page", {kPage}}, {"pagebb", {kPageBefore}}, {"sect", {kSection}}, {"column", {kColumn}},
+    {"sbknone", {kSectionOnSamePage}}, {"sbkcol", {kSectionOnSamePage}},
     {"margt", {kTopMargin}}, {"margb", {kBottomMargin}},
 };
 // clang-format on

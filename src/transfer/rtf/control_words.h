@@ -13,18 +13,20 @@ enum class Word {
     kUnknown,
     kCharacter, kUnicode, kFallbackLength,
 
-    // Groups: those that hold no body text, those whose text stands outside the flow, and those read whole.
-    kSkippedGroup, kShape, kAside, kFontTable, kColorTable, kPicture, kShapeProperty, kObject, kBookmark, kLinkStart,
+    // Groups: those that hold no body text, a picture's shape, a shape that may hold a text box, those whose text stands
+    // outside the flow, a list item's mark, and those read whole.
+    kSkippedGroup, kShape, kShapeContent, kAside, kListMark,
+    kFontTable, kColorTable, kPicture, kShapeProperty, kObject, kBookmark, kLinkStart,
 
     // The look of characters.
     kPlain, kFont, kSize, kColor, kBackground, kBold, kItalic, kUnderline, kNoUnderline, kStrikeout, kCapitals,
-    kSuperscript, kSubscript, kNoScript,
+    kSuperscript, kSubscript, kNoScript, kHidden,
 
     // The look of paragraphs.
     kParagraphDefaults, kLeft, kCenter, kRight, kFirstIndent, kLeftIndent, kRightIndent, kSpacing,
-    kDefaultTabs, kTabStop, kCenterTab, kRightTab, kDecimalTab,
+    kDefaultTabs, kTabStop, kCenterTab, kRightTab, kDecimalTab, kPageBefore,
 
-    kDefaultFont, kLinkEnd, kPage, kSection, kTopMargin, kBottomMargin,
+    kDefaultFont, kLinkEnd, kPage, kSection, kSectionOnSamePage, kColumn, kTopMargin, kBottomMargin,
 };
 // clang-format on
 

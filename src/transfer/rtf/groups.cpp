@@ -14,6 +14,7 @@ namespace rtf {
 namespace {
 
 constexpr size_t kMaxBookmarkName = 30;
+constexpr int kSymbolCharSet = 2;
 constexpr int kMaxExtent = 32767;  // sizes of items are stored in 16 bits
 
 // The arguments of a group's words, by name.
@@ -121,6 +122,8 @@ FontTable ParseRtfFontTable(Tokenizer& source) {
             font = nullptr;
         } else if (token.IsWord("f")) {
             font = &(table[token.argument.value_or(0)] = {});
+        } else if (font && token.IsWord("fcharset")) {
+            font->symbol = token.argument == kSymbolCharSet;
         } else if (font && token.kind == Token::kWord) {
             font->family = FindRtfFontFamily(token.text).value_or(font->family);
         } else if (font && token.kind == Token::kText) {

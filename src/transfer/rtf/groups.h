@@ -16,6 +16,7 @@ namespace rtf {
 struct FontName {
     std::string face;
     FontFamily family = FontFamily::kDontCare;
+    bool symbol = false;  // its characters are not letters but the symbols of that font
 };
 using FontTable = std::map<int, FontName>;
 FontTable ParseRtfFontTable(Tokenizer& source);

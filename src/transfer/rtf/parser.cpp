@@ -1,6 +1,8 @@
 #include "transfer/rtf/parser.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "base/charset.h"
 #include "base/text.h"
@@ -12,7 +14,21 @@ namespace {
 constexpr size_t kMaxRememberedDepth = 1000;
 
 constexpr char16_t kFirstLowSurrogate = 0xDC00, kLastLowSurrogate = 0xDFFF;
-constexpr char16_t kSymbolFontBullet = 0xF0B7, kBullet = 0x2022;
+constexpr char16_t kBullet = 0x2022;
+
+// We have no symbol fonts. Of their codes, these are the marks that lists take from them (0x95 where the writer names
+// no font), and in none of those fonts a letter; they are shown as bullets.
+constexpr std::array<uint8_t, 5> kListMarkCodes{0x95, 0xA7, 0xB7, 0xD8, 0xFC};
+constexpr char kAnsiBullet = '\x95';
+
+bool IsListMarkCode(unsigned code) { return std::ranges::find(kListMarkCodes, code) != kListMarkCodes.end(); }
+
+// A symbol font's character in Unicode is its code in a private range.
+constexpr char16_t kFirstSymbolFontCode = 0xF000, kLastSymbolFontCode = 0xF0FF;
+
+bool IsListMark(char16_t unit) {
+    return unit >= kFirstSymbolFontCode && unit <= kLastSymbolFontCode && IsListMarkCode(unit - kFirstSymbolFontCode);
+}
 
 ControlWord LookUp(const Token& token) {
     if (token.kind == Token::kWord) return FindRtfControlWord(token.text);
@@ -23,8 +39,11 @@ ControlWord LookUp(const Token& token) {
 // Whether a group that begins with \* and this word has something for us.
 bool IsKnownDestination(Word word) {
     using enum Word;
-    return word == kShape || word == kAside || word == kBookmark || word == kLinkStart || word == kLinkEnd;
+    return word == kShape || word == kShapeContent || word == kAside || word == kBookmark || word == kLinkStart ||
+           word == kLinkEnd;
 }
+
+bool IsAboutParagraphs(Word word) { return word >= Word::kParagraphDefaults && word <= Word::kPageBefore; }
 
 int PointsFromHalfPoints(int halfPoints) {
     return halfPoints > 0 ? std::min(halfPoints / 2 + halfPoints % 2, kMaxPointSize) : kPlainSize;
@@ -54,6 +73,7 @@ bool ChangeStyle(Style& style, Word word, std::optional<int> argument) {
         case Word::kSuperscript: SetScript(style, kSuperscript, on); break;
         case Word::kSubscript: SetScript(style, kSubscript, on); break;
         case Word::kNoScript: style.script = kNoScript; break;
+        case Word::kHidden: style.hidden = on; break;
         default: return false;
     }
     return true;
@@ -81,7 +101,7 @@ void Parser::ReadToken() {
         case Token::kClose: CloseGroup(); break;
         case Token::kWord:
         case Token::kSymbol: ReadControl(token); break;
-        case Token::kText: EmitCharacter(token.character); break;
+        case Token::kText: EmitText(token.character); break;
         case Token::kBinary: break;
     }
 }
@@ -97,6 +117,10 @@ void Parser::OpenGroup() {
 
 void Parser::CloseGroup() {
     if (group_.aside) EmitCharacter(' ');
+    if (depth_ == boxDepth_) {
+        if (boxHasText_ && lastCharacter_ != ' ' && lastCharacter_ != '\n') EmitCharacter(' ');
+        boxDepth_ = 0;
+    }
     ended_ = depth_ <= 1;
     if (ended_ || depth_-- > kMaxRememberedDepth) return;
     group_ = outerGroups_.back();
@@ -107,18 +131,34 @@ void Parser::ReadControl(const Token& token) {
     const auto [word, character] = LookUp(token);
     const int number = token.argument.value_or(0);
     switch (word) {
-        case Word::kUnknown:
-        case Word::kShape: return;
-        case Word::kCharacter: return EmitCharacter(character);
+        case Word::kUnknown: return;
+        case Word::kShape:
+        case Word::kListMark: group_.foreign = true; return;
+        case Word::kShapeContent:
+            group_.foreign = true;
+            if (boxDepth_ == 0) {
+                boxDepth_ = depth_;
+                boxHasText_ = false;
+            }
+            return;
+        case Word::kCharacter:
+            // The paragraphs of a note or a box go on in the one that it stands in.
+            if (character != '\n' || !group_.foreign) return EmitCharacter(character);
+            if (lastCharacter_ != ' ') EmitCharacter(' ');
+            return;
         case Word::kUnicode: return ReadUnicode(number);
         case Word::kFallbackLength: group_.fallbackLength = number; return;
         case Word::kAside:
-            // A footnote or a text box is read where it is anchored; blanks keep it from joining its neighbours.
+            // A footnote or a text box is read where it is anchored; blanks keep it from joining its neighbours. The
+            // shape around a box gives those of a box.
+            group_.foreign = true;
+            if (boxDepth_ > 0) return;
             group_.aside = true;
             return EmitCharacter(' ');
         default:
             if (ReadWholeGroup(word)) CloseGroup();
-            else if (!ChangeStyle(group_.style, word, token.argument)) Emit(Command{word, number});
+            else if (ChangeStyle(group_.style, word, token.argument)) return;
+            else if (!group_.foreign || !IsAboutParagraphs(word)) Emit(Command{word, number});
     }
 }
 
@@ -126,7 +166,14 @@ void Parser::ReadControl(const Token& token) {
 bool Parser::ReadWholeGroup(Word word) {
     switch (word) {
         case Word::kSkippedGroup: source_.SkipRtfGroup(); break;
-        case Word::kFontTable: Emit(ParseRtfFontTable(source_)); break;
+        case Word::kFontTable: {
+            FontTable fonts = ParseRtfFontTable(source_);
+            symbolFonts_.clear();
+            for (const auto& [number, font] : fonts)
+                if (font.symbol) symbolFonts_.insert(number);
+            Emit(std::move(fonts));
+            break;
+        }
         case Word::kColorTable: Emit(ParseRtfColorTable(source_)); break;
         case Word::kShapeProperty:
             if (auto picture = ReadRtfShapePicture(source_)) Emit(std::move(*picture));
@@ -149,7 +196,7 @@ void Parser::ReadUnicode(int code) {
     const auto unit = static_cast<char16_t>(code);
     // A pair of surrogates is one character, and its first half has stood for it.
     if (unit < kFirstLowSurrogate || unit > kLastLowSurrogate) {
-        for (const char c : Transliterate(unit == kSymbolFontBullet ? kBullet : unit)) EmitCharacter(c);
+        for (const char c : Transliterate(IsListMark(unit) ? kBullet : unit)) EmitCharacter(c);
     }
     for (int skipped = 0; skipped < group_.fallbackLength; ++skipped) {
         // Some writers announce a fallback and give none: a control word is never taken for one.
@@ -158,6 +205,18 @@ void Parser::ReadUnicode(int code) {
     }
 }
 
-void Parser::EmitCharacter(char character) { Emit(group_.style.capitals ? ToUpper(character) : character); }
+void Parser::EmitText(char character) {
+    const bool inSymbolFont = group_.style.font && symbolFonts_.contains(*group_.style.font);
+    EmitCharacter(inSymbolFont && IsListMarkCode(static_cast<uint8_t>(character)) ? kAnsiBullet : character);
+}
+
+void Parser::EmitCharacter(char character) {
+    // A paragraph end stays, lest the text around it run together.
+    if (group_.style.hidden && character != '\n') return;
+    const bool apart = lastCharacter_ == ' ' || lastCharacter_ == '\n';
+    if (boxDepth_ > 0 && !std::exchange(boxHasText_, true) && !apart) Emit(' ');
+    lastCharacter_ = group_.style.capitals ? ToUpper(character) : character;
+    Emit(lastCharacter_);
+}
 
 }  // namespace rtf

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <set>
 #include <variant>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct Style {
     int color = 0, background = 0;  // 0: the default
     bool bold = false, italic = false, underline = false, strikeout = false, capitals = false;
     Script script = kNoScript;
+    bool hidden = false;  // hidden, or marked as deleted: not shown, so not read
     bool operator==(const Style&) const = default;
 };
 
@@ -58,6 +60,7 @@ class Parser {
         Style style;
         int fallbackLength = 1;  // how many characters follow a \u for readers that do not know it
         bool aside = false;
+        bool foreign = false;  // its words about paragraphs describe another one: a note's, a box's, a list's mark
     };
 
     void ReadToken();
@@ -66,6 +69,7 @@ class Parser {
     void ReadControl(const Token& token);
     bool ReadWholeGroup(Word word);
     void ReadUnicode(int code);
+    void EmitText(char character);  // as the source has it, in a font of its own
     void EmitCharacter(char character);
     void Emit(Element::Content content) { ready_.push_back({std::move(content), group_.style}); }
 
@@ -73,7 +77,11 @@ class Parser {
     std::deque<Element> ready_;
     Group group_;
     std::vector<Group> outerGroups_;
+    std::set<int> symbolFonts_;  // of the source's font table
     size_t depth_ = 0;
+    size_t boxDepth_ = 0;  // of the shape being read, whose text is set off by blanks; 0 outside shapes
+    bool boxHasText_ = false;
+    char lastCharacter_ = 0;
     bool ended_ = false;
 };
 

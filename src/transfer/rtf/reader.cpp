@@ -54,6 +54,10 @@ bool Reader::Step() {
         return false;
     }
     UseStyle(element->style);
+    if (sectionEnded_ && !std::holds_alternative<Command>(element->content)) {
+        sectionEnded_ = false;
+        Take(Command{Word::kPage, 0});
+    }
     std::visit([this](const auto& content) { Take(content); }, element->content);
     return true;
 }
@@ -78,9 +82,15 @@ void Reader::Take(const Command& command) {
         case Word::kPage:
             if (DelimitsBy(DocumentDelimiter::kPageBreak)) return documents_->StoreImportedDocument();
             return lines_.AddPageBreak();
-        case Word::kSection:
+        case Word::kPageBefore:
+            // How some writers put a page break: as a property of the paragraph behind it.
+            if (lines_.AtParagraphStart()) Take(Command{Word::kPage, 0});
+            return;
+        case Word::kSection: sectionEnded_ = true; [[fallthrough]];
+        case Word::kColumn:
             if (!lines_.AtParagraphStart()) lines_.EndParagraph();
             return;
+        case Word::kSectionOnSamePage: sectionEnded_ = false; return;
         case Word::kTopMargin:
             if (documents_) doc.rgbDocMargins.top = PageMargin(command.argument);
             return;

@@ -47,6 +47,7 @@ class Reader {
     std::string delimiter_;     // with the line ends that the parser gives
     size_t delimiterLeft_ = 0;  // characters of a delimiter just matched that are still to come
     bool metDamagedObject_ = false;
+    bool sectionEnded_ = false;  // and the next begins on a new page, unless it says otherwise
 };
 
 }  // namespace rtf
