@@ -208,4 +208,21 @@ TEST_F(WindowTest, MouseAndWheelArriveAsMessages) {
     EXPECT_EQ(last, (Point{-20, 40}));
 }
 
+// The toolkit's own menu, of a child window's system commands or of a scroll bar, would hold the program in a loop
+// of its own: the clicks would not return.
+TEST_F(WindowTest, RightClicksReachTheProgramAndOpenNoMenuOfTheToolkits) {
+    const Window a = NewChild("a");
+    std::vector<MessageId> seen;
+    onChildMessage = [&](const Message& message) {
+        if (message.id == WM_RBUTTONDOWN || message.id == WM_RBUTTONUP) seen.push_back(message.id);
+    };
+    const Rect area = GetClientRect(a);
+    for (const Point point : {Point{20, 20}, Point{area.right - 5, 20}, Point{20, -10}}) {
+        automation::UseMouse(a, automation::MouseAction::kRightPress, point);
+        automation::UseMouse(a, automation::MouseAction::kRightRelease, point);
+    }
+    Run("");
+    EXPECT_THAT(seen, ElementsAre(WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDOWN, WM_RBUTTONUP));
+}
+
 }  // namespace

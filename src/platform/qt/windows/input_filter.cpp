@@ -113,6 +113,9 @@ bool ClickByMnemonic(QObject* widget, const QShortcutEvent& event) {
 bool FilterWidget(QObject* widget, QEvent& event) {
     const QEvent::Type type = event.type();
     if (type == QEvent::Shortcut) return ClickByMnemonic(widget, static_cast<QShortcutEvent&>(event));
+    // The program opens its own menus from the right button's messages. The toolkit's menus (of a scroll bar, an
+    // edit field, a tool bar) would speak another language and run a loop of their own, in which its messages wait.
+    if (type == QEvent::ContextMenu) return true;
     if (!IsMouseEvent(type) && type != QEvent::Resize && type != QEvent::Move && type != QEvent::Close &&
         type != QEvent::Enter && type != QEvent::WindowStateChange) {
         return false;

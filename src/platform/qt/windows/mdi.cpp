@@ -105,8 +105,6 @@ void PostScroll(QScrollBar& bar, int action) {
 QScrollBar* MakeScrollBar(Qt::Orientation orientation) {
     auto* bar = new QScrollBar(orientation);
     bar->setRange(0, 0);
-    // Qt's own menu of scrolling commands would run a loop of its own, in which the program's messages wait.
-    bar->setContextMenuPolicy(Qt::NoContextMenu);
     QObject::connect(bar, &QScrollBar::actionTriggered, [bar](int action) { PostScroll(*bar, action); });
     return bar;
 }
