@@ -9,6 +9,7 @@
 #include "platform/automation/automation.h"
 #include "platform/controls.h"
 #include "platform/file.h"
+#include "platform/mdi.h"
 #include "shell/bars/bar_layout.h"
 #include "shell/bars/button_bar.h"
 #include "shell/bars/button_catalog.h"
@@ -28,11 +29,12 @@ namespace {
 
 struct Way {
     int command;
-    std::string item;  // as the menu shows it, with the text of its key; empty when no menu has it
-    std::string keys;  // ", " between two
-    bool button;       // whether a bar can carry it
-    std::string mode;  // steps that make the command meaningful: a selection, a tag, report design
-    std::string seen;  // steps that check its effect, and close what it opened
+    std::string item;           // as the menu shows it, with the text of its key; empty when no menu has it
+    std::string keys;           // ", " between two
+    bool button;                // whether a bar can carry it
+    std::string mode;           // steps that make the command meaningful: a selection, a tag, report design
+    std::string seen;           // steps that check its effect, and close what it opened
+    bool (*holds)() = nullptr;  // what the steps cannot look at
 };
 
 void PrintTo(const Way& way, std::ostream* out) { *out << way.command; }
@@ -68,6 +70,25 @@ std::string Ticked(int command, bool ticked) {
 
 std::string Zoomed(int percent) {
     return fmt::format("command {}\nexpect control 110 \"{}\"\npress 2", cmd::kZoom, percent);
+}
+
+// Two document windows, the second on a new file.
+constexpr char kSecondFile[] = "second.kav";
+const std::string kTwoWindows = fmt::format("command 1100\nset 1152 {}\npress 1", kSecondFile);
+
+std::pair<Rect, Rect> TwoWindowRects() {
+    const std::vector<Window> children = GetMdiChildren(hwndMDIClient);
+    return {GetWindowRect(children.at(0)), GetWindowRect(children.at(1))};
+}
+
+bool AreTiled() {
+    const auto [first, second] = TwoWindowRects();
+    return !first.Intersects(second) && first.Width() > 0 && second.Width() > 0;
+}
+
+bool AreCascaded() {
+    const auto [first, second] = TwoWindowRects();
+    return first.Intersects(second) && second.left > first.left && second.top > first.top;
 }
 
 std::string Lines(std::initializer_list<std::string_view> steps) { return fmt::format("{}", fmt::join(steps, "\n")); }
@@ -252,6 +273,8 @@ const Way kFixedWays[] = {
     {cmd::kCaseSensitive, "", "", kButton, "", Ticked(cmd::kCaseSensitive, true)},
 
     // ---- Window
+    {cmd::kTile, "&Tile", "", kButton, Lines({kTwoWindows, "command 18100"}), "", AreTiled},
+    {cmd::kCascade, "&Cascade", "", kButton, Lines({kTwoWindows, "command 18050"}), "", AreCascaded},
     {cmd::kCloseAll, "Close &All", "", kButton, "", "expect title null"},
 
     // ---- Help
@@ -314,12 +337,14 @@ std::string KeyName(const Accelerator& key) {
 
 Path sample;
 
-// Every way starts from the same state: one window on a fresh copy of the sample, and "Zed" on the clipboard.
+// Every way starts from the same state: one window on a fresh copy of the sample, no other file, and "Zed" on the
+// clipboard.
 void OpenFreshSample() {
     while (hwndCurDoc) {
         doc.fDocChanged = false;
         Drive("command 1300");
     }
+    std::filesystem::remove(TempPath(kSecondFile));
     std::filesystem::copy_file(SourcePath("data/Sample.kav"), sample,
                                std::filesystem::copy_options::overwrite_existing);
     Drive(
@@ -350,6 +375,9 @@ TEST_P(CommandWays, EachWayDoesTheCommandsJob) {
         OpenFreshSample();
         if (way.button) PutOnToolBar(way.command);
         Drive(Lines({way.mode, step, way.seen}));
+        if (way.holds) {
+            EXPECT_TRUE(way.holds());
+        }
     };
     if (!way.item.empty()) {
         // A recent file's item begins with its number, and the path follows.
@@ -414,10 +442,9 @@ TEST(CommandWays, TheTableHoldsEveryMenuItemButtonAndKey) {
         listed.insert(way.command);
         for (const std::string& key : Split(way.keys)) keys[way.command].insert(key);
     }
-    // These need what the sample lacks (objects of another program, a word index, a scanner), or show their effect
-    // only in where windows are placed.
-    const std::set<int> kElsewhere = {cmd::kIndex,  cmd::kOcr,  cmd::kPasteLink, cmd::kLinks,
-                                      cmd::kObject, cmd::kTile, cmd::kCascade,   cmd::kArrangeIcons};
+    // These need what the sample lacks: objects of another program, a word index, a scanner, windows shown as icons.
+    const std::set<int> kElsewhere = {cmd::kIndex, cmd::kOcr,    cmd::kPasteLink,
+                                      cmd::kLinks, cmd::kObject, cmd::kArrangeIcons};
     for (int id = 1; id < kMenuTitleIdStep * 40; ++id) {
         const bool offered = (HasMenuItem(hMenuMain, id) && id % kMenuTitleIdStep != 0) || FindCatalogEntry(id);
         if (offered && !kElsewhere.contains(id)) {
