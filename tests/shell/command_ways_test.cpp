@@ -29,12 +29,13 @@ namespace {
 
 struct Way {
     int command;
-    std::string item;           // as the menu shows it, with the text of its key; empty when no menu has it
-    std::string keys;           // ", " between two
-    bool button;                // whether a bar can carry it
-    std::string mode;           // steps that make the command meaningful: a selection, a tag, report design
-    std::string seen;           // steps that check its effect, and close what it opened
-    bool (*holds)() = nullptr;  // what the steps cannot look at
+    std::string item;             // as the menu shows it, with the text of its key; empty when no menu has it
+    std::string keys;             // ", " between two
+    bool button;                  // whether a bar can carry it
+    std::string mode;             // steps that make the command meaningful: a selection, a tag, report design
+    std::string seen;             // steps that check its effect, and close what it opened
+    void (*prepare)() = nullptr;  // what steps cannot do, after the mode's steps
+    bool (*holds)() = nullptr;    // what steps cannot look at
 };
 
 void PrintTo(const Way& way, std::ostream* out) { *out << way.command; }
@@ -89,6 +90,24 @@ bool AreTiled() {
 bool AreCascaded() {
     const auto [first, second] = TwoWindowRects();
     return first.Intersects(second) && second.left > first.left && second.top > first.top;
+}
+
+// Both windows shown as icons, one of them high up in the middle. Restored first: while one window is maximized, the
+// other is maximized when it becomes active.
+void MinimizeTwoWindows() {
+    const std::vector<Window> children = GetMdiChildren(hwndMDIClient);
+    for (const Window child : children) SetWindowState(child, WindowState::kNormal);
+    for (const Window child : children) SetWindowState(child, WindowState::kMinimized);
+    const Rect icon = GetWindowRect(children.at(0));
+    const Rect client = GetClientRect(hwndMDIClient);
+    MoveWindow(children.at(0), Rect{0, 0, icon.Width(), icon.Height()}.Offset(client.Width() / 2, 0));
+}
+
+// In a row along the bottom of the area.
+bool AreArrangedAsIcons() {
+    const auto [first, second] = TwoWindowRects();
+    const Rect area = GetWindowRect(hwndMDIClient);
+    return !first.Intersects(second) && first.bottom == area.bottom && second.bottom == area.bottom;
 }
 
 std::string Lines(std::initializer_list<std::string_view> steps) { return fmt::format("{}", fmt::join(steps, "\n")); }
@@ -273,8 +292,9 @@ const Way kFixedWays[] = {
     {cmd::kCaseSensitive, "", "", kButton, "", Ticked(cmd::kCaseSensitive, true)},
 
     // ---- Window
-    {cmd::kTile, "&Tile", "", kButton, Lines({kTwoWindows, "command 18100"}), "", AreTiled},
-    {cmd::kCascade, "&Cascade", "", kButton, Lines({kTwoWindows, "command 18050"}), "", AreCascaded},
+    {cmd::kTile, "&Tile", "", kButton, Lines({kTwoWindows, "command 18100"}), "", nullptr, AreTiled},
+    {cmd::kCascade, "&Cascade", "", kButton, Lines({kTwoWindows, "command 18050"}), "", nullptr, AreCascaded},
+    {cmd::kArrangeIcons, "Arrange &Icons", "", kButton, kTwoWindows, "", MinimizeTwoWindows, AreArrangedAsIcons},
     {cmd::kCloseAll, "Close &All", "", kButton, "", "expect title null"},
 
     // ---- Help
@@ -374,7 +394,9 @@ TEST_P(CommandWays, EachWayDoesTheCommandsJob) {
         SCOPED_TRACE(how);
         OpenFreshSample();
         if (way.button) PutOnToolBar(way.command);
-        Drive(Lines({way.mode, step, way.seen}));
+        Drive(way.mode);
+        if (way.prepare) way.prepare();
+        Drive(Lines({step, way.seen}));
         if (way.holds) {
             EXPECT_TRUE(way.holds());
         }
@@ -442,9 +464,8 @@ TEST(CommandWays, TheTableHoldsEveryMenuItemButtonAndKey) {
         listed.insert(way.command);
         for (const std::string& key : Split(way.keys)) keys[way.command].insert(key);
     }
-    // These need what the sample lacks: objects of another program, a word index, a scanner, windows shown as icons.
-    const std::set<int> kElsewhere = {cmd::kIndex, cmd::kOcr,    cmd::kPasteLink,
-                                      cmd::kLinks, cmd::kObject, cmd::kArrangeIcons};
+    // These need what the sample lacks: objects of another program, a word index, a scanner.
+    const std::set<int> kElsewhere = {cmd::kIndex, cmd::kOcr, cmd::kPasteLink, cmd::kLinks, cmd::kObject};
     for (int id = 1; id < kMenuTitleIdStep * 40; ++id) {
         const bool offered = (HasMenuItem(hMenuMain, id) && id % kMenuTitleIdStep != 0) || FindCatalogEntry(id);
         if (offered && !kElsewhere.contains(id)) {
