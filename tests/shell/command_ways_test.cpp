@@ -8,7 +8,6 @@
 
 #include "platform/automation/automation.h"
 #include "platform/controls.h"
-#include "platform/file.h"
 #include "platform/mdi.h"
 #include "shell/bars/bar_layout.h"
 #include "shell/bars/button_bar.h"
@@ -20,7 +19,6 @@
 #include "shell/menus.h"
 #include "shell/routing/command_table.h"
 #include "store/lines/document_state.h"
-#include "store/lines/line_store.h"
 #include "store/rebuild/pack.h"
 #include "support/temp_dir.h"
 #include "support/user.h"
