@@ -67,6 +67,16 @@ std::string Ticked(int command, bool ticked) {
     return FindCatalogEntry(command) ? fmt::format("{}\nexpect checked {} {}", menu, command, ticked) : menu;
 }
 
+// The Multiple Search Request dialog serves three commands, and tells which by its check box.
+std::string SearchRequest(std::string_view checkBox) {
+    return fmt::format("expect control 454 \"{}\"\n{}", checkBox, Dialog("Multiple Search Request"));
+}
+
+// So does the Run Report dialog, which prints only for Run Report itself.
+std::string RunReport(bool printable) {
+    return fmt::format("expect usable 460 {}\n{}", printable, Dialog("Run Report"));
+}
+
 std::string Zoomed(int percent) {
     return fmt::format("command {}\nexpect control 110 \"{}\"\npress 2", cmd::kZoom, percent);
 }
@@ -126,8 +136,8 @@ const Way kFixedWays[] = {
     {cmd::kExportCurrent, "&Current Document...", "", kButton, "", Dialog("Export - Current Document")},
     {cmd::kExportFile, "&Entire File...", "", kButton, "", Dialog("Export - Entire File")},
     {cmd::kExportTagged, "&Tagged Document...", "", kButton, "key Ctrl+Q", Dialog("Export - Tagged Document")},
-    {cmd::kExportSelected, "&Select Document(s)...", "", kButton, "", Dialog("Multiple Search Request")},
-    {cmd::kExportReport, "&Report...", "", kButton, "", Dialog("Run Report")},
+    {cmd::kExportSelected, "&Select Document(s)...", "", kButton, "", SearchRequest("&Sort selected documents...")},
+    {cmd::kExportReport, "&Report...", "", kButton, "", RunReport(false)},
     {cmd::kPack, "Pac&k...", "", kButton, "", Dialog("Pack a File")},
     {cmd::kRecover, "&Recover...", "", kNoButton, "", Dialog("Recover File")},
     {cmd::kFirstRecentFile, "&1 ", "", kButton, "command 1300", "contains title s.kav"},
@@ -186,7 +196,7 @@ const Way kFixedWays[] = {
     {cmd::kDualRangeDate, "&Dual Range...", "", kButton, "", Dialog("Date Range")},
     {cmd::kDateComparison, "&Comparsion...", "", kButton, "", Dialog("Date Comparison")},
     {cmd::kSort, "&Sort...", "", kButton, "", Dialog(" Sort ")},
-    {cmd::kMultipleRequest, "&Multiple Search Request...", "", kButton, "", Dialog("Multiple Search Request")},
+    {cmd::kMultipleRequest, "&Multiple Search Request...", "", kButton, "", SearchRequest("Coun&t selected documents")},
     {cmd::kSearchMultipleFiles, "Search M&ultiple Files...", "", kButton, "", Dialog("Search Multiple Files")},
     {cmd::kOutputField, "&Output Field...", "", kButton, "", Dialog("Output Field")},
     {cmd::kTotalField, "Tot&al Field...", "", kButton, "", Dialog(" Total Field")},
@@ -204,7 +214,7 @@ const Way kFixedWays[] = {
     {cmd::kDeleteDocument, "&Delete", "", kButton, "",
      Lines({Box("Are you sure you want to Delete this Document?", IDYES), "expect pane 0 \"DELETED\"",
             "expect enabled 4155 true"})},
-    {cmd::kDeleteSelection, "De&lete Selection...", "", kButton, "", Dialog("Multiple Search Request")},
+    {cmd::kDeleteSelection, "De&lete Selection...", "", kButton, "", SearchRequest("V&iew deleted docs")},
     {cmd::kDeleteDuplicates, "Dele&te Duplicates...", "", kButton, "", Dialog("Delete Duplicate Documents")},
     {cmd::kViewDeleted, "&View Deleted Documents", "", kButton, "", Box("No matches found")},
     {cmd::kUndeleteDocument, "&Undelete", "", kButton, "command 4150\npress 6",
@@ -252,7 +262,7 @@ const Way kFixedWays[] = {
     // ---- Tools
     {cmd::kNewReport, "&New Report...", "", kButton, "", Dialog("New Report")},
     {cmd::kOpenReport, "&Open/Edit Report...", "", kButton, "", Dialog("Report Manager")},
-    {cmd::kRunReport, "&Run Report...\tCtrl+R", "Ctrl+R", kButton, "", Dialog("Run Report")},
+    {cmd::kRunReport, "&Run Report...\tCtrl+R", "Ctrl+R", kButton, "", RunReport(true)},
     {cmd::kCloseReport, "&Close Report\tCtrl+S", "Ctrl+S", kButton, kDesign,
      Lines({"expect ticked 7050 false", "expect ticked 2692 false", Dialog("New Report")})},
     {cmd::kPlaceField, "&Place Field...\tAlt+P", "Alt+P", kNoButton, kDesign, Dialog("Field Placement")},
