@@ -425,6 +425,13 @@ std::string NameOf(const testing::TestParamInfo<Way>& info) { return std::to_str
 
 INSTANTIATE_TEST_SUITE_P(All, CommandWays, testing::ValuesIn(AllWays()), NameOf);
 
+// A button that no menu item stands for is there in every mode with a document: the zoom buttons as Zoom is, the tab
+// kinds but on a deleted document, the case-sensitive searches always.
+bool ButtonAloneIsEnabled(int id, bool deletedDocument) {
+    if (id == cmd::kZoomIn || id == cmd::kZoomOut) return IsMenuItemEnabled(hMenuMain, cmd::kZoom);
+    return !(deletedDocument && id >= cmd::kLeftTab && id <= cmd::kDecimalTab);
+}
+
 // In every mode a button can be pressed exactly when its menu item can be chosen. Where the menu in place lacks the
 // item, the button is greyed unless its command needs no document.
 TEST(CommandWays, ButtonsAreGreyedWhereTheirItemsAre) {
@@ -456,7 +463,7 @@ TEST(CommandWays, ButtonsAreGreyedWhereTheirItemsAre) {
             const int id = ButtonCatalog()[index].command;
             const Command* command = FindCommand(id);
             const bool expected = HasMenuItem(menu, id) ? IsMenuItemEnabled(menu, id)
-                                  : hwndCurDoc          ? IsEnabled(hwndButtonBar, id)
+                                  : hwndCurDoc          ? ButtonAloneIsEnabled(id, name == "deleted document")
                                                         : command && command->Has(kWithoutDocument);
             EXPECT_EQ(IsEnabled(hwndButtonBar, id), expected) << id;
         }
