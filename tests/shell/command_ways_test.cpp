@@ -470,6 +470,17 @@ TEST(CommandWays, ButtonsAreGreyedWhereTheirItemsAre) {
     }
 }
 
+// A command that works on the document in view keeps the Retrieve bar (200 is its Next button); one that leaves the
+// document closes it first.
+TEST(CommandWays, TheRetrieveBarStaysForCopyAndClosesForNext) {
+    sample = TempPath("s.kav");
+    std::filesystem::copy_file(SourcePath("data/Sample.kav"), sample);
+    StartProgram(sample);
+    Drive(
+        "search Oslo\nexpect pane 1 \"Doc 4 of 38\"\nkey F6\nkey Shift+End\nkey Ctrl+C\ncommand 2200\n"
+        "expect usable 200 true\nkey F9\nexpect usable 200 false\nexpect pane 1 \"Doc 5 of 38\"");
+}
+
 // The table above leaves out only what it cannot show here.
 TEST(CommandWays, TheTableHoldsEveryMenuItemButtonAndKey) {
     StartProgram();
