@@ -33,12 +33,12 @@ expect box "Selected text is not a proper phone number: 555-1234;ATZ"
 press 1
 key End
 command 3355
-press 1
 contains box No phone number selected
 press 1
 
 # A file that is no terminal is never written to.
 shell sed -i "s|^ComPort=.*|ComPort=$PWD/dial.drive|" "$XDG_CONFIG_HOME/kavrel/KAVREL.INI"
+key Shift+Home
 command 3355
 press 1
 contains box Could not open

@@ -93,6 +93,8 @@ void Dial(const ModemSettings& modem, const std::string& accessCode) {
 }  // namespace
 
 void DialPhoneNumber() {
+    const size_t selected = SelectedTextInLine().size();
+    if (selected == 0 || selected > kMaxNumberLength) return ReportError(strings::kNoPhoneNumber);
     std::string accessCode;
     const auto procedure = [&](Window dialog, const Message& message) {
         return SET_PH_DIALMSGPROC(dialog, message, accessCode);
