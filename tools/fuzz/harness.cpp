@@ -19,6 +19,7 @@
 #include "store/lines/document_state.h"
 #include "store/lines/line_store.h"
 #include "store/lines/store_document.h"
+#include "support/private_home.h"
 #include "support/verify_file.h"
 
 namespace {
@@ -37,22 +38,10 @@ bool OnIdle(bool waiting) {
     return true;
 }
 
-void EnterPrivateHome() {
-    std::string folder = std::filesystem::temp_directory_path() / "kavrel-fuzz-XXXXXX";
-    if (!mkdtemp(folder.data())) std::abort();
-    home = folder;
-    setenv("HOME", folder.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (folder + "/.config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (folder + "/.local/share").c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
-    setenv("LC_ALL", "C.UTF-8", 1);
-    unsetenv("QT_QPA_PLATFORM");
-}
-
 }  // namespace
 
 void StartHarness(int* argc, char*** argv) {
-    EnterPrivateHome();
+    home = EnterPrivateHome("kavrel-fuzz");
     automation::PreferOffscreen();
     static const auto application = std::make_unique<Application>(*argc, *argv);
     // The program's windows would outlive the toolkit at exit, so the process ends before either goes.
