@@ -5,7 +5,6 @@
 #include "editor/input/fields.h"
 #include "editor/input/line_edits.h"
 #include "editor/input/strings.h"
-#include "editor/view/caret.h"
 #include "shell/dialog_kit.h"
 #include "store/lines/line_store.h"
 
