@@ -10,7 +10,6 @@
 
 namespace {
 
-bool IsDataEntry() { return doc.wEditState == EditState::kDataEntry; }
 bool IsSoftWrapped(int index) { return GetLineFlags(index) & kSoftWrap; }
 
 TextSpan CharacterAt(TextPosition position) { return {position, {position.line, position.column + 1}}; }
