@@ -93,6 +93,9 @@ std::optional<std::string> ReadWholeFile(const Path& path);
 // Both refuse with kInUse to remove or replace a file that is open, and RenameFile to move one.
 bool RemoveFile(const Path& path);
 [[nodiscard]] bool RenameFile(const Path& from, const Path& to);
+// Gives the file that `target` names, through any symbolic links, the second name `link`. False where that fails, as
+// on a disk that has no hard links.
+bool LinkFile(const Path& target, const Path& link);
 
 bool FileExists(const Path& path);  // of any kind
 bool IsDirectory(const Path& path);

@@ -6,6 +6,7 @@
 #include <sys/sysmacros.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "base/text.h"
 #include "platform/posix/file_body.h"
@@ -59,6 +60,13 @@ bool IsWritable(const Path& path) {
 bool IsSameFile(const Path& a, const Path& b) {
     const auto first = Status(a), second = Status(b);
     return first && second && posix::IsSameInode(*first, *second);
+}
+
+bool LinkFile(const Path& target, const Path& link) {
+    std::error_code error;
+    const Path file = std::filesystem::canonical(target, error);
+    if (!error) std::filesystem::create_hard_link(file, link, error);
+    return !error;
 }
 
 bool MakeDirectories(const Path& path) {
