@@ -101,6 +101,8 @@ bool FileExists(const Path& path);  // of any kind
 bool IsDirectory(const Path& path);
 bool IsWritable(const Path& path);
 bool IsSameFile(const Path& a, const Path& b);  // the same device and inode
+// The path with every symbolic link, "." and ".." resolved; empty when there is no such file.
+Path RealPath(const Path& path);
 bool MakeDirectories(const Path& path);
 
 struct FileInfo {

@@ -62,11 +62,16 @@ bool IsSameFile(const Path& a, const Path& b) {
     return first && second && posix::IsSameInode(*first, *second);
 }
 
+Path RealPath(const Path& path) {
+    std::error_code missing;
+    return std::filesystem::canonical(path, missing);
+}
+
 bool LinkFile(const Path& target, const Path& link) {
+    const Path file = RealPath(target);
     std::error_code error;
-    const Path file = std::filesystem::canonical(target, error);
-    if (!error) std::filesystem::create_hard_link(file, link, error);
-    return !error;
+    if (!file.empty()) std::filesystem::create_hard_link(file, link, error);
+    return !file.empty() && !error;
 }
 
 bool MakeDirectories(const Path& path) {
