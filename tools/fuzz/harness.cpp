@@ -24,6 +24,9 @@
 
 namespace {
 
+// Between the two files of an input that has two.
+constexpr std::string_view kInputSeparator = "@@@@";
+
 Path home;
 
 // A user who has nothing to say: every dialog is cancelled, and an idle main loop is ended.
@@ -91,7 +94,7 @@ void AbortUnlessSound(const Path& file) {
 
 std::pair<std::string_view, std::string_view> SplitInput(const uint8_t* data, size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const size_t mark = input.find("@@@@");
+    const size_t mark = input.find(kInputSeparator);
     if (mark == std::string_view::npos) return {input, {}};
-    return {input.substr(0, mark), input.substr(mark + 4)};
+    return {input.substr(0, mark), input.substr(mark + kInputSeparator.size())};
 }
