@@ -35,7 +35,6 @@ bool HasFocus(Window dialog, int id);
 void SetChecked(Window dialog, int id, bool checked = true);
 bool IsChecked(Window dialog, int id);
 void SetDefaultButton(Window dialog, int id);
-void SetIcon(Window dialog, int id, std::string_view icon);
 
 // ---- Edits and the edit fields of combo boxes. Lines of a multi-line edit end in CR LF.
 
@@ -68,7 +67,6 @@ int CountItems(Window dialog, int id);
 std::string GetItemText(Window dialog, int id, int index);
 std::vector<std::string> GetItems(Window dialog, int id);
 int64_t GetItemData(Window dialog, int id, int index);
-void SetItemData(Window dialog, int id, int index, int64_t data);
 void SetItemIcon(Window dialog, int id, int index, std::string_view icon);
 // Shows a row that stands for what cannot be done now; it can still be chosen.
 void SetItemGreyed(Window dialog, int id, int index, bool greyed);

@@ -93,11 +93,16 @@ std::optional<std::string> ReadWholeFile(const Path& path);
 // Both refuse with kInUse to remove or replace a file that is open, and RenameFile to move one.
 bool RemoveFile(const Path& path);
 [[nodiscard]] bool RenameFile(const Path& from, const Path& to);
+// Gives the file that `target` names, through any symbolic links, the second name `link`. False where that fails, as
+// on a disk that has no hard links.
+bool LinkFile(const Path& target, const Path& link);
 
 bool FileExists(const Path& path);  // of any kind
 bool IsDirectory(const Path& path);
 bool IsWritable(const Path& path);
 bool IsSameFile(const Path& a, const Path& b);  // the same device and inode
+// The path with every symbolic link, "." and ".." resolved; empty when there is no such file.
+Path RealPath(const Path& path);
 bool MakeDirectories(const Path& path);
 
 struct FileInfo {

@@ -30,9 +30,7 @@ enum Key : int {
 enum Modifier : unsigned { kNoModifier = 0, kShift = 1, kCtrl = 2, kAlt = 4 };
 
 // As of the input message taken last, so they agree with the message being handled however far the user has typed on.
-bool IsShiftDown();
 bool IsControlDown();
-bool IsLeftButtonDown();
 
 bool IsCapsLockOn();
 bool IsNumLockOn();

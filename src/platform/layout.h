@@ -28,8 +28,8 @@ struct Node {
         kHidden = 1 << 0, kDisabled = 1 << 1, kDefault = 1 << 2, kGrow = 1 << 3, kPassword = 1 << 4,
         kReadOnly = 1 << 5, kDigits = 1 << 6, kMultiLine = 1 << 7, kSorted = 1 << 8, kMultiSelect = 1 << 9,
         kReorderable = 1 << 10, kOwnerDrawn = 1 << 11, kToggle = 1 << 12, kStartsGroup = 1 << 13, kCentered = 1 << 14,
-        kRightAligned = 1 << 15, kSunken = 1 << 16, kHeading = 1 << 17, kMonospace = 1 << 18, kTight = 1 << 19,
-        kLiteral = 1 << 20, kFixedWidth = 1 << 21,
+        kSunken = 1 << 15, kHeading = 1 << 16, kMonospace = 1 << 17, kTight = 1 << 18, kLiteral = 1 << 19,
+        kFixedWidth = 1 << 20,
     };
     // clang-format on
 
@@ -49,7 +49,6 @@ struct Node {
 
     // Labels.
     Node Centered() const { return With(kCentered); }
-    Node RightAligned() const { return With(kRightAligned); }
     Node Sunken() const { return With(kSunken); }  // a framed pane, which never widens for its text
     Node Heading() const { return With(kHeading); }
     Node Literal() const { return With(kLiteral); }  // "&" is no mnemonic, as in every label that starts out empty

@@ -58,7 +58,6 @@ void SetMenuItemText(Menu menu, int id, std::string_view text);
 std::string GetMenuItemText(Menu menu, int id);
 void InsertMenuItem(Menu menu, int beforeId, const MenuItem& item);
 void ReplaceMenuItem(Menu menu, int id, const MenuItem& item);
-void RemoveMenuItem(Menu menu, int id);
 
 // Doubles each "&", for text that is not to carry a mnemonic.
 std::string EscapeMnemonics(std::string_view text);

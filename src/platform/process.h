@@ -10,7 +10,10 @@
 
 // Other programs are started with an argument vector, never through a shell.
 
-// Looks along $PATH.
+// The directories of $PATH, in its order, as they are written there; none when it is not set.
+std::vector<Path> SearchPath();
+
+// Looks along $PATH, or /usr/bin and /bin when it is not set.
 std::optional<Path> FindProgram(std::string_view name);
 
 struct ProcessRequest {

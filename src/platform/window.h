@@ -125,8 +125,6 @@ Window GetFocus();
 void SetCapture(Window window);
 void ReleaseCapture();
 
-Point GetCursorPos();  // on the screen, as of the mouse message taken last
-
 // The cursor shown over the window.
 void SetCursor(Window window, Cursor cursor);
 
@@ -148,7 +146,6 @@ void DragAcceptFiles(Window window, bool accept);
 
 // Adds to the update region, for which WM_PAINT comes when nothing else waits. Nothing is erased.
 void InvalidateRect(Window window, std::optional<Rect> rect = {});
-void ValidateRect(Window window, std::optional<Rect> rect = {});
 
 // Sends WM_PAINT now if there is an update region, and shows the result.
 void UpdateWindow(Window window);
@@ -168,4 +165,3 @@ Point GetCaretPos();
 enum ScrollBar { SB_HORZ, SB_VERT };
 void SetScrollRange(Window window, ScrollBar bar, int minimum, int maximum, int page = 1);
 void SetScrollPos(Window window, ScrollBar bar, int position);
-int GetScrollPos(Window window, ScrollBar bar);

@@ -52,9 +52,3 @@ void UncheckCommand(int id) {
 void SetCommandChecked(int id, bool checked) { checked ? CheckCommand(id) : UncheckCommand(id); }
 
 bool IsCommandChecked(int id) { return IsMenuItemChecked(hMenuMain, id); }
-
-bool ToggleMenuCheck(int id) {
-    const bool wasChecked = IsCommandChecked(id);
-    SetCommandChecked(id, !wasChecked);
-    return wasChecked;
-}

@@ -17,5 +17,3 @@ void CheckCommand(int id);
 void UncheckCommand(int id);
 void SetCommandChecked(int id, bool checked);
 bool IsCommandChecked(int id);
-// Flips the check mark, and returns whether it was set before.
-bool ToggleMenuCheck(int id);

@@ -1,10 +1,12 @@
 #include "shell/libraries.h"
 
+#include "meter/meter.h"
 #include "platform/system.h"
+#include "speller/entry_points.h"
 
 void LoadHelperLibraries() {
-    hLibMeter = Library(ProgramDirectory() / "KV_METER.so");
-    hLibSpell = Library(ProgramDirectory() / "KV_SPELL.so");
+    hLibMeter = Library(ProgramDirectory() / kMeterLibrary);
+    hLibSpell = Library(ProgramDirectory() / kSpellLibrary);
 }
 
 void FreeHelperLibraries() {

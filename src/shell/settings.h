@@ -15,6 +15,8 @@ inline Path szIniPath;
 // The KAVREL.INI of the settings directory, whatever the master says. It keeps what belongs to this desktop: the
 // frame's place, the button bars and the command line's history.
 constexpr char kLocalIniFile[] = "KAVREL.INI";
+// The master settings beside the program, from which a new user's KAVREL.INI is made.
+constexpr char kMasterIniFile[] = "KAVREL.ORI";
 
 constexpr char kProductSection[] = "Kavrel";
 constexpr char kFileDefaultsSection[] = "File Defaults";

@@ -44,7 +44,7 @@ const char* DateOrderText(InternationalSettings::DateOrder order) {
 
 }  // namespace
 
-Path MasterSettingsPath() { return ProgramDirectory() / "KAVREL.ORI"; }
+Path MasterSettingsPath() { return ProgramDirectory() / kMasterIniFile; }
 
 void LocateSettingsFile(const Path& master) {
     const std::string named = GetProfileString(master, kNetworkSection, "INI Directory", "0");

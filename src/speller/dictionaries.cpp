@@ -1,11 +1,13 @@
 #include "speller/dictionaries.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <iterator>
 
 #include "base/bytes.h"
 #include "base/text.h"
 #include "platform/dialog.h"
 #include "platform/file.h"
+#include "platform/process.h"
 #include "platform/system.h"
 #include "speller/strings.h"
 
@@ -38,10 +40,7 @@ Path FileIn(const Path& directory, const char* name) {
 
 std::optional<Path> FindDictionaryFiles() {
     std::vector<Path> places{StartDirectory(), ProgramDirectory()};
-    const char* searchPath = std::getenv("PATH");
-    for (const std::string& part : Split(searchPath ? searchPath : "", ':')) {
-        if (!part.empty()) places.emplace_back(part);
-    }
+    std::ranges::copy(SearchPath(), std::back_inserter(places));
     const auto found =
         std::ranges::find_if(places, [](const Path& place) { return FileExists(FileIn(place, kDataFile)); });
     return found == places.end() ? std::optional<Path>() : *found;

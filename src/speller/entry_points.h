@@ -7,6 +7,8 @@
 #include "platform/library.h"
 #include "platform/message.h"
 
+constexpr char kSpellLibrary[] = "KV_SPELL.so";
+
 // What the spelling library exports. Clients fetch these by name. There is one engine in the process; the first call
 // that needs the dictionaries opens them, and tells the user itself when that fails.
 

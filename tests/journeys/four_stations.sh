@@ -5,10 +5,10 @@
 rounds=8
 stations="ann bob cy di"
 
+source "$SOURCE/tests/support/steps.sh"
+
 kavrel-drive - >/dev/null <<END
-command 1100
-set 1152 shared.kav
-press 1
+$(new_file shared.kav)
 key Delete
 type shared:
 command 1400
@@ -18,13 +18,6 @@ END
 # where it could not wait.
 take() { echo "shell timeout 60 sh -c 'until mkdir turn 2>/dev/null; do sleep 0.01; done'"; }
 give() { echo "shell rmdir turn"; }
-
-# station NAME: runs the script on standard input as a multi-user station with settings of its own.
-station() {
-    mkdir -p "$1/kavrel"
-    printf '[Network]\nMulti User=1\nFile Access=1\n' >"$1/kavrel/KAVREL.INI"
-    XDG_CONFIG_HOME=$PWD/$1 kavrel-drive - shared.kav
-}
 
 # rounds NAME: the script of one station's rounds.
 rounds() {
@@ -41,7 +34,7 @@ rounds() {
 
 pids=""
 for name in $stations; do
-    rounds "$name" | station "$name" >"$name.out" 2>&1 &
+    rounds "$name" | station "$name" shared.kav >"$name.out" 2>&1 &
     pids="$pids $!"
 done
 failed=no
@@ -74,16 +67,15 @@ expect control 2 "Close"
 END
 
 # A station that dies holding a document's lock keeps it from nobody, though others still have the file open.
-await() { echo "shell timeout 30 sh -c 'until [ -e $1 ]; do sleep 0.02; done'"; }
-station ann >/dev/null <<END
+station ann shared.kav >/dev/null <<END
 key Ctrl+End
 type !
 END
-station cy <<END &
+station cy shared.kav <<END &
 shell touch cy-open
 $(await bob-done)
 END
-station bob <<END
+station bob shared.kav <<END
 $(await cy-open)
 timer 3
 lacks status locked

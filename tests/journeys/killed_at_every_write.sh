@@ -2,15 +2,10 @@
 # afterwards (packed, where the program offers that), Pack finds nothing wrong in it, and every document that the work
 # was not changing is there as it was. Of those that it was changing or adding, there are no more than the whole work
 # leaves; a long one may hold only what was written of it before the end.
+source "$SOURCE/tests/support/steps.sh"
 kavrel-drive - >/dev/null <<END
-command 1100
-set 1152 start.kav
-press 1
-command 1800
-press 1202
-press 107
-press 1
-press 2
+$(new_file start.kav)
+$(blank_lines_apart)
 key Delete
 type first one\ncafé au lait
 command 1400

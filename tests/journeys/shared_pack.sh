@@ -1,16 +1,6 @@
 # Pack, Recover and Convert on a shared file: each has the file alone or refuses, and no station's saved work is lost.
 
-# station NAME [FILE]: runs the script on standard input as a multi-user station with settings of its own. The script
-# is read from a file, so that a step can be done during work.
-station() {
-    mkdir -p "$1/kavrel"
-    printf '[Network]\nMulti User=1\nFile Access=1\n' >"$1/kavrel/KAVREL.INI"
-    cat >"$1/script"
-    XDG_CONFIG_HOME=$PWD/$1 kavrel-drive "$1/script" ${2:+"$2"}
-}
-
-# The step that waits until the other station has touched a file.
-await() { echo "shell timeout 30 sh -c 'until [ -e $1 ]; do sleep 0.02; done'"; }
+source "$SOURCE/tests/support/steps.sh"
 
 refused() { printf 'expect box "This operation requires Exclusive file access."\npress 1\n'; }
 
@@ -21,9 +11,7 @@ open() { printf 'command 1200\nset 1152 %s\n%bpress 1\n' "$1" "${2:+press 1040\n
 documents() { for n in $(seq "$1"); do printf 'print document\ncommand 2610\n'; done; }
 
 kavrel-drive - <<END
-command 1100
-set 1152 shared.kav
-press 1
+$(new_file shared.kav)
 key Delete
 type one
 command 1400

@@ -1,27 +1,17 @@
 # Two programs on one shared file: the lock, the change notice, exclusive work, and adding at the same time.
 
-# station NAME: runs the script on standard input as a multi-user station with settings of its own.
-station() {
-    mkdir -p "$1/kavrel"
-    printf '[Network]\nMulti User=1\nFile Access=1\n' >"$1/kavrel/KAVREL.INI"
-    XDG_CONFIG_HOME=$PWD/$1 kavrel-drive - shared.kav
-}
-
-# The step that waits until the other station has touched a file.
-await() { echo "shell timeout 30 sh -c 'until [ -e $1 ]; do sleep 0.02; done'"; }
+source "$SOURCE/tests/support/steps.sh"
 
 adds() { for n in $(seq 15); do printf 'command 4050\ntype %s-%s.\ncommand 1400\n' "$1" "$n"; done; }
 
 kavrel-drive - <<END
-command 1100
-set 1152 shared.kav
-press 1
+$(new_file shared.kav)
 key Delete
 type one
 command 1400
 END
 
-station ann <<END &
+station ann shared.kav <<END &
 $(await bob-open)
 key End
 type , two
@@ -35,7 +25,7 @@ $(adds ann)
 END
 ann=$!
 
-station bob <<END
+station bob shared.kav <<END
 shell touch bob-open
 $(await ann-editing)
 timer 3

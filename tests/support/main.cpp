@@ -1,27 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <filesystem>
 
 #include "base/path.h"
 #include "platform/application.h"
 #include "platform/automation/automation.h"
+#include "support/private_home.h"
 #include "support/user.h"
 
 namespace {
-
-// Gives the process an empty home of its own, so that no test meets the developer's settings or another test's.
-Path EnterPrivateHome() {
-    std::string home = std::filesystem::temp_directory_path() / "kavrel-test-XXXXXX";
-    if (!mkdtemp(home.data())) std::abort();
-    setenv("HOME", home.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", home.c_str(), 1);
-    setenv("LC_ALL", "C.UTF-8", 1);
-    unsetenv("QT_QPA_PLATFORM");
-    std::filesystem::current_path(home);
-    return home;
-}
 
 int RunTests(int argc, char** argv) {
     automation::PreferOffscreen();
@@ -34,7 +21,9 @@ int RunTests(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    const Path home = EnterPrivateHome();
+    // An empty home of its own, so that no test meets the developer's settings or another test's.
+    const Path home = EnterPrivateHome("kavrel-test");
+    std::filesystem::current_path(home);
     const int result = RunTests(argc, argv);
     std::error_code ignored;
     std::filesystem::remove_all(home, ignored);

@@ -61,34 +61,33 @@ class Bench:
         output, seconds, megabytes = self.measured(command, "\n".join(script) + "\n")
         return [json.loads(line) for line in output.splitlines()], seconds, megabytes
 
-    def step(self, script, file=None, prepare=None):
-        """The best of a few runs of the step before the script's first 'print elapsed', in seconds."""
-        best, megabytes = float("inf"), 0
+    @staticmethod
+    def repeated(run, prepare=None):
+        """What `run` returns in each of RUNS runs, with `prepare` before each."""
+        results = []
         for _ in range(RUNS):
             if prepare:
                 prepare()
-            values, _, resident = self.kavrel(script, file)
-            best, megabytes = min(best, values[0] / 1000), max(megabytes, resident)
-        return best, megabytes
+            results.append(run())
+        return results
+
+    def step(self, script, file=None, prepare=None):
+        """The best of a few runs of the step before the script's first 'print elapsed', in seconds, and the largest
+        resident size of those runs."""
+        runs = self.repeated(lambda: self.kavrel(script, file), prepare)
+        return min(values[0] for values, _, _ in runs) / 1000, max(resident for _, _, resident in runs)
 
     def sqlite(self, database, statement, prepare=None):
         """The best of a few runs of one SQL statement, by the shell's own timer."""
-        best = float("inf")
-        for _ in range(RUNS):
-            if prepare:
-                prepare()
+        def run():
             output, _, _ = self.measured(["sqlite3", database], f".output /dev/null\n.timer on\n{statement}\n")
-            best = min(best, float(re.findall(r"Run Time: real ([0-9.]+)", output)[-1]))
-        return best
+            return float(re.findall(r"Run Time: real ([0-9.]+)", output)[-1])
+
+        return min(self.repeated(run, prepare))
 
     def wall(self, command, prepare=None, stdin=None):
-        best = float("inf")
-        for _ in range(RUNS):
-            if prepare:
-                prepare()
-            _, seconds, _ = self.measured(command, stdin)
-            best = min(best, seconds)
-        return best
+        """The best of a few runs of a whole program, in seconds."""
+        return min(self.repeated(lambda: self.measured(command, stdin)[1], prepare))
 
     # --- the table ---
 

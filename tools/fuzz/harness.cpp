@@ -19,9 +19,13 @@
 #include "store/lines/document_state.h"
 #include "store/lines/line_store.h"
 #include "store/lines/store_document.h"
+#include "support/private_home.h"
 #include "support/verify_file.h"
 
 namespace {
+
+// Between the two files of an input that has two.
+constexpr std::string_view kInputSeparator = "@@@@";
 
 Path home;
 
@@ -37,22 +41,10 @@ bool OnIdle(bool waiting) {
     return true;
 }
 
-void EnterPrivateHome() {
-    std::string folder = std::filesystem::temp_directory_path() / "kavrel-fuzz-XXXXXX";
-    if (!mkdtemp(folder.data())) std::abort();
-    home = folder;
-    setenv("HOME", folder.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (folder + "/.config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (folder + "/.local/share").c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
-    setenv("LC_ALL", "C.UTF-8", 1);
-    unsetenv("QT_QPA_PLATFORM");
-}
-
 }  // namespace
 
 void StartHarness(int* argc, char*** argv) {
-    EnterPrivateHome();
+    home = EnterPrivateHome("kavrel-fuzz");
     automation::PreferOffscreen();
     static const auto application = std::make_unique<Application>(*argc, *argv);
     // The program's windows would outlive the toolkit at exit, so the process ends before either goes.
@@ -102,7 +94,7 @@ void AbortUnlessSound(const Path& file) {
 
 std::pair<std::string_view, std::string_view> SplitInput(const uint8_t* data, size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const size_t mark = input.find("@@@@");
+    const size_t mark = input.find(kInputSeparator);
     if (mark == std::string_view::npos) return {input, {}};
-    return {input.substr(0, mark), input.substr(mark + 4)};
+    return {input.substr(0, mark), input.substr(mark + kInputSeparator.size())};
 }

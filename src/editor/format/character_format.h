@@ -27,6 +27,3 @@ std::optional<ParagraphFormat> AskForFont(Window owner, ParagraphFormat format);
 
 // Forgets what was chosen for the characters typed next.
 void ClearPendingFormat();
-
-// In a shared file, enters the font in the file's font table at once.
-void AddFontToSharedTable(int font);

@@ -24,6 +24,11 @@ void SetAttribute(WorkingLine& line, int from, int to, RunCode code, uint8_t val
     NormalizeRuns(line);
 }
 
+// In a shared file, enters the font in the file's font table at once.
+void AddFontToSharedTable(int font) {
+    if (doc.bAccessMode == AccessMode::kShared) AddFileFont(font);
+}
+
 }  // namespace
 
 void SetPendingAttribute(RunCode code, int value) { pendingFormat[code] = static_cast<uint8_t>(value); }
@@ -59,7 +64,3 @@ void ApplyAttribute(const TextSpan& span, RunCode code, int value) {
 }
 
 void ApplyAttribute(RunCode code, int value) { ApplyAttribute(GetOrderedSelection(), code, value); }
-
-void AddFontToSharedTable(int font) {
-    if (doc.bAccessMode == AccessMode::kShared) AddFileFont(font);
-}

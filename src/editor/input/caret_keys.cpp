@@ -18,8 +18,6 @@ constexpr int kScrollStep = 2;
 // Where a key takes the caret; nothing when it cannot move.
 using Target = std::optional<TextPosition>;
 
-bool IsDataEntry() { return doc.wEditState == EditState::kDataEntry; }
-
 // ---- Steps of one character. In data entry they do not leave the value.
 
 Target StepLeft(TextPosition from) {

@@ -6,13 +6,11 @@
 #include "editor/input/fields.h"
 #include "editor/input/line_edits.h"
 #include "editor/input/strings.h"
-#include "editor/view/caret.h"
 #include "shell/dialog_kit.h"
 #include "store/lines/line_store.h"
 
 namespace {
 
-bool IsDataEntry() { return doc.wEditState == EditState::kDataEntry; }
 bool IsSoftWrapped(int index) { return GetLineFlags(index) & kSoftWrap; }
 
 TextSpan CharacterAt(TextPosition position) { return {position, {position.line, position.column + 1}}; }

@@ -25,7 +25,6 @@ constexpr int kMaxTypedLength = kMaxLineLength - 1;
 constexpr int kRunsPerItem = 2;
 constexpr int kWrapScrollStep = 2;
 
-bool IsDataEntry() { return doc.wEditState == EditState::kDataEntry; }
 bool EndsWord(char c) { return c == ' ' || c == kNonBreakingBlank; }
 
 // Removes the character, and the picture or object that it stands for.

@@ -125,6 +125,8 @@ void SnapCaretToField() {
     MoveCaretTo({0, 0});
 }
 
+bool IsDataEntry() { return doc.wEditState == EditState::kDataEntry; }
+
 void ResetEntryStateForDocument() {
     const bool dataEntry = doc.header.fDataEntryDefault && !doc.fReadOnly && GoToFirstField();
     if (!dataEntry) MoveCaretTo({0, 0});
@@ -135,7 +137,7 @@ void ToggleDataEntry() {
     // Neither a read-only file nor a deleted document becomes editable this way.
     if (doc.fReadOnly || doc.wEditState == EditState::kReadOnly) {
         SetEditState(EditState::kReadOnly);
-    } else if (doc.wEditState == EditState::kDataEntry) {
+    } else if (IsDataEntry()) {
         SetEditState(EditState::kNormal);
     } else {
         SetEditState(EditState::kDataEntry);

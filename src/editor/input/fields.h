@@ -49,6 +49,9 @@ void CycleToNextField();
 // Moves a caret that is outside the values into one. In a document without fields, data entry ends.
 void SnapCaretToField();
 
+// Whether the current document is in data entry, where the caret keeps to the fields' values.
+bool IsDataEntry();
+
 // For a document just loaded: chooses the editing state, and puts the caret at the top or into the first field.
 void ResetEntryStateForDocument();
 

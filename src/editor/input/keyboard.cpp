@@ -36,7 +36,7 @@ void FocusCommandLine() {
 void OnTabKey(unsigned modifiers) {
     ClearPendingFormat();
     if ((modifiers & kCtrl) || doc.fReportDesign || !BeginKeyEdit()) return;
-    if (doc.wEditState != EditState::kDataEntry) return TypeTab();
+    if (!IsDataEntry()) return TypeTab();
     if (modifiers & kShift) GoToPreviousField();
     else CycleToNextField();
     DeselectItem();

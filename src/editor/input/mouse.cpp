@@ -47,8 +47,6 @@ struct Drag {
 
 Drag drag;
 
-bool IsDataEntry() { return doc.wEditState == EditState::kDataEntry; }
-
 bool IsInSelectionMargin(Point point) {
     const int index = LineFromY(point.y);
     return point.x < GetIndentX(ViewLine(index), IsContinuationLine(index)) - doc.nHScroll;

@@ -30,7 +30,7 @@ void WriteStamp(const std::string& stamp) {
     if (!MayReplace(GetOrderedSelection())) return WarningBeep();
     if (!fInsertMode) {
         OverwriteWith(stamp);
-    } else if (doc.wEditState == EditState::kDataEntry) {
+    } else if (IsDataEntry()) {
         for (const char character : stamp) TypeCharacter(character);
     } else {
         ReplaceSpan(GetOrderedSelection(), stamp);

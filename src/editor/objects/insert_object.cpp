@@ -85,7 +85,7 @@ void AddLinesDownTo(int y) {
 }
 
 void MoveCaretToDropPoint(Point point) {
-    const bool dataEntry = doc.wEditState == EditState::kDataEntry;
+    const bool dataEntry = IsDataEntry();
     if (!dataEntry) AddLinesDownTo(point.y);
     MoveCaretTo(PositionFromPoint(point));
     if (dataEntry) SnapCaretToField();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/file.h"
 #include "store/lines/document_state.h"
 
 namespace {
@@ -31,7 +32,4 @@ bool MayReadUnasked(const Path& source) {
            IsUnder(RealSourcePath(source), RealSourcePath(doc.szDocPath).parent_path());
 }
 
-Path RealSourcePath(const Path& source) {
-    std::error_code missing;
-    return source.is_absolute() ? std::filesystem::canonical(source, missing) : Path();
-}
+Path RealSourcePath(const Path& source) { return source.is_absolute() ? RealPath(source) : Path(); }

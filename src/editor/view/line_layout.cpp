@@ -110,8 +110,3 @@ int GetLineOrigin(const LineView& line, bool continued) {
 }
 
 bool IsContinuationLine(int index) { return index > 0 && (GetLineFlags(index - 1) & kSoftWrap); }
-
-ColumnPosition GetColumnPosition(const LineView& line, int from, int to, int index) {
-    const bool continued = IsContinuationLine(index);
-    return {GetColumnX(line, from, to, GetIndentX(line, continued)), GetAvailableWidth(line, continued)};
-}

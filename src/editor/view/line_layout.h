@@ -41,11 +41,3 @@ void DrawLineRuns(Surface& surface, Point topLeft, const LineView& line, int ori
 
 // Whether the line above line `index` of the current document is soft-wrapped into it.
 bool IsContinuationLine(int index);
-
-struct ColumnPosition {
-    int width;      // of the columns
-    int available;  // between the margins
-};
-
-// For `line` as line `index` of the current document, set from its indent.
-ColumnPosition GetColumnPosition(const LineView& line, int from, int to, int index);

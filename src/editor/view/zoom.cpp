@@ -35,6 +35,14 @@ const DialogTemplate kZoomDialog{
                      Row{Radio{kCustom, "&Custom"}, Edit{kPercent}.Chars(5).Digits(), Label{"%"}, Stretch{}}}},
         OkCancelHelp{kHelp}}};
 
+// Scales the view of all documents, and repaints them.
+void SetZoom(int percent) {
+    nZoomPercent = std::clamp(percent, kMinZoom, kMaxZoom);
+    wDpiX = wDpiY = kScreenDpi * nZoomPercent / kFullSize;
+    FlushFontCache();
+    RefreshDocumentWindows();
+}
+
 void ShowScale(Window dialog) {
     const auto preset = std::ranges::find(kPresets, nZoomPercent, &Preset::percent);
     const bool custom = preset == std::end(kPresets);
@@ -63,13 +71,6 @@ bool ZOOMMSGPROC(Window dialog, const Message& message) {
 }
 
 }  // namespace
-
-void SetZoom(int percent) {
-    nZoomPercent = std::clamp(percent, kMinZoom, kMaxZoom);
-    wDpiX = wDpiY = kScreenDpi * nZoomPercent / kFullSize;
-    FlushFontCache();
-    RefreshDocumentWindows();
-}
 
 void ZoomIn() { SetZoom(std::min(nZoomPercent + kZoomStep, kMaxZoomIn)); }
 void ZoomOut() { SetZoom(std::min(nZoomPercent - kZoomStep, kMaxZoomOut)); }

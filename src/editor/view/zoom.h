@@ -2,9 +2,6 @@
 
 inline int nZoomPercent = 100;
 
-// Scales the view of all documents, and repaints them.
-void SetZoom(int percent);
-
 void ZoomIn();
 void ZoomOut();
 void RunZoomDialog();

@@ -1,10 +1,8 @@
 #include "editor/window/activation.h"
 
 #include "editor/view/caret.h"
-#include "editor/view/view.h"
 #include "editor/window/document_window.h"
 #include "editor/window/gates.h"
-#include "editor/window/strings.h"
 #include "platform/mdi.h"
 #include "report/design/report_windows.h"
 #include "report/design/run_report.h"
@@ -16,9 +14,7 @@
 #include "shell/frame_timers.h"
 #include "store/file/document_file.h"
 #include "store/file/header_update.h"
-#include "store/file/locks.h"
 #include "store/index/word_index.h"
-#include "store/lines/document_reset.h"
 #include "store/lines/line_store.h"
 
 namespace {

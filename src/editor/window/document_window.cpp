@@ -7,7 +7,6 @@
 #include "editor/view/caret.h"
 #include "editor/view/paint.h"
 #include "editor/view/scrolling.h"
-#include "editor/view/view.h"
 #include "editor/window/activation.h"
 #include "editor/window/document_commands.h"
 #include "editor/window/gates.h"

@@ -51,6 +51,15 @@ void CompleteFieldOpenings() {
         if (ViewLine(index).text.ends_with(doc.header.chField)) LockLine(index)->text += ' ';
 }
 
+// Puts the form, or an empty one, into the current window.
+void LoadEntryForm() {
+    if (doc.header.entryFormChain != 0) {
+        GoToDocumentAddress(doc.header.entryFormChain);
+        return LoadDocumentIntoView();
+    }
+    ResetDocument();
+}
+
 void BeginEditing() {
     if (!(doc.fUntitledFile ? SaveDocumentAsCommand(hwndFrame) : ConfirmSaveChanges())) return;
     doc.fEntryFormShown = false;
@@ -79,14 +88,6 @@ void ChoosePlaceOfNewDocument(FileAddress previous) {
 }
 
 }  // namespace
-
-void LoadEntryForm() {
-    if (doc.header.entryFormChain != 0) {
-        GoToDocumentAddress(doc.header.entryFormChain);
-        return LoadDocumentIntoView();
-    }
-    ResetDocument();
-}
 
 bool StoreEntryForm() {
     FileUpdate update;

@@ -2,9 +2,6 @@
 
 // The file's entry form: a document of field names from which new documents start.
 
-// Puts the form, or an empty one, into the current window.
-void LoadEntryForm();
-
 // Stores the form being edited; an empty one leaves the file without a form. False when the store was refused.
 bool StoreEntryForm();
 

@@ -6,6 +6,7 @@
 #include <sys/sysmacros.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "base/text.h"
 #include "platform/posix/file_body.h"
@@ -59,6 +60,18 @@ bool IsWritable(const Path& path) {
 bool IsSameFile(const Path& a, const Path& b) {
     const auto first = Status(a), second = Status(b);
     return first && second && posix::IsSameInode(*first, *second);
+}
+
+Path RealPath(const Path& path) {
+    std::error_code missing;
+    return std::filesystem::canonical(path, missing);
+}
+
+bool LinkFile(const Path& target, const Path& link) {
+    const Path file = RealPath(target);
+    std::error_code error;
+    if (!file.empty()) std::filesystem::create_hard_link(file, link, error);
+    return !file.empty() && !error;
 }
 
 bool MakeDirectories(const Path& path) {

@@ -66,9 +66,17 @@ void Reap(pid_t child) { TEMP_FAILURE_RETRY(waitpid(child, nullptr, 0)); }
 
 }  // namespace
 
+std::vector<Path> SearchPath() {
+    const char* const value = std::getenv("PATH");
+    std::vector<Path> directories;
+    for (const std::string& part : Split(value ? value : "", ':'))
+        if (!part.empty()) directories.emplace_back(part);
+    return directories;
+}
+
 std::optional<Path> FindProgram(std::string_view name) {
-    const char* const searchPath = std::getenv("PATH");
-    for (const Path directory : Split(searchPath ? searchPath : "/usr/bin:/bin", ':')) {
+    const std::vector<Path> searched = std::getenv("PATH") ? SearchPath() : std::vector<Path>{"/usr/bin", "/bin"};
+    for (const Path& directory : searched) {
         if (!directory.is_absolute()) continue;
         const auto info = GetFileInfo(directory / name);
         if (info && info->executable) return directory / name;

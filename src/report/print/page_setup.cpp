@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "editor/format/line_changes.h"
-#include "editor/view/resolution.h"
 #include "editor/window/gates.h"
 #include "report/print/header_editor.h"
 #include "report/print/print_commands.h"

@@ -6,7 +6,6 @@
 #include "search/dialogs/element_dialogs.h"
 #include "search/dialogs/search_lists.h"
 #include "shell/commands.h"
-#include "shell/dialog_kit.h"
 #include "store/lines/document_state.h"
 
 namespace query {

@@ -1,6 +1,5 @@
 #include "shell/bars/font_boxes.h"
 
-#include "base/text.h"
 #include "editor/format/character_format.h"
 #include "editor/window/gates.h"
 #include "platform/controls.h"

@@ -16,7 +16,6 @@
 #include "shell/files/save_file.h"
 #include "shell/files/short_path.h"
 #include "shell/files/strings.h"
-#include "shell/font_table.h"
 #include "shell/frame.h"
 #include "shell/settings.h"
 #include "store/file/document_file.h"

@@ -95,8 +95,8 @@ void AddDocumentFromForm() {
     }
     ReleaseDocumentLock();
     AddWithEntryForm();
-    if (doc.header.fDataEntryDefault && doc.wEditState != EditState::kDataEntry) ToggleDataEntry();
-    if (doc.wEditState == EditState::kDataEntry) ResetEntryStateForDocument();
+    if (doc.header.fDataEntryDefault && !IsDataEntry()) ToggleDataEntry();
+    if (IsDataEntry()) ResetEntryStateForDocument();
     ShowNewDocument(strings::kDocumentAddedWithForm);
 }
 

@@ -21,7 +21,7 @@ namespace {
 constexpr char kDeletedDocumentsRequest[] = ".";
 
 void LeaveDataEntryWithoutFields() {
-    if (doc.wEditState != EditState::kDataEntry || GoToPreviousField() || GoToNextField()) return;
+    if (!IsDataEntry() || GoToPreviousField() || GoToNextField()) return;
     doc.wEditState = EditState::kNormal;
     MoveCaretTo({});
     UpdateCommandStates();

@@ -42,13 +42,6 @@ const Record& GoToDocumentAddress(FileAddress address) {
     return FetchMoved(address);
 }
 
-void FetchChainStart() {
-    if (doc.lCurRecAddr >= doc.header.nextFree) doc.lCurRecAddr = kAnchorAddress;
-    const FileAddress next = FetchRecordDirect().next;
-    if (doc.lCurRecAddr == kAnchorAddress && next != 0) FetchRecordDirect(next);
-    SkipFillerRecords();
-}
-
 void SkipFillerRecords() {
     for (ChainGuard guard; doc.curRecord.HasMoved() && guard.MayFollow(doc.curRecord.next);)
         FetchRecordDirect(doc.curRecord.next);

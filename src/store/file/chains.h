@@ -7,9 +7,6 @@
 // The old address of a record that has moved leads to the record.
 const Record& GoToDocumentAddress(FileAddress address);
 
-// Fetches the record at doc.lCurRecAddr, or the chain's first for the anchor and for an address that is not valid.
-void FetchChainStart();
-
 // From a place that a record has left, on to the record.
 void SkipFillerRecords();
 

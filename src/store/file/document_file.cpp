@@ -6,7 +6,6 @@
 #include "platform/unwind.h"
 #include "search/engine/error_box.h"
 #include "store/file/file_defaults.h"
-#include "store/file/header_update.h"
 #include "store/file/locks.h"
 #include "store/file/record_cache.h"
 #include "store/file/strings.h"

@@ -233,10 +233,10 @@ void CorrectFileHeader(FileHeader& header, const HeaderFallbacks& fallbacks) {
     header.chSecondField = defaults.chSecondField;
 }
 
-std::array<FileAddress, 10> OldEntryFormSlots(const FileHeader& header) {
+std::array<FileAddress, kOldEntryFormSlots> OldEntryFormSlots(const FileHeader& header) {
     ByteReader reader({header.stored.data(), header.stored.size()});
     reader.Seek(kOldSlotsOffset);
-    std::array<FileAddress, 10> slots;
+    std::array<FileAddress, kOldEntryFormSlots> slots;
     for (FileAddress& slot : slots) slot = reader.U32();
     return slots;
 }

@@ -156,8 +156,9 @@ struct HeaderFallbacks {
 // Fills in what a header of an earlier version leaves empty or uses otherwise.
 void CorrectFileHeader(FileHeader& header, const HeaderFallbacks& fallbacks);
 
-// The ten entry-form addresses of an old-layout file, as stored.
-std::array<FileAddress, 10> OldEntryFormSlots(const FileHeader& header);
+// The entry-form addresses of an old-layout file, as stored.
+constexpr size_t kOldEntryFormSlots = 10;
+std::array<FileAddress, kOldEntryFormSlots> OldEntryFormSlots(const FileHeader& header);
 
 // Zeroes the reserved bytes that a rebuilt file does not inherit.
 void ClearReservedBytes(FileHeader& header);

@@ -54,8 +54,7 @@ int FindOrAppend(int installed) {
     return static_cast<int>(doc.fileFonts.size()) - 1;
 }
 
-}  // namespace
-
+// A table as a file holds it.
 std::string FormatFileFontTable(std::span<const FileFontEntry> fonts) {
     std::string table;
     for (const FileFontEntry& entry : fonts) {
@@ -65,6 +64,8 @@ std::string FormatFileFontTable(std::span<const FileFontEntry> fonts) {
     }
     return table;
 }
+
+}  // namespace
 
 void LoadFileFontTable() {
     if (doc.header.fontTable < kFileHeaderSize || doc.header.fontTableSize == 0) return;

@@ -21,9 +21,6 @@ bool WriteFileFontTable();
 // What that would add to the file.
 uint64_t UnstoredFontBytes();
 
-// A table as a file holds it.
-std::string FormatFileFontTable(std::span<const FileFontEntry> fonts);
-
 // The index of an installed font's entry, which is added if need be: in a shared file, to the stored table at once.
 // Nothing when the header of a shared file cannot be locked, which has been reported.
 std::optional<int> AddFileFont(int installed);

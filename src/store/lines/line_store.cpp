@@ -68,8 +68,6 @@ void SetLineFlag(int index, LineFlag flag, bool set) {
     if (LockedLine line = LockLine(index)) line->format.flags ^= flag;
 }
 
-bool AppendAreaLine(LineTable& area) { return area.Fill(area.Count(), AppendedLine()); }
-
 void FreeAreaLines(LineTable& area) {
     SetRepagination(Repagination::kCancel);
     area.Clear();

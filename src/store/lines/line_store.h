@@ -30,9 +30,7 @@ void FreeAllLines();
 
 // See LineTable.
 inline LineView ViewLine(int index) { return doc.lines->View(index); }
-inline LineLock ReadLine(int index) { return doc.lines->Read(index); }
 inline LockedLine LockLine(int index) { return doc.lines->Lock(index); }
-inline void SetLineHeight(int index, int height) { doc.lines->SetHeight(index, height); }
 
 // Both are 0 when there is no such line.
 inline int GetLineLength(int index) { return ViewLine(index).Length(); }
@@ -42,9 +40,6 @@ void SetLineFlag(int index, LineFlag flag, bool set = true);
 inline void SetLineWrapFlag(int index, bool set) { SetLineFlag(index, kSoftWrap, set); }
 
 // The document's own page header and footer are small tables of their own: doc.headerLines and doc.footerLines.
-
-// Adds an empty line at the end; false when the area is full.
-bool AppendAreaLine(LineTable& area);
 
 // Cancels the background repagination too.
 void FreeAreaLines(LineTable& area);

@@ -164,12 +164,6 @@ LineView LineTable::View(int index) const {
     return view;
 }
 
-void LineTable::SetHeight(int index, int height) {
-    if (!Has(index)) return;
-    ChangeRecord(slots_[index],
-                 [&](LineRecord& record) { (record.open ? record.open->line.height : record.height) = height; });
-}
-
 std::shared_ptr<OpenLine> LineTable::Open(int index) {
     if (!Has(index)) return nullptr;
     if (OpenLine* open = GetRecord(slots_[index]).open) return open->shared_from_this();

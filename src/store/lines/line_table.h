@@ -74,8 +74,6 @@ class LineTable {
     LineLock Read(int index) { return LineLock(Open(index)); }
     LockedLine Lock(int index) { return LockedLine(Open(index)); }
 
-    void SetHeight(int index, int height);
-
   private:
     std::shared_ptr<OpenLine> Open(int index);
     void DropVoidHandles();

@@ -8,7 +8,6 @@
 #include "shell/commands.h"
 #include "shell/dialog_kit.h"
 #include "store/file/chains.h"
-#include "store/file/document_file.h"
 #include "store/file/header_update.h"
 #include "store/lines/document_reset.h"
 #include "store/lines/document_state.h"

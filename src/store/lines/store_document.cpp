@@ -14,7 +14,6 @@
 #include "store/file/document_file.h"
 #include "store/file/file_errors.h"
 #include "store/file/header_update.h"
-#include "store/file/records.h"
 #include "store/lines/attribute_runs.h"
 #include "store/lines/document_reset.h"
 #include "store/lines/file_fonts.h"

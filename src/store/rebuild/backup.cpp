@@ -1,5 +1,6 @@
 #include "store/rebuild/backup.h"
 
+#include "platform/file.h"
 #include "shell/settings.h"
 #include "store/file/document_file.h"
 #include "store/file/file_access.h"
@@ -30,11 +31,8 @@ Path MakeOlderBackupName() { return NameBeside(".sav"); }
 
 bool MakeBackup(const Path& backup, bool damaged) {
     if (!DisposeOfOlderBackup(backup, damaged)) return ReportWriteFailure(backup, LastFileError());
-    std::error_code error;
-    const Path file = std::filesystem::canonical(doc.szDocPath, error);
-    if (!error) std::filesystem::create_hard_link(file, backup, error);
     // Not every disk has hard links.
-    return !error || CopyDocumentFile(backup, true);
+    return LinkFile(doc.szDocPath, backup) || CopyDocumentFile(backup, true);
 }
 
 void DiscardBackup(const Path& backup) {

@@ -28,8 +28,16 @@
 
 namespace {
 
-enum PackControl { kOldSize = 103, kPackedFile = 106, kBackupLine = 110, kOlderBackupLine = 112 };
-enum ConvertControl { kConvertedFile = 102 };
+enum PackControl {
+    kOldSizeLabel = 101,
+    kNewSizeLabel,
+    kOldSize,
+    kPackedFile = 106,
+    kPackingLabel = 109,
+    kBackupLine,
+    kOlderBackupLine = 112
+};
+enum ConvertControl { kActivityLabel = 101, kConvertedFile };
 
 constexpr int kPathWidth = 40;
 
@@ -37,14 +45,14 @@ Node CancelButton() { return Buttons{Button{IDCANCEL, "&Cancel"}.Default()}; }
 
 const DialogTemplate kPackDialog{
     "PACK", "Pack a File",
-    Column{Form{Label{109, "Packing"}, Label{kPackedFile}.MinChars(kPathWidth),  //
-                Label{101, "Old File Size"}, Label{kOldSize},                    //
-                Label{102, "New File Size"}, Label{kPackNewSizeControl},         //
+    Column{Form{Label{kPackingLabel, "Packing"}, Label{kPackedFile}.MinChars(kPathWidth),  //
+                Label{kOldSizeLabel, "Old File Size"}, Label{kOldSize},                    //
+                Label{kNewSizeLabel, "New File Size"}, Label{kPackNewSizeControl},         //
                 Label{"Number of Docs"}, Label{kPackCountControl}},
            Custom{kMeterClass, kPackMeterControl}, Label{kBackupLine}, Label{kOlderBackupLine}, CancelButton()}};
 
 Node ConvertLayout(std::string activity, std::string count) {
-    return Column{Form{Label{101, std::move(activity)}, Label{kConvertedFile}.MinChars(kPathWidth),
+    return Column{Form{Label{kActivityLabel, std::move(activity)}, Label{kConvertedFile}.MinChars(kPathWidth),
                        Label{std::move(count)}, Label{kTransferCountControl}},
                   Label{kBackupLine}.Hidden(), CancelButton()};
 }

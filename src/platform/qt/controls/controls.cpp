@@ -135,14 +135,6 @@ void SetDefaultButton(Window dialog, int id) {
     button->setDefault(true);
 }
 
-void SetIcon(Window dialog, int id, std::string_view icon) {
-    Control* control = FindControl(dialog, id);
-    if (!control) return;
-    control->node.icon = icon;
-    if (control->button) control->button->setIcon(LoadIcon(icon));
-    InvalidateRect(GetDlgItem(dialog, id));
-}
-
 void SetTextLimit(Window dialog, int id, int characters) {
     Control* control = FindControl(dialog, id);
     if (!control) return;

@@ -123,10 +123,6 @@ int64_t GetItemData(Window dialog, int id, int index) {
     return RowIndex(FindRows(dialog, id), index).data(kRowData).toLongLong();
 }
 
-void SetItemData(Window dialog, int id, int index, int64_t data) {
-    SetRowValue(dialog, id, index, kRowData, QVariant::fromValue<qlonglong>(data));
-}
-
 void SetItemIcon(Window dialog, int id, int index, std::string_view icon) {
     SetRowValue(dialog, id, index, Qt::DecorationRole, LoadIcon(icon));
 }

@@ -110,9 +110,7 @@ QWidget* MakeLabel(Control& control, QWidget* container) {
     const Node& node = control.node;
     QLabel* label = control.label = new TextLabel(node, container);
     label->setTextFormat(Qt::PlainText);
-    const Qt::Alignment across = node.Has(Node::kCentered)       ? Qt::AlignHCenter
-                                 : node.Has(Node::kRightAligned) ? Qt::AlignRight
-                                                                 : Qt::AlignLeft;
+    const Qt::Alignment across = node.Has(Node::kCentered) ? Qt::AlignHCenter : Qt::AlignLeft;
     label->setAlignment(across | (node.lines > 1 ? Qt::AlignTop : Qt::AlignVCenter));
     if (node.Has(Node::kHeading)) {
         QFont font = label->font();

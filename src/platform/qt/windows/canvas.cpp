@@ -159,10 +159,6 @@ void InvalidateRect(Window window, std::optional<Rect> rect) {
     invalidated.insert(window);
 }
 
-void ValidateRect(Window window, std::optional<Rect> rect) {
-    if (const RecordPtr record = FindRecord(window)) record->updateRegion -= rect ? ToQt(*rect) : record->updateRegion;
-}
-
 Window WindowNeedingPaint() {
     std::erase_if(invalidated, [](Window window) {
         const RecordPtr record = FindRecord(window);

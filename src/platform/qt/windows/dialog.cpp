@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QLayout>
 
-#include "base/scoped.h"
 #include "platform/qt/controls/control.h"
 #include "platform/qt/windows/queue.h"
 #include "platform/qt/windows/record.h"

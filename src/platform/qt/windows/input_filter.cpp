@@ -157,10 +157,7 @@ void InstallInputFilter() { qApp->installEventFilter(new InputFilter(qApp)); }
 void PostMouse(Window window, const QMouseEvent& event) {
     const Message message = MouseMessage(window, event);
     if (message.id == WM_NULL) return;
-    PostInput(window, message,
-              {.modifiers = message.modifiers,
-               .leftButton = event.buttons().testFlag(Qt::LeftButton),
-               .cursor = FromQt(event.globalPosition().toPoint())});
+    PostInput(window, message, {.modifiers = message.modifiers});
 }
 
 // A dialog that opens in the middle of a drag must still get its clicks.

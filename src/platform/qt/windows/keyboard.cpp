@@ -108,7 +108,7 @@ void PostKey(const QKeyEvent& event) {
                .key = KeyOf(event.key()),
                .modifiers = modifiers,
                .native = std::make_shared<NativeKey>(event)},
-              {.modifiers = modifiers, .leftButton = QApplication::mouseButtons().testFlag(Qt::LeftButton)});
+              {.modifiers = modifiers});
 }
 
 bool IsReplayingKey() { return replaying; }

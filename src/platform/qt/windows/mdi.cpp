@@ -284,8 +284,3 @@ void SetScrollPos(Window window, ScrollBar bar, int position) {
     QScrollBar* widget = ScrollBarOf(window, bar);
     if (widget && !widget->isSliderDown()) widget->setValue(position);
 }
-
-int GetScrollPos(Window window, ScrollBar bar) {
-    const QScrollBar* widget = ScrollBarOf(window, bar);
-    return widget ? widget->value() : 0;
-}

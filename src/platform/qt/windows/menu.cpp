@@ -276,11 +276,6 @@ void ReplaceMenuItem(Menu menu, int id, const MenuItem& item) {
     ShowInBar(OwnerOf(menu));
 }
 
-void RemoveMenuItem(Menu menu, int id) {
-    for (QAction* action : ActionsOf(menu, id)) Remove(action);
-    ShowInBar(OwnerOf(menu));
-}
-
 std::string EscapeMnemonics(std::string_view text) { return ReplaceAll(text, "&", "&&"); }
 
 bool TranslateAccelerator(Window frame, std::span<const Accelerator> table, const Message& message) {

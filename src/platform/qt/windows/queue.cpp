@@ -35,7 +35,7 @@ std::map<std::pair<Window, int>, Timer> timers;
 std::optional<int> quitCode;
 std::optional<Unwind> heldUnwind;
 int callDepth = 0;
-InputState inputState{.cursor = Point{}};
+InputState inputState;
 IdleHook idleHook;
 int64_t lastToolkitTurn = 0;
 
@@ -72,7 +72,6 @@ std::optional<Message> TakeQueued() {
     auto [message, input] = std::move(queue.front());
     queue.pop_front();
     if (!input) return message;
-    if (!input->cursor) input->cursor = inputState.cursor;
     inputState = *input;
     if (message.native && GiveKeyToPopup(message)) return Message{};
     if (!message.window) message.window = KeyboardTarget();
@@ -206,7 +205,4 @@ void SetTimer(Window window, int id, int milliseconds) {
 
 void KillTimer(Window window, int id) { timers.erase({window, id}); }
 
-bool IsShiftDown() { return inputState.modifiers & kShift; }
 bool IsControlDown() { return inputState.modifiers & kCtrl; }
-bool IsLeftButtonDown() { return inputState.leftButton; }
-Point GetCursorPos() { return *inputState.cursor; }

@@ -17,11 +17,9 @@ struct NativeKey {
     bool repeated;
 };
 
-// The keys and buttons held when an input message was made.
+// The keys held when an input message was made.
 struct InputState {
     unsigned modifiers = kNoModifier;
-    bool leftButton = false;
-    std::optional<Point> cursor;
 };
 
 // Queues input. Keys have no window yet: they go to whichever has the focus when their turn comes.
