@@ -131,7 +131,7 @@ TEST(TextPrimitives, FindTheFirstPlaceThatFoldsAlike) {
         return std::string_view::npos;
     };
     constexpr std::string_view kAlphabet = "aA[{1 \x1B\xC9\xE9";
-    const std::string_view patterns[] = {"A[", "[", "1a", "A1[", "{", "\xE9[", "aA", "1"};
+    const std::string_view patterns[] = {"A[", "[", "1a", "A1[", "{", "\xE9[", "aA", "1", "a[A"};
     std::mt19937 random(1995);
     for (int n = 0; n < 5'000; ++n) {
         std::string text(random() % 70, ' ');
