@@ -25,7 +25,7 @@ size_t SkipToCandidate(std::string_view text, size_t from, char first, char last
 }
 
 // Bytes that no other byte folds alike: digits, most punctuation, a field's character. Where one of them stands in a
-// pattern, the text's byte must be that very byte, which memchr finds faster than any comparison of folded blocks.
+// pattern, the text's byte must be that very byte, which is quicker to look for than two folded ones.
 constexpr std::array<bool, 256> rgFoldsAlone = [] {
     std::array<int, 256> alike{};
     for (int c = 0; c < 256; ++c) ++alike[static_cast<uint8_t>(FoldChar(static_cast<char>(c)))];
@@ -41,12 +41,20 @@ bool FoldsAlike(std::string_view text, std::string_view pattern) {
     return true;
 }
 
+// The first place of the byte at or behind `from`, which lies inside the text; the text's size when there is none.
+// The next field's character is seldom far, and over a short way this loop beats a call of memchr.
+size_t FindByte(std::string_view text, size_t from, char c) {
+    size_t at = FindInBlocks(from, text.size(), [&](size_t block) { return LoadByteBlock(&text[block]) == c; });
+    while (at < text.size() && text[at] != c) ++at;
+    return at;
+}
+
 // The candidates are the places of the pattern's byte at `anchor`, one of those that fold alone.
 size_t FindAnchored(std::string_view text, std::string_view pattern, size_t from, size_t anchor) {
     const size_t last = text.size() - pattern.size();
     for (size_t at = from; at <= last; ++at) {
-        const size_t found = text.find(pattern[anchor], at + anchor);
-        if (found == text.npos || found - anchor > last) break;
+        const size_t found = FindByte(text, at + anchor, pattern[anchor]);
+        if (found - anchor > last) break;
         at = found - anchor;
         if (FoldsAlike(text.substr(at, pattern.size()), pattern) && !IsBlankCount(text, at)) return at;
     }
