@@ -56,6 +56,8 @@ size_t FindAnchored(std::string_view text, std::string_view pattern, size_t from
         const size_t found = FindByte(text, at + anchor, pattern[anchor]);
         if (found - anchor > last) break;
         at = found - anchor;
+        // Most candidates differ at once: a test of their own keeps them from cutting the comparison loop short.
+        if (FoldChar(text[at]) != FoldChar(pattern.front())) continue;
         if (FoldsAlike(text.substr(at, pattern.size()), pattern) && !IsBlankCount(text, at)) return at;
     }
     return text.npos;
