@@ -41,6 +41,15 @@ template <class Test>
 size_t FindInBlocks(size_t at, size_t end, Test test) {
     if (at + sizeof(ByteBlock) > end) return at;
     const size_t lastBlock = end - sizeof(ByteBlock);
+#ifdef __SSE2__
+    // Two blocks a turn, with one branch for both.
+    const auto lanes = [](ByteMask mask) {
+        return static_cast<uint32_t>(_mm_movemask_epi8(std::bit_cast<__m128i>(mask)));
+    };
+    for (; at + sizeof(ByteBlock) < lastBlock; at += 2 * sizeof(ByteBlock))
+        if (const uint32_t both = lanes(test(at)) | lanes(test(at + sizeof(ByteBlock))) << sizeof(ByteBlock))
+            return at + std::countr_zero(both);
+#endif
     for (; at < lastBlock; at += sizeof(ByteBlock))
         if (const size_t lane = FirstLane(test(at)); lane < sizeof(ByteBlock)) return at + lane;
     return lastBlock + FirstLane(test(lastBlock));

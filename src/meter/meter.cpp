@@ -1,8 +1,10 @@
 #include "meter/meter.h"
 
 #include <algorithm>
+#include <string>
 
 #include "meter/entry_points.h"
+#include "platform/font.h"
 #include "platform/surface.h"
 
 namespace {
@@ -86,11 +88,7 @@ Result METERWNDFN(Window window, const Message& message) {
         }
     }
     switch (message.id) {
-        case WM_CREATE: {
-            const Font font = Font::System();
-            SetPreferredSize(window, {kPreferredChars * font.TextWidth("0"), font.Metrics().height});
-            return 0;
-        }
+        case WM_CREATE: SetPreferredSize(window, MeasureChromeText(std::string(kPreferredChars, '0'))); return 0;
         case WM_SIZE: InvalidateRect(window); return 0;
         case WM_PAINT: Paint(window); return 0;
         default: return DefWindowProc(window, message);

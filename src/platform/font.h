@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/geometry.h"
+
 enum class FontFamily : uint8_t { kDontCare, kRoman, kSwiss, kModern, kScript, kDecorative };
 
 struct FontFace {
@@ -52,3 +54,7 @@ class Font {
   private:
     std::shared_ptr<const Body> body_;
 };
+
+// The width of a text in the desktop's font for chrome, and the height of its lines, as the controls measure them.
+// Unlike Font::System() it measures no more characters than the text has.
+Size MeasureChromeText(std::string_view text);

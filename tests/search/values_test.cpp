@@ -8,6 +8,7 @@
 #include "search/engine/dates.h"
 #include "search/engine/money.h"
 #include "search/engine/numbers.h"
+#include "search/engine/plain_text.h"
 #include "search/engine/term.h"
 #include "store/file/file_header.h"
 
@@ -110,6 +111,24 @@ TEST(Terms, AreFoundAmongBlankCodes) {
     EXPECT_EQ(FindTermInRecord({.text = "ab"}, record, 0), (Extent{5, 7}));
     EXPECT_EQ(FindTermInRecord({.text = "b"}, record, 1), (Extent{3, 4}));
     EXPECT_EQ(FindTermInRecord({.text = "b"}, record, 4), std::nullopt);
+}
+
+// Knowing that the text begins without blank codes, however far, changes nothing in its plain form.
+TEST(PlainText, IsTheSameWhateverPartIsKnownToHoldNoCode) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"", ""},
+        {"no codes at all, but more than a block of them", "no codes at all, but more than a block of them"},
+        {"two\2blanks and\33\5five", "two  blanks and     five"},
+        {"\3lead", "   lead"},
+    };
+    for (const auto& [record, plain] : cases) {
+        const size_t firstCode = std::ranges::find_if(record, [](char c) { return c < kLineEnd; }) - record.begin();
+        for (size_t known = 0; known <= firstCode; ++known) {
+            std::string text = "kept ";
+            AppendPlainText(text, record, known);
+            EXPECT_EQ(text, "kept " + std::string(plain)) << record << " " << known;
+        }
+    }
 }
 
 }  // namespace

@@ -82,6 +82,24 @@ TEST(RecordFraming, OverlongRecordsAreCut) {
     EXPECT_EQ(record.text.size(), 1618u);
 }
 
+// The pass that finds the text's end also tells how far it runs before its first blank code; padding is none.
+TEST(RecordFraming, TellsWhereTheFirstBlankCodeStands) {
+    const std::pair<std::string, size_t> cases[] = {
+        {"\0\0"s, 0},
+        {"plain text of more than two blocks, with\34a line end\0\0"s, 51},
+        {"ab\3cd\0\0"s, 2},
+        {"a\33\40b\0\0"s, 1},
+        {"padded\1\1\1\0\0"s, 6},
+        {std::string(40, 'x') + "\2y\0\0"s, 40},
+    };
+    for (const auto& [body, expected] : cases) {
+        Record record;
+        ASSERT_EQ(ParseRecord(RecordWithBody(body), false, record), RecordState::kSound) << body;
+        EXPECT_EQ(record.codeFreeLength, expected) << body;
+        EXPECT_LE(record.codeFreeLength, record.text.size()) << body;
+    }
+}
+
 TEST(Passwords, AreStoredReversedAndMasked) {
     FileHeader header;
     SetPassword(header, Password::kEdit, "abc");
@@ -131,7 +149,7 @@ TEST(TextPrimitives, FindTheFirstPlaceThatFoldsAlike) {
         return std::string_view::npos;
     };
     constexpr std::string_view kAlphabet = "aA[{1 \x1B\xC9\xE9";
-    const std::string_view patterns[] = {"A[", "[", "1a", "A1[", "{", "\xE9[", "aA", "1"};
+    const std::string_view patterns[] = {"A[", "[", "1a", "A1[", "{", "\xE9[", "aA", "1", "a[A"};
     std::mt19937 random(1995);
     for (int n = 0; n < 5'000; ++n) {
         std::string text(random() % 70, ' ');

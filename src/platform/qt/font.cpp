@@ -1,5 +1,6 @@
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QTextLayout>
@@ -170,4 +171,9 @@ int Font::TextWidth(std::string_view text) const {
     int width = 0;
     for (uint8_t code : text) width += widths[code];
     return width;
+}
+
+Size MeasureChromeText(std::string_view text) {
+    const QFontMetrics metrics(QGuiApplication::font());
+    return {metrics.horizontalAdvance(ToQt(text)), metrics.height()};
 }

@@ -28,7 +28,7 @@ bool DocumentText::Load(FileAddress address, Access access) {
     text_.clear();
     if (!record.IsFirst()) return false;
 
-    AppendPlainText(text_, record.text);
+    AppendPlainText(text_, record.text, record.codeFreeLength);
     // As the document is loaded: padding and all behind it, and records without text behind the last with text, are
     // left over from a longer version.
     bool spare = false;
@@ -42,8 +42,12 @@ bool DocumentText::Load(FileAddress address, Access access) {
         next_ = record.next;
         spare = spare || record.filler;
         if (spare) continue;
-        if (record.text.empty()) ++emptyLines;
-        else AppendPlainText(text_.append(std::exchange(emptyLines, 0) + 1, kLineEnd), record.text);
+        if (record.text.empty()) {
+            ++emptyLines;
+            continue;
+        }
+        text_.append(std::exchange(emptyLines, 0) + 1, kLineEnd);
+        AppendPlainText(text_, record.text, record.codeFreeLength);
     }
     return true;
 }

@@ -49,13 +49,14 @@ size_t FindWild(const TermFinder& finder, std::string_view pattern, Extent range
 
 std::optional<Extent> FindWord(const TermFinder& finder, const Term& term, Extent range) {
     if (term.MatchesEverything()) return Extent{range.start, range.start};
-    while (range.start + term.text.size() <= range.end) {
-        const size_t at = (term.fTermWildcard ? FindWild : FindLiteral)(finder, term.text, range);
+    const size_t size = term.text.size(), end = range.end;
+    for (size_t from = range.start; from + size <= end;) {
+        const Extent rest{from, end};
+        const size_t at = term.fTermWildcard ? FindWild(finder, term.text, rest) : FindLiteral(finder, term.text, rest);
         if (at == std::string_view::npos) break;
-        const Extent hit{at, at + term.text.size()};
-        if ((!term.wordStart || StartsWord(finder, hit.start)) && (!term.wordEnd || EndsWord(finder, hit.end)))
-            return hit;
-        range.start = at + 1;
+        if ((!term.wordStart || StartsWord(finder, at)) && (!term.wordEnd || EndsWord(finder, at + size)))
+            return Extent{at, at + size};
+        from = at + 1;
     }
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "search/engine/plain_text.h"
 
+#include <algorithm>
+
 #include "base/byte_block.h"
 #include "base/text.h"
 
@@ -25,9 +27,11 @@ size_t FindBlankCode(std::string_view recordText, size_t at) {
 
 }  // namespace
 
-void AppendPlainText(std::string& to, std::string_view recordText) {
-    for (size_t at = 0; at < recordText.size();) {
-        const size_t found = FindBlankCode(recordText, at);
+void AppendPlainText(std::string& to, std::string_view recordText) { AppendPlainText(to, recordText, 0); }
+
+void AppendPlainText(std::string& to, std::string_view recordText, size_t codeFreeLength) {
+    size_t found = FindBlankCode(recordText, std::min(codeFreeLength, recordText.size()));
+    for (size_t at = 0;; found = FindBlankCode(recordText, at)) {
         to.append(recordText, at, found - at);
         if (found == recordText.size()) return;
         const Code code = CodeAt(recordText, found);

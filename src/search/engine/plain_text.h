@@ -15,6 +15,9 @@ constexpr char kValueEnd = ']';
 
 void AppendPlainText(std::string& to, std::string_view recordText);
 
+// The same when the first `codeFreeLength` bytes are known to hold no blank code.
+void AppendPlainText(std::string& to, std::string_view recordText, size_t codeFreeLength);
+
 // Where a position of the plain text lies in the record text that it came from, and back.
 size_t ToRecordOffset(std::string_view recordText, size_t plainOffset);
 size_t ToPlainOffset(std::string_view recordText, size_t recordOffset);

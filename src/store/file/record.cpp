@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/byte_block.h"
 #include "base/bytes.h"
 
 namespace {
@@ -17,6 +18,13 @@ size_t ReadOldFlags(std::string_view body, Record& record) {
     }
     record.flags = body.starts_with(':') ? kWholeDocument | kRecordOldForm : kWholeDocument;
     return 0;
+}
+
+// The first byte at or behind `at` below kLineEnd: a blank code, padding or the 0 that ends the text.
+size_t FindCodeByte(std::string_view bytes, size_t at) {
+    at = FindInBlocks(at, bytes.size(), [&](size_t block) { return LoadByteBlock(&bytes[block]) < kLineEnd; });
+    while (at < bytes.size() && bytes[at] >= kLineEnd) ++at;
+    return at;
 }
 
 std::string_view WithoutPadding(std::string_view text) {
@@ -65,12 +73,14 @@ RecordState ParseRecord(std::string_view bytes, bool oldLayout, Record& record) 
     const size_t start = oldLayout ? ReadOldFlags(body, record) : 0;
     const size_t longestText = kMaxRecordBody - RecordBodyLength(0, 0) + start;
     const std::string_view area = body.substr(0, longestText + 1);
-    const size_t end = area.find('\0', start);
+    const size_t code = FindCodeByte(area, start);
+    const size_t end = code < area.size() && area[code] == '\0' ? code : area.find('\0', code);
     const std::string_view text = area.substr(start, std::min(end, longestText) - start);
 
     // The place that an empty record has left has no room for padding, so its links alone tell.
     record.filler = text.empty() ? record.previous == 0 && record.next != 0 && record.IsLast() : text[0] == kFillerByte;
     record.text = record.filler ? text.substr(0, 0) : WithoutPadding(text);
+    record.codeFreeLength = std::min(code - start, record.text.size());
     record.bodyLength = start + text.size() + 1;
     if (end == area.npos) return area.size() > longestText ? RecordState::kTooLong : RecordState::kIncomplete;
     return oldLayout ? RecordState::kSound : ParseTrailer(body.substr(end + 1), record);

@@ -52,6 +52,9 @@ struct Record : RecordHead {
     std::string_view text = "";
     std::string_view groups;  // the trailer without its length prefix
     size_t bodyLength = 1;    // what it takes up in the file behind its head
+    // As parsed: how many bytes at the text's start are known to hold no blank code. The pass that finds the text's
+    // end finds that too, and spares whoever writes the blanks out a second one. Not kept up when `text` is changed.
+    size_t codeFreeLength = 0;
 };
 
 enum class RecordState {
