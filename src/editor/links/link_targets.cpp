@@ -11,6 +11,7 @@
 #include "shell/dialog_kit.h"
 #include "shell/files/document_windows.h"
 #include "store/file/record.h"
+#include "store/file/strings.h"
 #include "store/file/text_primitives.h"
 #include "store/lines/record_text.h"
 
@@ -54,7 +55,7 @@ Names ListOtherFile(LinkKind kind, const Path& path) {
     const File file = inWindow ? inWindow : File::Open(path, Access::kRead);
     if (!file) return Refuse(fmt::format(strings::kCannotReadFile, PathText(path)));
     const std::optional<FileHeader> header = ReadHeaderOf(file);
-    if (!header) return Refuse(strings::kNotKavrelFile);
+    if (!header) return Refuse(strings::kForeignFile);
     if (header->hasLockPassword && !inWindow)
         return Refuse(fmt::format(strings::kOpenProtectedFileFirst, PathText(path)));
 

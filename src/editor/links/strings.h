@@ -13,7 +13,6 @@ constexpr char kTooManyLinks[] = "A document can not hold more than {} hypertext
 constexpr char kLinkPathTooLong[] = "The path of this file is too long for a hypertext link.";
 constexpr char kLinkedFile[] = "{}.";
 
-constexpr char kNotKavrelFile[] = "Not an Kavrel file";
 constexpr char kCannotReadFile[] = "Could not open {}";
 constexpr char kOpenProtectedFileFirst[] = "{} is protected by a password.\nOpen it first to link to it.";
 
