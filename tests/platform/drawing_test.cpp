@@ -86,6 +86,20 @@ TEST(Drawing, IconsComeFromBreezeWithoutADesktop) {
     }
 }
 
+// Greyed first, so that the normal drawing it is made from must stay as it was.
+TEST(Drawing, AGreyedIconIsTheNormalOneMadeFaint) {
+    const auto draw = [](bool greyed) {
+        const Bitmap bitmap({19, 19});
+        Surface(bitmap).DrawIcon({0, 0, 19, 19}, "document-open", greyed);
+        return bitmap.ToBits().bytes;
+    };
+    const std::string greyed = draw(true), normal = draw(false);
+    EXPECT_NE(greyed, normal);
+    EXPECT_NE(greyed, Bitmap({19, 19}).ToBits().bytes);
+    EXPECT_EQ(draw(true), greyed);
+    EXPECT_EQ(draw(false), normal);
+}
+
 TEST(Drawing, BitmapsReadEveryDepth) {
     const BitmapBits secondPixelRed[] = {
         {{2, 1}, 2, 1, 4, {0x09, 0}},

@@ -8,6 +8,7 @@
 #include <QPixmapCache>
 #include <QStandardPaths>
 #include <QSvgRenderer>
+#include <functional>
 #include <map>
 
 #include "base/text.h"
@@ -48,30 +49,49 @@ class TintedIconEngine : public QIconEngine {
         return (larger == files_.begin() ? larger : std::prev(larger))->second;
     }
 
+    // A greyed icon is the normal one made faint, so each drawing is parsed once for both.
     QPixmap Render(QSize pixels, qreal scale, QIcon::Mode mode) const {
-        const Path& file = FileFor(qRound(pixels.height() / scale));
-        const auto role = mode == QIcon::Selected ? QPalette::HighlightedText : QPalette::WindowText;
-        const std::string ink = QApplication::palette().color(QPalette::Active, role).name().toStdString();
-        const QString key = QString::fromStdString(
-            fmt::format("{} {}x{} {} {}", file.native(), pixels.width(), pixels.height(), ink, int(mode)));
-        QPixmap pixmap;
-        if (pixels.isEmpty() || QPixmapCache::find(key, &pixmap)) return pixmap;
+        if (mode != QIcon::Disabled) return Cached(Key(pixels, scale, mode), [&] { return Draw(pixels, scale, mode); });
+        return Cached(Key(pixels, scale, mode), [&] {
+            QPixmap pixmap = Render(pixels, scale, QIcon::Normal);
+            QPainter painter(&pixmap);
+            painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            painter.fillRect(pixmap.rect(), QColor::fromRgbF(0, 0, 0, kDisabledOpacity));
+            return pixmap;
+        });
+    }
 
+    static QPixmap Cached(const QString& key, const std::function<QPixmap()>& make) {
+        QPixmap pixmap;
+        if (key.isEmpty() || QPixmapCache::find(key, &pixmap)) return pixmap;
+        pixmap = make();
+        QPixmapCache::insert(key, pixmap);
+        return pixmap;
+    }
+
+    // Empty for an empty size, which draws nothing.
+    QString Key(QSize pixels, qreal scale, QIcon::Mode mode) const {
+        if (pixels.isEmpty()) return {};
+        return QString::fromStdString(fmt::format("{} {}x{} {} {}", FileFor(qRound(pixels.height() / scale)).native(),
+                                                  pixels.width(), pixels.height(), Ink(mode), int(mode)));
+    }
+
+    static std::string Ink(QIcon::Mode mode) {
+        const auto role = mode == QIcon::Selected ? QPalette::HighlightedText : QPalette::WindowText;
+        return QApplication::palette().color(QPalette::Active, role).name().toStdString();
+    }
+
+    QPixmap Draw(QSize pixels, qreal scale, QIcon::Mode mode) const {
         // Breeze gives "currentColor" its meanings through a style sheet; our own files leave it open.
-        const std::string svg = ReadWholeFile(file).value_or("");
+        const std::string ink = Ink(mode);
+        const std::string svg = ReadWholeFile(FileFor(qRound(pixels.height() / scale))).value_or("");
         const char* const textColor = Contains(svg, "ColorScheme-") ? kBreezeTextColor : "currentColor";
         QSvgRenderer renderer(QByteArray::fromStdString(ReplaceAll(svg, textColor, ink)));
         renderer.setAspectRatioMode(Qt::KeepAspectRatio);
-        pixmap = QPixmap(pixels);
+        QPixmap pixmap(pixels);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
         renderer.render(&painter);
-        if (mode == QIcon::Disabled) {
-            painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            painter.fillRect(pixmap.rect(), QColor::fromRgbF(0, 0, 0, kDisabledOpacity));
-        }
-        painter.end();
-        QPixmapCache::insert(key, pixmap);
         return pixmap;
     }
 
