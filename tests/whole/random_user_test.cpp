@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <random>
 
 #include "base/text.h"
@@ -210,8 +211,13 @@ TEST_P(RandomUserTest, NeverBreaksTheProgramOrItsFiles) {
     InstallScriptedUsers();
 
     for (const Path& file : ListFiles(HomeDirectory(), "*.kav")) {
-        const Path copy = MakeFile(NewTempPath("copy", ".kav"), FileBytes(file));  // the program may still have it open
-        EXPECT_THAT(FileProblems(copy), testing::IsEmpty()) << file;
+        const std::string bytes = FileBytes(file);
+        const Path copy = MakeFile(NewTempPath("copy", ".kav"), bytes);  // the program may still have it open
+        // The user may have replaced a closed file with something else, such as a printout: its first bytes tell.
+        std::string start = bytes.substr(0, 8);
+        std::ranges::replace_if(
+            start, [](char c) { return c < ' ' || c > '~'; }, '.');
+        EXPECT_THAT(FileProblems(copy), testing::IsEmpty()) << file << ", which begins " << start;
     }
 }
 
