@@ -98,8 +98,10 @@ TEST(Numbers, AreReadToTheNearestDouble) {
         std::ranges::replace(plain, '.', ',');
         EXPECT_EQ(ParseFieldNumber(plain, german), expected) << plain;
     }
-    // Even a digit may be taken for the currency symbol.
+    // Even a digit may be taken for the currency symbol, or for a separator.
     EXPECT_EQ(ParseFieldNumber("95", NumberFormat{" 9"}), 5);
+    EXPECT_EQ(ParseFieldNumber("2,15", NumberFormat{"$", true, '1', ','}), 2.5);
+    EXPECT_EQ(ParseFieldNumber("21.5", NumberFormat{"$", true, '.', '1'}), 2.5);
 }
 
 TEST(Terms, AreFoundAmongBlankCodes) {

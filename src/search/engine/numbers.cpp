@@ -51,22 +51,31 @@ double ReadNumber(std::string_view word, const NumberFormat& format) {
 
 // The same for a number of up to 15 digits, with or without a point, in one pass. It is a whole number that a double
 // holds exactly, divided by a power of ten that it holds exactly too: the one division rounds it to the nearest double,
-// as from_chars would. Empty for any other number.
+// as from_chars would. Empty for any other number, and when a separator is a digit.
 std::optional<double> ReadShortDecimal(std::string_view word, const NumberFormat& format) {
-    constexpr int kMostDigits = 15;  // below 2^53
+    constexpr ptrdiff_t kMostDigits = 15;  // below 2^53
     static constexpr std::array<double, kMostDigits + 1> kPowersOfTen{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char thousands = format.thousandsSeparator, decimal = format.decimalSeparator;
+    if (IsDigit(thousands) || IsDigit(decimal)) return std::nullopt;
     uint64_t mantissa = 0;
-    int digits = 0, decimals = 0;
+    ptrdiff_t digits = 0, decimals = 0;
     bool point = false;
-    for (char c : word.substr(0, kLongestNumber)) {
-        if (c == format.thousandsSeparator) continue;
-        if (c == format.decimalSeparator) c = '.';
-        if (IsDigit(c)) {
-            if (++digits > kMostDigits) return std::nullopt;
-            mantissa = mantissa * 10 + (c - '0');
-            decimals += point;
-        } else if (c == '.' && !point) {
+    const char* at = word.data();
+    const char* const end = at + std::min(word.size(), kLongestNumber);
+    while (true) {
+        // Nearly every byte of an amount is a digit: they have a loop of their own. Too many of them wrap the
+        // mantissa, which is then thrown away.
+        const char* const run = at;
+        for (; at != end && IsDigit(*at); ++at) mantissa = mantissa * 10 + (*at - '0');
+        digits += at - run;
+        if (point) decimals += at - run;
+        if (digits > kMostDigits) return std::nullopt;
+        if (at == end) break;
+        char c = *at++;
+        if (c == thousands) continue;
+        if (c == decimal) c = '.';
+        if (c == '.' && !point) {
             point = true;
         } else if (c == '.' || c == 'e' || c == 'E' || digits == 0) {
             return std::nullopt;  // what from_chars might read on, or no number
