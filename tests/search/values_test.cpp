@@ -115,6 +115,38 @@ TEST(Terms, AreFoundAmongBlankCodes) {
     EXPECT_EQ(FindTermInRecord({.text = "b"}, record, 4), std::nullopt);
 }
 
+// A field's value ends at its "]" or its line's end, which are looked for a block of bytes at a time.
+TEST(PlainText, ValuesEndAtTheFieldOrTheLine) {
+    const std::string line(1, kLineEnd), longValue(40, '7');
+    const struct {
+        std::string text;
+        size_t at;
+        FieldMode mode;
+        std::string expected;
+    } cases[] = {
+        {"Amount[ 2408.31" + line + "body of the document, long enough for two blocks", 7, FieldMode::kField,
+         "2408.31"},
+        {"Amount[ 12 ] City[ Boston]", 7, FieldMode::kField, "12"},
+        {"Amount[ 5", 7, FieldMode::kField, "5"},
+        {"Amount[" + line + "Amount[ 9" + line, 7, FieldMode::kField, ""},
+        {"Amount[" + longValue + " rest of a long line]", 7, FieldMode::kField, longValue + " rest of a long line"},
+        {"Amount[" + longValue + line + "]", 7, FieldMode::kGlued, longValue},
+        {"Name[ Ann Lee ] and a good deal more text behind it", 5, FieldMode::kNextWord, "Ann"},
+    };
+    for (const auto& [text, at, mode, expected] : cases)
+        EXPECT_EQ(ValueBehind(text, at, mode).In(text), expected) << text;
+
+    const std::string alphabet = "a ][" + line;
+    std::mt19937 random(1995);
+    for (int n = 0; n < 5'000; ++n) {
+        std::string text(random() % 80, 'a');
+        for (char& c : text) c = alphabet[random() % alphabet.size()];
+        const size_t from = random() % (text.size() + 1);
+        const size_t end = std::min(text.find_first_of("]" + line, from), text.size());
+        EXPECT_EQ(FindPhraseEnd(text, from), end) << text << " " << from;
+    }
+}
+
 // Knowing that the text begins without blank codes, however far, changes nothing in its plain form.
 TEST(PlainText, IsTheSameWhateverPartIsKnownToHoldNoCode) {
     const std::pair<std::string_view, std::string_view> cases[] = {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/byte_block.h"
 #include "search/engine/term.h"
 #include "store/file/record.h"
 
@@ -61,8 +62,12 @@ constexpr size_t StartOfLine(std::string_view text, size_t at) {
     return at;
 }
 
-// The next "]" or line end.
-constexpr size_t FindPhraseEnd(std::string_view text, size_t at) {
+// The next "]" or line end. Every value of a field is read up to it.
+inline size_t FindPhraseEnd(std::string_view text, size_t at) {
+    at = FindInBlocks(at, text.size(), [&](size_t block) {
+        const ByteBlock bytes = LoadByteBlock(&text[block]);
+        return (bytes == kValueEnd) | (bytes == kLineEnd);
+    });
     while (at < text.size() && text[at] != kValueEnd && text[at] != kLineEnd) ++at;
     return at;
 }
