@@ -79,7 +79,8 @@ std::optional<size_t> MatchRestOfPhrase(const TermFinder& finder, const Term& ph
     return at;
 }
 
-std::optional<Extent> MatchPhrase(const TermFinder& finder, const Term& phrase, Extent range) {
+// Out of line, so that a search for a word, the usual kind, passes straight through FindTermInText.
+[[gnu::noinline]] std::optional<Extent> MatchPhrase(const TermFinder& finder, const Term& phrase, Extent range) {
     while (range.start < range.end) {
         const auto first = FindWord(finder, phrase.words.front(), range);
         if (!first) break;
