@@ -42,13 +42,27 @@ size_t FindInBlocks(size_t at, size_t end, Test test) {
     if (at + sizeof(ByteBlock) > end) return at;
     const size_t lastBlock = end - sizeof(ByteBlock);
 #ifdef __SSE2__
-    // Two blocks a turn, with one branch for both.
+    constexpr size_t kBlock = sizeof(ByteBlock);
     const auto lanes = [](ByteMask mask) {
         return static_cast<uint32_t>(_mm_movemask_epi8(std::bit_cast<__m128i>(mask)));
     };
-    for (; at + sizeof(ByteBlock) < lastBlock; at += 2 * sizeof(ByteBlock))
-        if (const uint32_t both = lanes(test(at)) | lanes(test(at + sizeof(ByteBlock))) << sizeof(ByteBlock))
-            return at + std::countr_zero(both);
+    // Two blocks a turn, with one branch for both.
+    const auto findInTwo = [&](size_t block) { return lanes(test(block)) | lanes(test(block + kBlock)) << kBlock; };
+    // What is looked for is often near, so the first turn takes two. Farther on, through a document's text, four a
+    // turn, whose masks are merged before their lanes are taken.
+    if (at + kBlock < lastBlock) {
+        if (const uint32_t both = findInTwo(at)) return at + std::countr_zero(both);
+        at += 2 * kBlock;
+    }
+    for (; at + 3 * kBlock < lastBlock; at += 4 * kBlock) {
+        const ByteMask first = test(at), second = test(at + kBlock);
+        const ByteMask third = test(at + 2 * kBlock), fourth = test(at + 3 * kBlock);
+        if (lanes(first | second | third | fourth) == 0) continue;
+        const uint64_t low = lanes(first) | lanes(second) << kBlock, high = lanes(third) | lanes(fourth) << kBlock;
+        return at + std::countr_zero(low | high << 2 * kBlock);
+    }
+    for (; at + kBlock < lastBlock; at += 2 * kBlock)
+        if (const uint32_t both = findInTwo(at)) return at + std::countr_zero(both);
 #endif
     for (; at < lastBlock; at += sizeof(ByteBlock))
         if (const size_t lane = FirstLane(test(at)); lane < sizeof(ByteBlock)) return at + lane;

@@ -152,7 +152,7 @@ TEST(TextPrimitives, FindTheFirstPlaceThatFoldsAlike) {
     const std::string_view patterns[] = {"A[", "[", "1a", "A1[", "{", "\xE9[", "aA", "1", "a[A"};
     std::mt19937 random(1995);
     for (int n = 0; n < 5'000; ++n) {
-        std::string text(random() % 70, ' ');
+        std::string text(random() % 200, ' ');
         for (char& c : text) c = kAlphabet[random() % kAlphabet.size()];
         const std::string_view pattern = patterns[n % std::size(patterns)];
         const size_t from = random() % (text.size() + 1);
