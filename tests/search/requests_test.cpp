@@ -262,6 +262,20 @@ TEST_F(SearchedFile, RepeatedFieldsGiveEveryValue) {
     EXPECT_EQ(Results("{SKI 0 FIR} Tag[:"), "1\n\"Tag[\" 1.00\n");
 }
 
+// Long documents take the wide ways through their text: a field is found, and its values end, however far in.
+TEST_F(SearchedFile, FieldsAreFoundFarIntoLongDocuments) {
+    std::string body;
+    for (int line = 0; line < 5; ++line) body += "the river runs past the old mill and on to the sea at last\n";
+    Open({"Alpha\nAmount[ 6000\n" + body, "Bravo\nAmount[ 100\n" + body + "Amount[ 7000",
+          "Charlie\n" + body + "SubAmount[ 9000", "Delta\namount[ 5500\n" + body, "Echo\nAmount[\n" + body,
+          "Foxtrot\n" + body + "Amount[ 8000 ]"});
+    EXPECT_EQ(Matches("Amount[ > 5000"), "Alpha Bravo Delta Foxtrot");
+    EXPECT_EQ(Matches("{FIR} Amount[ > 5000"), "Alpha Delta Foxtrot");
+    EXPECT_EQ(Matches("{ANY} Amount[ = 7000"), "Bravo");
+    EXPECT_EQ(Results("Amount[ > 5000 {TALLY}"), "4\n");
+    EXPECT_EQ(Results("{TOTAL :0 Amount[ TALLY}"), "26600 5\n");
+}
+
 TEST_F(Requests, ExportRows) {
     const auto rows = [](ExportMode mode, std::string request) {
         bExportMode = mode;
