@@ -47,20 +47,6 @@ size_t FindWild(const TermFinder& finder, std::string_view pattern, Extent range
     return std::string_view::npos;
 }
 
-std::optional<Extent> FindWord(const TermFinder& finder, const Term& term, Extent range) {
-    if (term.MatchesEverything()) return Extent{range.start, range.start};
-    const size_t size = term.text.size(), end = range.end;
-    for (size_t from = range.start; from + size <= end;) {
-        const Extent rest{from, end};
-        const size_t at = term.fTermWildcard ? FindWild(finder, term.text, rest) : FindLiteral(finder, term.text, rest);
-        if (at == std::string_view::npos) break;
-        if ((!term.wordStart || StartsWord(finder, at)) && (!term.wordEnd || EndsWord(finder, at + size)))
-            return Extent{at, at + size};
-        from = at + 1;
-    }
-    return std::nullopt;
-}
-
 // The word behind the one that `at` lies in, unless an empty line comes between them.
 Extent FollowingWord(std::string_view text, size_t at) {
     at = SkipBlanksInLine(text, WordEnd(text, at));
@@ -72,17 +58,17 @@ Extent FollowingWord(std::string_view text, size_t at) {
 std::optional<size_t> MatchRestOfPhrase(const TermFinder& finder, const Term& phrase, size_t at, size_t limit) {
     for (size_t i = 1; i < phrase.words.size(); ++i) {
         const Extent next = FollowingWord(finder.text.substr(0, limit), at);
-        const auto hit = next.size() > 0 ? FindWord(finder, phrase.words[i], next) : std::nullopt;
+        const auto hit = next.size() > 0 ? finder.FindTermInText(phrase.words[i], next) : std::nullopt;
         if (!hit) return std::nullopt;
         at = hit->end;
     }
     return at;
 }
 
-// Out of line, so that a search for a word, the usual kind, passes straight through FindTermInText.
+// Kept out of line: inlined, it would make every search for a word, the usual kind, save and restore its registers.
 [[gnu::noinline]] std::optional<Extent> MatchPhrase(const TermFinder& finder, const Term& phrase, Extent range) {
     while (range.start < range.end) {
-        const auto first = FindWord(finder, phrase.words.front(), range);
+        const auto first = finder.FindTermInText(phrase.words.front(), range);
         if (!first) break;
         if (const auto end = MatchRestOfPhrase(finder, phrase, first->end, range.end))
             return Extent{first->start, *end};
@@ -93,8 +79,20 @@ std::optional<size_t> MatchRestOfPhrase(const TermFinder& finder, const Term& ph
 
 }  // namespace
 
+// The words of a phrase are found here too, one at a time.
 std::optional<Extent> TermFinder::FindTermInText(const Term& term, Extent range) const {
-    return term.IsPhrase() ? MatchPhrase(*this, term, range) : FindWord(*this, term, range);
+    if (term.IsPhrase()) return MatchPhrase(*this, term, range);
+    if (term.MatchesEverything()) return Extent{range.start, range.start};
+    const size_t size = term.text.size(), end = range.end;
+    for (size_t from = range.start; from + size <= end;) {
+        const Extent rest{from, end};
+        const size_t at = term.fTermWildcard ? FindWild(*this, term.text, rest) : FindLiteral(*this, term.text, rest);
+        if (at == std::string_view::npos) break;
+        if ((!term.wordStart || StartsWord(*this, at)) && (!term.wordEnd || EndsWord(*this, at + size)))
+            return Extent{at, at + size};
+        from = at + 1;
+    }
+    return std::nullopt;
 }
 
 Term MakeWordTerm(std::string_view word) {
