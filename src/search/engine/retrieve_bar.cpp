@@ -205,8 +205,7 @@ void OpenRetrieveBar() {
     DestroyRetrieveBar();
     documentsCounted = 0;
     const Window bar = CreateWindow(
-        kRetrieveBarClass,
-        {.kind = WindowKind::kTool, .parent = hwndFrame, .visible = false, .resizable = false, .activates = false});
+        kRetrieveBarClass, {.kind = WindowKind::kTool, .parent = hwndFrame, .visible = false, .resizable = false});
     PlaceBar(bar);
     SetMeterRange(GetDlgItem(bar, kMeter), doc.header.liveDocuments);
     SetTimer(bar, kShowTimer, 0);  // for a dialog's loop
