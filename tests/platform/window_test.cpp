@@ -194,6 +194,24 @@ TEST_F(WindowTest, PaintComesLastOnceAndClipped) {
     EXPECT_THAT(painted, ElementsAre(Rect{0, 0, 30, 30}, Rect{0, 85, 100, 100}));
 }
 
+TEST_F(WindowTest, ChildBehindAMaximisedOneIsPaintedWhenItComesIntoView) {
+    const Window behind = NewChild("a");
+    const Window front = CreateMdiChild(client, "Child", "b", true);
+    Run("");
+    std::vector<std::string> painted;
+    onChildMessage = [&](const Message& message) {
+        if (message.id == WM_PAINT) painted.push_back(GetText(message.window));
+    };
+    InvalidateRect(behind);
+    InvalidateRect(front, Rect{0, 0, 10, 10});
+    Run("");
+    EXPECT_THAT(painted, ElementsAre("b"));
+    Run("key Ctrl+F6");
+    EXPECT_EQ(GetActiveMdiChild(client), behind);
+    EXPECT_EQ(GetWindowState(behind), WindowState::kMaximized);
+    EXPECT_THAT(painted, testing::Contains("a"));
+}
+
 TEST_F(WindowTest, MouseAndWheelArriveAsMessages) {
     NewChild("a");
     std::vector<MessageId> seen;

@@ -27,6 +27,7 @@
 namespace {
 
 enum Control { kMeter = 100, kNextHit = 101, kPreviousHit = 102, kNext = 200, kPrevious = 300, kDelete = 1432 };
+enum Timer { kShowTimer = 1 };
 
 constexpr int kEdgeDistance = 28;              // from the corner of the document area, where the bar first appears
 constexpr unsigned kTicksPerClockReading = 8;  // reading the clock costs a good part of searching a short document
@@ -34,6 +35,7 @@ constexpr Key kDocumentKeys[] = {VK_PRIOR, VK_NEXT, VK_END, VK_HOME, VK_UP, VK_D
 
 std::optional<Point> lastPosition;
 bool scanning = false;
+bool focusDue = false;  // the bar has not yet taken the focus for its scan
 int documentsCounted = 0;
 unsigned ticks = 0;
 size_t currentHit = 0;
@@ -85,11 +87,20 @@ void SetScanning(bool on) {
     scanning = on;
     const Window bar = hwndRetrieveBar;
     EnableWindow(hwndFrame, !on);
-    if (on) SetFocus(bar, IDCANCEL);
+    if (on && !focusDue) SetFocus(bar, IDCANCEL);
     for (const int id : {kPrevious, kNext, kNextHit, kPreviousHit}) Enable(bar, id, !on);
     Enable(bar, kDelete, !on && !IsDocumentDeleted());
     SetMeterPosition(GetDlgItem(bar, kMeter), documentsCounted);
-    if (!on) SetFocus(bar, kNext);
+    if (on) return;
+    focusDue = false;
+    SetFocus(bar, kNext);
+}
+
+// A new bar appears only when its scan first lets input in, stops at a match, or runs a dialog: until then nothing of
+// it could be seen, and a short scan ends without the frame's having been deactivated and repainted behind it.
+void Reveal(Window bar) {
+    KillTimer(bar, kShowTimer);
+    ShowWindow(bar);
 }
 
 void Cancel() {
@@ -172,6 +183,7 @@ Result RETRIEVEMSGPROC(Window bar, const Message& message) {
         PostCommand(bar, IDCANCEL);
     else if (message.id == WM_COMMAND && message.notice == Notice::kChosen) OnCommand(bar, message.command);
     else if (message.id == WM_DIALOGHELP) ShowHelp(help::kRetrieveBar);
+    else if (message.id == WM_TIMER && message.command == kShowTimer) Reveal(bar);
     else if (!ForwardDocumentKey(bar, message)) return DefWindowProc(bar, message);
     return 0;
 }
@@ -183,6 +195,7 @@ void DestroyRetrieveBar() {
     EnableWindow(hwndFrame);
     DestroyWindow(std::exchange(hwndRetrieveBar, {}));
     fDupDelivery = false;
+    focusDue = false;
 
     // A scan that is under way has still to learn what it changed; it closes its run itself.
     if (!std::exchange(scanning, false)) CloseWorkFiles();
@@ -195,7 +208,8 @@ void OpenRetrieveBar() {
         kRetrieveBarClass, {.kind = WindowKind::kTool, .parent = hwndFrame, .visible = false, .resizable = false});
     PlaceBar(bar);
     SetMeterRange(GetDlgItem(bar, kMeter), doc.header.liveDocuments);
-    ShowWindow(bar);
+    SetTimer(bar, kShowTimer, 0);  // for a dialog's loop
+    focusDue = true;
     SetScanning(true);
 }
 
@@ -203,10 +217,13 @@ void TickSearchProgress(int documentsScanned) {
     documentsCounted = std::max(documentsCounted, documentsScanned);
     if (!scanning || ++ticks % kTicksPerClockReading != 0 || !IsPumpDue()) return;
     SetMeterPosition(GetDlgItem(hwndRetrieveBar, kMeter), documentsCounted);
+    Reveal(hwndRetrieveBar);
+    if (std::exchange(focusDue, false)) SetFocus(hwndRetrieveBar, IDCANCEL);
     PumpMessages(hwndRetrieveBar);
 }
 
 void EnableRetrieveBar() {
+    Reveal(hwndRetrieveBar);
     currentHit = 0;
     SetScanning(false);
 }

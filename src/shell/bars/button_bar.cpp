@@ -24,6 +24,7 @@ enum Control { kToolRow = 101, kFormatRow, kFormatButtons, kFirstRepeatedButton 
 struct BarButton {
     int control;
     const ButtonCatalogEntry* entry;
+    Window window;  // once its row is built; commands change its state often, and finding it by id costs a search
 };
 
 std::vector<BarButton> buttons;
@@ -40,7 +41,7 @@ std::string Tooltip(const ButtonCatalogEntry& entry) {
 Node AddButton(const ButtonCatalogEntry& entry) {
     const int control =
         FindButton(entry.command) ? kFirstRepeatedButton + static_cast<int>(buttons.size()) : entry.command;
-    buttons.push_back({control, &entry});
+    buttons.push_back({control, &entry, {}});
     const Node button = ToolButton{control, std::string(entry.icon)}.Tip(Tooltip(entry));
     return entry.twoState ? button.Toggle() : button;
 }
@@ -51,6 +52,8 @@ void BuildRow(BarRow row, Control panel) {
         nodes.push_back(index == kGapEntry ? Separator{} : AddButton(ButtonCatalog()[index]));
     nodes.push_back(Stretch{});
     SetLayout(GetDlgItem(hwndButtonBar, panel), Row(std::move(nodes)).Tight());
+    for (BarButton& button : buttons)
+        if (!button.window) button.window = GetDlgItem(hwndButtonBar, button.control);
 }
 
 void SetDown(const ButtonCatalogEntry& entry, bool down) {
@@ -139,7 +142,7 @@ void BuildBarButtons() {
 void SetToolButtonState(int command, ButtonState state) {
     if (state == ButtonState::kGreyed || state == ButtonState::kEnabled) {
         for (const BarButton& button : buttons)
-            if (button.entry->command == command) Enable(hwndButtonBar, button.control, state == ButtonState::kEnabled);
+            if (button.entry->command == command) EnableWindow(button.window, state == ButtonState::kEnabled);
         return;
     }
     const ButtonCatalogEntry* entry = FindCatalogEntry(command);

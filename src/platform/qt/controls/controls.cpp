@@ -41,18 +41,22 @@ QPushButton* PushButton(Window dialog, int id) {
     return control ? qobject_cast<QPushButton*>(control->button) : nullptr;
 }
 
+// Each window of the tree is looked up once: the program asks for the tool bar's buttons by id many times a command.
+Window FindDescendant(const WindowRecord& holder, int id) {
+    for (const Window child : holder.children) {
+        const RecordPtr inner = FindRecord(child);
+        if (inner->IsTopLevel()) continue;
+        if (inner->id == id) return child;
+        if (const Window found = FindDescendant(*inner, id)) return found;
+    }
+    return {};
+}
+
 }  // namespace
 
 Window GetDlgItem(Window dialog, int id) {
     const RecordPtr record = FindRecord(dialog);
-    if (!record || id == 0) return {};
-    for (const Window child : record->children) {
-        const RecordPtr inner = FindRecord(child);
-        if (inner->IsTopLevel()) continue;
-        if (inner->id == id) return child;
-        if (const Window found = GetDlgItem(child, id)) return found;
-    }
-    return {};
+    return record && id != 0 ? FindDescendant(*record, id) : Window{};
 }
 
 Control* FindControl(Window dialog, int id) {

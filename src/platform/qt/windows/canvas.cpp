@@ -164,9 +164,10 @@ Window WindowNeedingPaint() {
         const RecordPtr record = FindRecord(window);
         return !record || record->updateRegion.isEmpty();
     });
+    // A window that is wholly covered, as those behind a maximised MDI child are, waits until it comes into view.
     const auto found = std::ranges::find_if(invalidated, [](Window window) {
         const RecordPtr record = FindRecord(window);
-        return record->client->isVisible() && !record->canvas->paintClip;
+        return record->client->isVisible() && !record->canvas->paintClip && !record->client->visibleRegion().isEmpty();
     });
     return found == invalidated.end() ? Window{} : *found;
 }
