@@ -179,12 +179,6 @@ void LineFormatter::RemoveTrailingBlank(OutputPosition& position) {
     position.wOutCol = nOutLineWidth_ / kPixelsPerUnit;
 }
 
-void LineFormatter::Clear() {
-    lines_.clear();
-    cell_ = 0;
-    nOutLineWidth_ = 0;
-}
-
 std::vector<WorkingLine> LineFormatter::Lines() const {
     std::vector<WorkingLine> lines;
     for (const OutputLine& line : lines_) lines.push_back(ToWorkingLine(line));

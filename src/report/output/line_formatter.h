@@ -44,7 +44,14 @@ class LineFormatter {
     void RemoveTrailingBlank(OutputPosition& position);
 
     bool IsEmpty() const { return lines_.empty(); }
-    void Clear();
+
+    // Inline: the search empties it before each document, and most write nothing.
+    void Clear() {
+        lines_.clear();
+        cell_ = 0;
+        nOutLineWidth_ = 0;
+    }
+
     std::vector<WorkingLine> Lines() const;
 
   private:

@@ -138,14 +138,4 @@ void Values::AddWords(std::string_view field, const NumberFormat& format) {
     }
 }
 
-double Values::Result(Aggregate aggregate) const {
-    switch (aggregate) {
-        case Aggregate::kAverage: return count_ > 1 ? sum_ / count_ : sum_;
-        case Aggregate::kCount: return count_;
-        case Aggregate::kMinimum: return minimum_;
-        case Aggregate::kMaximum: return maximum_;
-        default: return sum_;
-    }
-}
-
 }  // namespace search
