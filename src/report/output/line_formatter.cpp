@@ -179,6 +179,8 @@ void LineFormatter::RemoveTrailingBlank(OutputPosition& position) {
     position.wOutCol = nOutLineWidth_ / kPixelsPerUnit;
 }
 
+void LineFormatter::DropLines() { lines_.clear(); }
+
 std::vector<WorkingLine> LineFormatter::Lines() const {
     std::vector<WorkingLine> lines;
     for (const OutputLine& line : lines_) lines.push_back(ToWorkingLine(line));

@@ -47,7 +47,7 @@ class LineFormatter {
 
     // Inline: the search empties it before each document, and most write nothing.
     void Clear() {
-        lines_.clear();
+        if (!lines_.empty()) DropLines();
         cell_ = 0;
         nOutLineWidth_ = 0;
     }
@@ -56,6 +56,8 @@ class LineFormatter {
 
   private:
     class Piece;
+
+    void DropLines();
 
     const FontMetrics& CurrentMetrics();
 
