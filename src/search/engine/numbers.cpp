@@ -67,7 +67,11 @@ std::optional<double> ReadShortDecimal(std::string_view word, const NumberFormat
         // Nearly every byte of an amount is a digit: they have a loop of their own. Too many of them wrap the
         // mantissa, which is then thrown away.
         const char* const run = at;
-        for (; at != end && IsDigit(*at); ++at) mantissa = mantissa * 10 + (*at - '0');
+        for (; at != end; ++at) {
+            const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'};  // a non-digit wraps above 9
+            if (digit > 9) break;
+            mantissa = mantissa * 10 + digit;
+        }
         digits += at - run;
         if (point) decimals += at - run;
         if (digits > kMostDigits) return std::nullopt;
