@@ -166,6 +166,26 @@ TEST_F(Requests, CountAndTotal) {
                     "MA Ann \t2\nCy \t10\n\tsum \t12\nNY Bob \t0\nDi \t1\n\tsum \t1\n\t13\n"}});
 }
 
+// Each document starts afresh: a later one gets nothing of what an earlier one wrote, chose or counted, whether that
+// one matched or not.
+TEST_F(Requests, KeepNothingFromOneDocumentToTheNext) {
+    ExpectMatches({{"{MAX} Amount[ > 20", "Ann Bob"},
+                   {"{MIN} Amount[ > 20 {OR} Albany", "Ann Di"},
+                   {"{COU} Amount[ = 1", "Ann Di"},
+                   {"Amount[ > 40 {OR} Boston", "Ann Bob Cy"},
+                   {"Amount[ > 20 {NOT} Albany", "Ann Bob"},
+                   {"late {OR} cats {AND} Amount[ > 5", "Ann"}});
+    ExpectResults({{"Amount[ > 100 City[", "Boston\n"},
+                   {"City[ Amount[ > 100", "Boston\nNew York\nBoston\nAlbany\n"},
+                   {"Amount[: > 20 Qty[", "$1,200.50 2\n42.00 / 2 -> 21.00 0\n\"Amount[\" 1,242.50 / 3 -> 414.17\n"},
+                   {"Amount[ < 100 Qty[ {TALLY}", "0\n1\n2\n"},
+                   {"Amount[ < 100 {SHOW :1WA annual}", "report\n"},
+                   {"{MAX} Amount[ > 20 {TOTAL :0 Qty[}", "2\n"},
+                   {"City[ {AVG} Amount[ > 10 {OR} Albany", "Boston\nNew York\nBoston\nAlbany\n"},
+                   {"{SORT State[} Amount[ > 20 {BREAK State[ TALLY}", "MA 1\nNY 1\n2\n"},
+                   {"{SORT State[} {BREAK State[ TALLY} Amount[ > 20", "MA 2\nNY 2\n4\n"}});
+}
+
 TEST_F(Requests, ShowContext) {
     ExpectResults({{"{SHOW :0SE budget} Ann",
                     "The budget (draft) was cut!\n"

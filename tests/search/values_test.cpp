@@ -77,9 +77,10 @@ TEST(Numbers, FollowTheUsersFormat) {
 
 // Amounts of a few digits are read by a short way; it must give the very double that the long way gives.
 TEST(Numbers, AreReadToTheNearestDouble) {
-    std::vector<std::string> words = {"0",     "0.1",   "5.",       "123456789012345",    "1234567890123456",
-                                      "0.3e1", "1.2.3", "12E",      "999999999999999.",   "0.000000000000001",
-                                      "7,1",   "4-2",   "2408.31x", "00000000000000012.5"};
+    std::vector<std::string> words = {"0",     "0.1",   "5.",       "123456789012345",     "1234567890123456",
+                                      "0.3e1", "1.2.3", "12E",      "999999999999999.",    "0.000000000000001",
+                                      "7,1",   "4-2",   "2408.31x", "00000000000000012.5", "12/5",
+                                      "9:30",  ":5",    "0/"};
     const NumberFormat german{" DM", false, ',', '.'};
     std::mt19937 random(1995);
     for (int n = 0; n < 20'000; ++n) {

@@ -15,19 +15,16 @@ constexpr std::pair<std::string_view, bool CharFormat::*> kStyles[] = {{"B", &Ch
 
 }  // namespace
 
-void ResetReportFormat(bool rebuild) {
-    if (rebuild) {
-        const NewTextFormat& file = doc.newTextFormat;
-        cfDefault = {.font = file.font,
-                     .size = file.size,
-                     .color = kBlackColorNumber,
-                     .background = defaultCharFormat.backgroundColor,
-                     .bold = file.bold,
-                     .italic = file.italic,
-                     .underline = file.underline,
-                     .strikeout = file.strikeout};
-    }
-    cfCurrent = cfDefault;
+void RebuildDefaultFormat() {
+    const NewTextFormat& file = doc.newTextFormat;
+    cfDefault = {.font = file.font,
+                 .size = file.size,
+                 .color = kBlackColorNumber,
+                 .background = defaultCharFormat.backgroundColor,
+                 .bold = file.bold,
+                 .italic = file.italic,
+                 .underline = file.underline,
+                 .strikeout = file.strikeout};
 }
 
 void ParseStyleLetters(std::string_view letters, CharFormat& format) {

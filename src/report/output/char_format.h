@@ -15,8 +15,15 @@ struct CharFormat {
 inline CharFormat cfCurrent;  // in force; each document starts from cfDefault
 inline CharFormat cfDefault;
 
-// Makes the default format current; with `rebuild`, after taking it afresh from the current file's default font.
-void ResetReportFormat(bool rebuild);
+// Takes the default format afresh from the current file's default font.
+void RebuildDefaultFormat();
+
+// Makes the default format current; with `rebuild`, after taking it afresh. Inline, as each document that a search
+// tries starts with it.
+inline void ResetReportFormat(bool rebuild) {
+    if (rebuild) RebuildDefaultFormat();
+    cfCurrent = cfDefault;
+}
 
 // Applies style letters between blanks: B, I, U, ST, SU, and N for none of them. Others are passed over.
 void ParseStyleLetters(std::string_view letters, CharFormat& format);

@@ -179,11 +179,7 @@ void LineFormatter::RemoveTrailingBlank(OutputPosition& position) {
     position.wOutCol = nOutLineWidth_ / kPixelsPerUnit;
 }
 
-void LineFormatter::Clear() {
-    lines_.clear();
-    cell_ = 0;
-    nOutLineWidth_ = 0;
-}
+void LineFormatter::DropLines() { lines_.clear(); }
 
 std::vector<WorkingLine> LineFormatter::Lines() const {
     std::vector<WorkingLine> lines;

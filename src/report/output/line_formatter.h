@@ -44,11 +44,20 @@ class LineFormatter {
     void RemoveTrailingBlank(OutputPosition& position);
 
     bool IsEmpty() const { return lines_.empty(); }
-    void Clear();
+
+    // Inline: the search empties it before each document, and most write nothing.
+    void Clear() {
+        if (!lines_.empty()) DropLines();
+        cell_ = 0;
+        nOutLineWidth_ = 0;
+    }
+
     std::vector<WorkingLine> Lines() const;
 
   private:
     class Piece;
+
+    void DropLines();
 
     const FontMetrics& CurrentMetrics();
 

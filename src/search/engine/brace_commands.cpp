@@ -25,7 +25,7 @@ void MoveOutputColumn(const Command& command) {
     requestOutput.position.fJustifyNext = command.keyword == Keyword::kJustify;
 }
 
-void OccursCommand(RunState& run, const Command& command) {
+[[gnu::noinline]] void OccursCommand(RunState& run, const Command& command) {
     const TermFinder finder = run.document.Finder();
     const bool countsDocuments = run.request.statistics[command.slot].countsDocuments;
     int64_t count = 0;
@@ -35,7 +35,7 @@ void OccursCommand(RunState& run, const Command& command) {
 }
 
 // A document without the first key is left out; one without a later key keeps those before it.
-Outcome SortCommand(RunState& run, const Command& command) {
+[[gnu::noinline]] Outcome SortCommand(RunState& run, const Command& command) {
     run.sortKey.clear();
     for (const FieldItem& item : command.items) {
         if (!run.ExtractValue(item, run.sortValue)) break;
@@ -48,18 +48,29 @@ Outcome SortCommand(RunState& run, const Command& command) {
 }
 
 // A request that has searched for nothing must not empty the file.
-void DeleteCommand(RunState& run) {
+[[gnu::noinline]] void DeleteCommand(RunState& run) {
     if (!run.evaluation.searched || std::exchange(run.evaluation.deleted, true)) return;
     run.document.MakeCurrent();
     if (ToggleDocumentDeleted(-1)) run.fDocsDeleted = true;
 }
 
-Outcome NextCommand(RunState& run) {
+[[gnu::noinline]] Outcome NextCommand(RunState& run) {
     if (!run.candidates.Next(run.document)) return Outcome::kFails;
     run.hits.clear();
     run.evaluation.deleted = false;
     requestOutput.source = {run.document.address(), run.candidates.number()};
     return Outcome::kMatches;
+}
+
+// Out of line, as only these need room for a text of their own: RunCommand stays lean for the commands that each
+// document passes, such as TALLY.
+[[gnu::noinline]] void WriteCommandText(const RunState& run, const Command& command) {
+    switch (command.keyword) {
+        case Keyword::kLiteral: requestOutput.AppendOutputText(command.text); break;
+        case Keyword::kDate: requestOutput.AppendOutputText(FormatTodayDate(command.character)); break;
+        case Keyword::kClock: requestOutput.AppendOutputText(FormatCurrentTime()); break;
+        default: requestOutput.AppendOutputText(std::to_string(run.outputDocuments + 1));
+    }
 }
 
 }  // namespace
@@ -106,10 +117,10 @@ void ApplySetting(const Command& command) {
 
 Outcome RunCommand(RunState& run, const Command& command) {
     switch (command.keyword) {
-        case Keyword::kLiteral: requestOutput.AppendOutputText(command.text); break;
-        case Keyword::kDate: requestOutput.AppendOutputText(FormatTodayDate(command.character)); break;
-        case Keyword::kClock: requestOutput.AppendOutputText(FormatCurrentTime()); break;
-        case Keyword::kNumber: requestOutput.AppendOutputText(std::to_string(run.outputDocuments + 1)); break;
+        case Keyword::kLiteral:
+        case Keyword::kDate:
+        case Keyword::kClock:
+        case Keyword::kNumber: WriteCommandText(run, command); break;
         case Keyword::kReturnRow: requestOutput.ReturnToRow(run.evaluation.wShowRow); break;
         case Keyword::kOccurs: OccursCommand(run, command); break;
         case Keyword::kTally:

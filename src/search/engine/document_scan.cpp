@@ -61,7 +61,8 @@ bool DocumentScan::StepHistoryBack() {
     return false;
 }
 
-bool DocumentScan::TakeDocument() {
+// Inline, with Evaluate, in the loop of Next, which every document passes through.
+[[gnu::always_inline]] inline bool DocumentScan::TakeDocument() {
     if (resumeStep_) {
         OpenNewGroups(run_);
         return Evaluate(*std::exchange(resumeStep_, std::nullopt));
@@ -76,7 +77,7 @@ bool DocumentScan::TakeDocument() {
     return Evaluate(firstStep_);
 }
 
-bool DocumentScan::Evaluate(size_t step) {
+[[gnu::always_inline]] inline bool DocumentScan::Evaluate(size_t step) {
     const Outcome outcome = EvaluateDocument(run_, step);
     if (!requestOutput.IsEmpty()) ++run_.outputDocuments;
     if (outcome == Outcome::kCollected) {

@@ -42,8 +42,9 @@ bool IsToRun(const RunState& run, const Command& command) {
 
 Outcome EvaluateDocument(RunState& run, size_t& step) {
     const std::vector<Step>& steps = run.request.steps;
-    size_t keptHits = 0;  // those of an AND chain count only once all of it holds
-    while (step < steps.size()) {
+    const size_t count = steps.size();  // the request is parsed once and for all
+    size_t keptHits = 0;                // those of an AND chain count only once all of it holds
+    while (step < count) {
         const auto& action = steps[step++].action;
         if (const auto* command = std::get_if<Command>(&action)) {
             const Outcome outcome = IsToRun(run, *command) ? RunCommand(run, *command) : Outcome::kMatches;

@@ -43,9 +43,9 @@ std::string WholeFieldValue(std::string_view text, size_t at) {
     return value;
 }
 
-}  // namespace
-
-Values CollectValues(const RunState& run, const Term& term, Extent hit, bool allOccurrences, bool time) {
+// Inline in UseOperandValue, which each term with a value passes through for each document.
+[[gnu::always_inline]] inline Values ValuesAt(const RunState& run, const Term& term, Extent hit, bool allOccurrences,
+                                              bool time) {
     const TermFinder finder = run.document.Finder();
     Values values;
     if (time) {
@@ -58,6 +58,12 @@ Values CollectValues(const RunState& run, const Term& term, Extent hit, bool all
         else values.Add(ParseFieldNumber(value, numberFormat));
     }
     return values;
+}
+
+}  // namespace
+
+Values CollectValues(const RunState& run, const Term& term, Extent hit, bool allOccurrences, bool time) {
+    return ValuesAt(run, term, hit, allOccurrences, time);
 }
 
 void OutputFieldValue(const RunState& run, Extent hit) {
@@ -74,7 +80,7 @@ void OutputFieldValue(const RunState& run, Extent hit) {
 
 double UseOperandValue(RunState& run, const Operand& operand, Extent hit, bool comparing, bool time) {
     run.AddSearchHit(operand.term, hit);
-    const Values values = CollectValues(run, operand.term, hit, doc.header.fAllOccurrences && !operand.any, time);
+    const Values values = ValuesAt(run, operand.term, hit, doc.header.fAllOccurrences && !operand.any, time);
     const bool aggregated = operand.aggregate != Aggregate::kNone;
     if (operand.outputValue || (aggregated && !comparing)) OutputValues(run, values, operand.aggregate, hit);
     const double value = values.Result(operand.aggregate);

@@ -37,7 +37,8 @@ std::string FormatTotal(double value, const FieldItem& item) {
     return text;
 }
 
-bool AddToTotal(RunState& run, const Command& command) {
+// Out of line, so that a TALLY, which most documents pass, needs no more than an addition.
+[[gnu::noinline]] bool AddToTotal(RunState& run, const Command& command) {
     const FieldItem& item = command.items.front();
     const std::optional<Extent> hit = run.Find(item.term);
     if (!hit) {

@@ -67,7 +67,11 @@ std::optional<double> ReadShortDecimal(std::string_view word, const NumberFormat
         // Nearly every byte of an amount is a digit: they have a loop of their own. Too many of them wrap the
         // mantissa, which is then thrown away.
         const char* const run = at;
-        for (; at != end && IsDigit(*at); ++at) mantissa = mantissa * 10 + (*at - '0');
+        for (; at != end; ++at) {
+            const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'};  // a non-digit wraps above 9
+            if (digit > 9) break;
+            mantissa = mantissa * 10 + digit;
+        }
         digits += at - run;
         if (point) decimals += at - run;
         if (digits > kMostDigits) return std::nullopt;
@@ -135,16 +139,6 @@ void Values::AddWords(std::string_view field, const NumberFormat& format) {
         const Extent word{at, WordEnd(field, at)};
         Add(ParseFieldNumber(word.In(field), format));
         at = SkipBlanks(field, word.end);
-    }
-}
-
-double Values::Result(Aggregate aggregate) const {
-    switch (aggregate) {
-        case Aggregate::kAverage: return count_ > 1 ? sum_ / count_ : sum_;
-        case Aggregate::kCount: return count_;
-        case Aggregate::kMinimum: return minimum_;
-        case Aggregate::kMaximum: return maximum_;
-        default: return sum_;
     }
 }
 

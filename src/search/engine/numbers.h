@@ -28,7 +28,17 @@ class Values {
     void AddWords(std::string_view field, const NumberFormat& format);
 
     int64_t count() const { return count_; }
-    double Result(Aggregate aggregate) const;  // kNone gives the sum
+
+    // kNone gives the sum.
+    double Result(Aggregate aggregate) const {
+        switch (aggregate) {
+            case Aggregate::kAverage: return count_ > 1 ? sum_ / count_ : sum_;
+            case Aggregate::kCount: return count_;
+            case Aggregate::kMinimum: return minimum_;
+            case Aggregate::kMaximum: return maximum_;
+            default: return sum_;
+        }
+    }
 
   private:
     int64_t count_ = 0;

@@ -16,13 +16,7 @@ bool IsDelimited() { return bExportMode == ExportMode::kComma || bExportMode == 
 
 }  // namespace
 
-void RequestOutput::Clear() {
-    formatter_.Clear();
-    rows_.clear();
-    position = {};
-    lowestRow_ = 0;
-    ResetReportFormat(false);
-}
+void RequestOutput::DropRows() { rows_.clear(); }
 
 void RequestOutput::AppendOutputText(std::string_view text) {
     const FileHeader& file = doc.header;

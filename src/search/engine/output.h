@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "report/output/char_format.h"
 #include "report/output/line_formatter.h"
 #include "search/engine/output_area.h"
 
@@ -20,8 +21,16 @@ class RequestOutput {
     LineSource source;
     GroupBreak groupBreak = GroupBreak::kNone;
 
-    // Empties it, and starts again from the first row in the default format.
-    void Clear();
+    // Empties it, and starts again from the first row in the default format. Inline, as it comes before each document
+    // that a search tries, and most of them write nothing.
+    void Clear() {
+        formatter_.Clear();
+        if (!rows_.empty()) DropRows();
+        position = {};
+        lowestRow_ = 0;
+        ResetReportFormat(false);
+    }
+
     bool IsEmpty() const { return formatter_.IsEmpty() && rows_.empty(); }
 
     // Empty text only takes up a field of a delimited export.
@@ -44,6 +53,7 @@ class RequestOutput {
     const std::vector<std::string>& rows() const { return rows_; }
 
   private:
+    void DropRows();
     void AppendDelimitedText(std::string_view text);
     void PlaceInGrid(std::string_view text);
     void StreamIntoGrid(std::string_view text);
