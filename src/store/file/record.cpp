@@ -64,6 +64,27 @@ bool ParseCommonBody(std::string_view body, size_t code, Record& record) {
     return true;
 }
 
+// Where the text of a body may run, with room for one byte more: what is longer is cut.
+std::string_view TextArea(std::string_view body, size_t start) { return body.substr(0, kLongestText + start + 1); }
+
+// The whole parse of a body whose text begins at `start` and whose first byte below kLineEnd is at `code`. Out of
+// line, so that the common record is parsed without what this needs.
+[[gnu::noinline]] RecordState ParseBody(std::string_view body, size_t start, size_t code, bool oldLayout,
+                                        Record& record) {
+    const size_t longestText = kLongestText + start;
+    const std::string_view area = TextArea(body, start);
+    const size_t end = code < area.size() && area[code] == '\0' ? code : area.find('\0', code);
+    const std::string_view text = area.substr(start, std::min(end, longestText) - start);
+
+    // The place that an empty record has left has no room for padding, so its links alone tell.
+    record.filler = text.empty() ? record.previous == 0 && record.next != 0 && record.IsLast() : text[0] == kFillerByte;
+    record.text = record.filler ? text.substr(0, 0) : WithoutPadding(text);
+    record.codeFreeLength = std::min(code - start, record.text.size());
+    record.bodyLength = start + text.size() + 1;
+    if (end == area.npos) return area.size() > longestText ? RecordState::kTooLong : RecordState::kIncomplete;
+    return oldLayout ? RecordState::kSound : ParseTrailer(body.substr(end + 1), record);
+}
+
 void AppendTrailer(std::string& to, std::string_view groups) {
     const auto length = static_cast<uint16_t>(TrailerLength(groups.size()));
     if (groups.empty()) to += '\0';
@@ -116,21 +137,12 @@ RecordState ParseRecord(std::string_view bytes, bool oldLayout, Record& record) 
     record.groups = {};
 
     const std::string_view body = bytes.substr(kRecordHeadSize);
-    const size_t start = oldLayout ? ReadOldFlags(body, record) : 0;
-    const size_t longestText = kLongestText + start;
-    const std::string_view area = body.substr(0, longestText + 1);
-    const size_t code = FindCodeByte(area, start);
-    if (!oldLayout && ParseCommonBody(body, code, record)) return RecordState::kSound;
-    const size_t end = code < area.size() && area[code] == '\0' ? code : area.find('\0', code);
-    const std::string_view text = area.substr(start, std::min(end, longestText) - start);
-
-    // The place that an empty record has left has no room for padding, so its links alone tell.
-    record.filler = text.empty() ? record.previous == 0 && record.next != 0 && record.IsLast() : text[0] == kFillerByte;
-    record.text = record.filler ? text.substr(0, 0) : WithoutPadding(text);
-    record.codeFreeLength = std::min(code - start, record.text.size());
-    record.bodyLength = start + text.size() + 1;
-    if (end == area.npos) return area.size() > longestText ? RecordState::kTooLong : RecordState::kIncomplete;
-    return oldLayout ? RecordState::kSound : ParseTrailer(body.substr(end + 1), record);
+    if (oldLayout) {
+        const size_t start = ReadOldFlags(body, record);
+        return ParseBody(body, start, FindCodeByte(TextArea(body, start), start), true, record);
+    }
+    const size_t code = FindCodeByte(TextArea(body, 0), 0);
+    return ParseCommonBody(body, code, record) ? RecordState::kSound : ParseBody(body, 0, code, false, record);
 }
 
 void AppendRecordHead(std::string& to, const RecordHead& head) {
