@@ -30,7 +30,8 @@ std::string_view LoadWindow(size_t count) {
     return CurrentRecordCache().Load(doc.lCurRecAddr, count);
 }
 
-void ReadCurrent(size_t count) {
+// Out of line: the window is read afresh once for many records.
+[[gnu::noinline]] void ReadCurrent(size_t count) {
     const std::string_view bytes = LoadWindow(count);
     if (bytes.empty() && doc.lCurRecAddr < doc.header.nextFree) RaiseReadError();
     const RecordState state = ParseCurrent(bytes);
