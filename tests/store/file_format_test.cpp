@@ -164,6 +164,35 @@ TEST(RecordFraming, PlainRecordsAtTheirLimits) {
     }
 }
 
+// The old layout has no trailer, and may keep the flags in an escape ahead of the text, which may then be that much
+// longer.
+TEST(RecordFraming, OldLayoutRecords) {
+    const std::string longest(kMaxRecordBody - 2, 'x');
+    const struct {
+        std::string body;
+        RecordState state;
+        uint8_t flags;
+        std::string_view text;
+        size_t bodyLength;
+    } cases[] = {
+        {"one\0\0"s, RecordState::kSound, kWholeDocument, "one", 4},
+        {"\33\2one\0"s, RecordState::kSound, kRecordFirst, "one", 6},
+        {":x\0"s, RecordState::kSound, kWholeDocument | kRecordOldForm, ":x", 3},
+        {"\2x\0"s, RecordState::kSound, kWholeDocument, "\2x", 3},
+        {"\33\2"s + longest + "\0"s, RecordState::kSound, kRecordFirst, longest, kMaxRecordBody + 1},
+        {longest + "y\0"s, RecordState::kTooLong, kWholeDocument, longest, kMaxRecordBody - 1},
+    };
+    for (const auto& c : cases) {
+        Record record;
+        const std::string bytes = RecordWithBody(c.body);
+        ASSERT_EQ(ParseRecord(bytes, true, record), c.state) << c.body.substr(0, 20);
+        EXPECT_EQ(record.flags, c.flags) << c.body.substr(0, 20);
+        EXPECT_EQ(record.text, c.text) << c.body.substr(0, 20);
+        EXPECT_EQ(record.bodyLength, c.bodyLength) << c.body.substr(0, 20);
+        EXPECT_EQ(record.groups, "");
+    }
+}
+
 TEST(Passwords, AreStoredReversedAndMasked) {
     FileHeader header;
     SetPassword(header, Password::kEdit, "abc");
