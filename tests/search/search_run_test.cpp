@@ -96,7 +96,7 @@ TEST_F(SearchRun, LongOutputGoesOnInFurtherDocumentsAndCountsAreWide) {
 
 // The scans must outlast the interval at which long work lets messages through, even on a fast machine.
 TEST_F(SearchRun, CancelEndsItQuietly) {
-    Open(Numbered(400'000));
+    Open(Numbered(1'200'000));
     for (const char* request : {"nothing", "{TALLY}", "{SORT N[}"}) {
         Drive(fmt::format("search {}\nduring press 2\nexpect box null\ncontains document doc1 ", request));
         EXPECT_FALSE(hwndRetrieveBar) << request;

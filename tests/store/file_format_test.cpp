@@ -100,6 +100,99 @@ TEST(RecordFraming, TellsWhereTheFirstBlankCodeStands) {
     }
 }
 
+// The search passes over whole blocks; it must find what a byte at a time finds, wherever the code and the end lie.
+TEST(RecordFraming, FindsTheFirstCodeByteAsABytewiseSearchDoes) {
+    const auto bytewise = [](std::string_view bytes, size_t at) {
+        while (at < bytes.size() && bytes[at] >= kLineEnd) ++at;
+        return at;
+    };
+    for (const char code : {'\0', kFillerByte, '\2', kMaxShortBlankRun, kBlankRunEscape}) {
+        for (size_t size = 0; size <= 140; ++size) {
+            std::string bytes(size, kLineEnd);
+            for (size_t i = 0; i < size; i += 3) bytes[i] = static_cast<char>('a' + i % 26);
+            if (size > 0) bytes[size - 1] = '\xFF';
+            for (size_t codeAt = 0; codeAt <= size; ++codeAt) {
+                std::string withCode = bytes;
+                if (codeAt < size) withCode[codeAt] = code;
+                for (const size_t from : {size_t{0}, size_t{1}, size_t{15}, size_t{17}, codeAt, size}) {
+                    if (from > size) continue;
+                    ASSERT_EQ(FindCodeByte(withCode, from), bytewise(withCode, from))
+                        << int(code) << " " << size << " " << codeAt << " " << from;
+                }
+            }
+        }
+    }
+}
+
+// Most records are text without a code, a 0 and an empty trailer; they must come out as any other record does, and
+// the bytes around them must not leak in.
+TEST(RecordFraming, PlainRecordsAtTheirLimits) {
+    const std::string longest(kMaxRecordBody - 2, 'x');
+    const struct {
+        std::string body;
+        RecordState state;
+        size_t text, bodyLength, groups;
+    } cases[] = {
+        {"ab\0\0"s, RecordState::kSound, 2, 4, 0},
+        {"ab\0\0more"s, RecordState::kSound, 2, 4, 0},
+        {"ab\0\2g"s, RecordState::kSound, 2, 5, 1},
+        {"\2ab\0\0"s, RecordState::kSound, 3, 5, 0},
+        {"ab\34cd\0\0"s, RecordState::kSound, 5, 7, 0},
+        {"ab\1\1\0\0"s, RecordState::kSound, 2, 6, 0},
+        {"\1\1\0\0"s, RecordState::kSound, 0, 4, 0},
+        {"\0\0"s, RecordState::kSound, 0, 2, 0},
+        {"ab\0"s, RecordState::kIncomplete, 2, 3, 0},
+        {"ab"s, RecordState::kIncomplete, 2, 3, 0},
+        {longest + "\0\0"s, RecordState::kSound, longest.size(), kMaxRecordBody, 0},
+        {longest + "\0\2g"s, RecordState::kTooLong, longest.size(), kMaxRecordBody, 0},
+        {longest + "y\0\0"s, RecordState::kTooLong, longest.size(), kMaxRecordBody - 1, 0},
+        {longest + "y"s, RecordState::kTooLong, longest.size(), kMaxRecordBody - 1, 0},
+    };
+    for (const auto& c : cases) {
+        Record record;
+        record.groups = "stale";
+        const std::string bytes = RecordWithBody(c.body);
+        ASSERT_EQ(ParseRecord(bytes, false, record), c.state) << c.body.substr(0, 20);
+        EXPECT_EQ(record.next, 0x201u);
+        EXPECT_EQ(record.previous, 0x403u);
+        EXPECT_EQ(record.text.size(), c.text) << c.body.substr(0, 20);
+        EXPECT_EQ(record.bodyLength, c.bodyLength) << c.body.substr(0, 20);
+        EXPECT_EQ(record.groups.size(), c.groups) << c.body.substr(0, 20);
+        EXPECT_EQ(record.filler, c.body.starts_with(kFillerByte)) << c.body.substr(0, 20);
+        EXPECT_LE(record.codeFreeLength, record.text.size());
+        EXPECT_EQ(record.text, c.body.substr(0, c.text));
+    }
+}
+
+// The old layout has no trailer, and may keep the flags in an escape ahead of the text, which may then be that much
+// longer.
+TEST(RecordFraming, OldLayoutRecords) {
+    const std::string longest(kMaxRecordBody - 2, 'x');
+    const struct {
+        std::string body;
+        RecordState state;
+        uint8_t flags;
+        std::string_view text;
+        size_t bodyLength;
+    } cases[] = {
+        {"one\0\0"s, RecordState::kSound, kWholeDocument, "one", 4},
+        {"\33\2one\0"s, RecordState::kSound, kRecordFirst, "one", 6},
+        {":x\0"s, RecordState::kSound, kWholeDocument | kRecordOldForm, ":x", 3},
+        {"\2x\0"s, RecordState::kSound, kWholeDocument, "\2x", 3},
+        {"\33\2"s + longest + "\0"s, RecordState::kSound, kRecordFirst, longest, kMaxRecordBody + 1},
+        {longest + "y\0"s, RecordState::kTooLong, kWholeDocument, longest, kMaxRecordBody - 1},
+    };
+    for (const auto& c : cases) {
+        Record record;
+        const std::string bytes = RecordWithBody(c.body);
+        ASSERT_EQ(ParseRecord(bytes, true, record), c.state) << c.body.substr(0, 20);
+        EXPECT_EQ(record.flags, c.flags) << c.body.substr(0, 20);
+        EXPECT_EQ(record.text, c.text) << c.body.substr(0, 20);
+        EXPECT_EQ(record.bodyLength, c.bodyLength) << c.body.substr(0, 20);
+        EXPECT_EQ(record.groups, "");
+    }
+}
+
 TEST(Passwords, AreStoredReversedAndMasked) {
     FileHeader header;
     SetPassword(header, Password::kEdit, "abc");

@@ -7,11 +7,13 @@
 #include <random>
 
 #include "base/bytes.h"
+#include "search/engine/document_text.h"
 #include "shell/settings.h"
 #include "store/file/block_io.h"
 #include "store/file/chains.h"
 #include "store/file/document_file.h"
 #include "store/file/header_update.h"
+#include "store/file/record_cache.h"
 #include "store/file/record_writer.h"
 #include "store/file/records.h"
 #include "store/lines/document_state.h"
@@ -160,6 +162,58 @@ TEST(RecordFile, ReadsAnOldLayoutFileAndNeverChangesIt) {
     ChangeFileHeader([](FileHeader& header) { header.tabWidth = 8; });
     CloseDocumentFile();
     EXPECT_EQ(FileBytes(path), bytes);
+}
+
+// A walk in file order is served from windows of the file, and a window may end anywhere in a record: at its end, in
+// its trailer, at its 0, in its text or in its head. Each document must read as it was stored all the same.
+TEST(RecordFile, AWalkInFileOrderReadsEachDocumentWhereverAWindowEnds) {
+    constexpr size_t kFraming = kRecordHeadSize + 2;  // a text's 0 and an empty trailer
+    constexpr size_t kRecord = 1000;
+    std::vector<RecordTexts> documents;
+    std::vector<std::string> expected;
+    const auto add = [&](size_t recordSize, size_t lines) {
+        RecordTexts texts;
+        std::string plain;
+        for (size_t line = 0; line < lines; ++line) {
+            // Some texts begin with a blank code, and their plain text with the blanks.
+            std::string text(recordSize - kFraming, static_cast<char>('a' + documents.size() % 26));
+            if (documents.size() % 3 == 0) text[0] = '\3';
+            texts.push_back(text);
+            if (line > 0) plain += kLineEnd;
+            plain += documents.size() % 3 == 0 ? "   " + text.substr(1) : text;
+        }
+        documents.push_back(texts);
+        expected.push_back(plain);
+        return recordSize * lines;
+    };
+    FileAddress at = kFileHeaderSize, windowStart = at;
+    for (const size_t shortOfEnd : {size_t{0}, size_t{1}, size_t{2}, size_t{3}, size_t{400}, kRecord - 5, size_t{0}}) {
+        // Whole records, and two that take up what is left, up to one that the window's end falls into.
+        const FileAddress windowEnd = windowStart + RecordCache::kCapacity;
+        const FileAddress last = windowEnd + shortOfEnd - kRecord;
+        while (last - at >= 3 * kRecord) at += add(kRecord, 1 + documents.size() % 2);
+        const size_t gap = last - at;
+        at += add(gap / 2, 1);
+        at += add(gap - gap / 2, 1);
+        at += add(kRecord, 1);
+        ASSERT_EQ(at, windowEnd + shortOfEnd);
+        // The walk reads the window afresh at the first record that it does not hold whole.
+        windowStart = shortOfEnd == 0 ? windowEnd : last;
+    }
+    at += add(kRecord, 3);
+    CreateRecordFile(documents);
+    ReopenRecordFile();
+    ASSERT_EQ(doc.header.nextFree, at);
+
+    size_t walked = 0;
+    search::DocumentText document;
+    for (FileAddress address = doc.header.firstRecord; address > kAnchorAddress; address = document.next()) {
+        ASSERT_TRUE(document.Load(address, search::DocumentText::kInFileOrder)) << address;
+        ASSERT_LT(walked, expected.size());
+        ASSERT_TRUE(document.text() == expected[walked]) << "document " << walked << " at " << address;
+        ++walked;
+    }
+    EXPECT_EQ(walked, expected.size());
 }
 
 TEST(RecordFile, StepsOverDeletedDocumentsBothWays) {

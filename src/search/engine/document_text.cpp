@@ -18,10 +18,8 @@ TermFinder FinderFor(std::string_view text) { return {text, doc.header.fIgnoreCa
 }  // namespace
 
 bool DocumentText::Load(FileAddress address, Access access) {
-    const auto fetch = [&](FileAddress at) { access == kInFileOrder ? FetchRecord(at) : FetchRecordDirect(at); };
-    const Record& record = doc.curRecord;
-    fetch(address);
-    if (record.HasMoved()) fetch(FollowMovedRecord(address));
+    const Record& record = Fetch(address, access);
+    if (record.HasMoved()) Fetch(FollowMovedRecord(address), access);
     address_ = doc.lCurRecAddr;
     next_ = record.next;
     deleted_ = record.IsDeleted();
@@ -29,8 +27,18 @@ bool DocumentText::Load(FileAddress address, Access access) {
     if (!record.IsFirst()) return false;
 
     AppendPlainText(text_, record.text, record.codeFreeLength);
-    // As the document is loaded: padding and all behind it, and records without text behind the last with text, are
-    // left over from a longer version.
+    if (!record.IsLast()) LoadFollowingRecords(access);
+    return true;
+}
+
+const Record& DocumentText::Fetch(FileAddress address, Access access) {
+    return access == kInFileOrder ? FetchRecord(address) : FetchRecordDirect(address);
+}
+
+// As the document is loaded: padding and all behind it, and records without text behind the last with text, are left
+// over from a longer version.
+void DocumentText::LoadFollowingRecords(Access access) {
+    const Record& record = doc.curRecord;
     bool spare = false;
     size_t emptyLines = 0;
     for (ChainGuard guard; !record.IsLast();) {
@@ -38,7 +46,7 @@ bool DocumentText::Load(FileAddress address, Access access) {
             next_ = 0;
             break;
         }
-        fetch(next_);
+        Fetch(next_, access);
         next_ = record.next;
         spare = spare || record.filler;
         if (spare) continue;
@@ -49,7 +57,6 @@ bool DocumentText::Load(FileAddress address, Access access) {
         text_.append(std::exchange(emptyLines, 0) + 1, kLineEnd);
         AppendPlainText(text_, record.text, record.codeFreeLength);
     }
-    return true;
 }
 
 TermFinder DocumentText::Finder() const { return FinderFor(text_); }

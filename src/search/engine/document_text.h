@@ -28,6 +28,9 @@ class DocumentText {
     void MakeCurrent() const;
 
   private:
+    static const Record& Fetch(FileAddress address, Access access);
+    void LoadFollowingRecords(Access access);
+
     std::string text_;
     FileAddress address_ = 0, next_ = 0;
     bool deleted_ = false;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/byte_block.h"
 #include "base/text.h"
 
 namespace search {
@@ -18,19 +17,12 @@ Code CodeAt(std::string_view recordText, size_t at) {
     return {1, c < kBlankRunEscape ? c : size_t{1}};
 }
 
-size_t FindBlankCode(std::string_view recordText, size_t at) {
-    at =
-        FindInBlocks(at, recordText.size(), [&](size_t block) { return LoadByteBlock(&recordText[block]) < kLineEnd; });
-    while (at < recordText.size() && recordText[at] >= kLineEnd) ++at;
-    return at;
-}
+// Record text holds no 0 and no padding, so the first byte below kLineEnd is a blank code.
+size_t FindBlankCode(std::string_view recordText, size_t at) { return FindCodeByte(recordText, at); }
 
-}  // namespace
-
-void AppendPlainText(std::string& to, std::string_view recordText) { AppendPlainText(to, recordText, 0); }
-
-void AppendPlainText(std::string& to, std::string_view recordText, size_t codeFreeLength) {
-    size_t found = FindBlankCode(recordText, std::min(codeFreeLength, recordText.size()));
+// Out of line, so that a text without codes is appended without what this needs.
+[[gnu::noinline]] void AppendWithBlanks(std::string& to, std::string_view recordText, size_t codeFreeLength) {
+    size_t found = FindBlankCode(recordText, codeFreeLength);
     for (size_t at = 0;; found = FindBlankCode(recordText, at)) {
         to.append(recordText, at, found - at);
         if (found == recordText.size()) return;
@@ -38,6 +30,16 @@ void AppendPlainText(std::string& to, std::string_view recordText, size_t codeFr
         to.append(code.columns, ' ');
         at = found + code.bytes;
     }
+}
+
+}  // namespace
+
+void AppendPlainText(std::string& to, std::string_view recordText) { AppendPlainText(to, recordText, 0); }
+
+void AppendPlainText(std::string& to, std::string_view recordText, size_t codeFreeLength) {
+    // The text of most records holds no code.
+    if (codeFreeLength >= recordText.size()) to.append(recordText);
+    else AppendWithBlanks(to, recordText, codeFreeLength);
 }
 
 size_t ToRecordOffset(std::string_view recordText, size_t plainOffset) {

@@ -1,12 +1,18 @@
 #include "store/file/record.h"
 
 #include <algorithm>
+#include <bit>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "base/byte_block.h"
 #include "base/bytes.h"
 
 namespace {
 
+constexpr size_t kLongestText = kMaxRecordBody - RecordBodyLength(0, 0);
 constexpr char kLongPrefixMark = 0x80;
 constexpr uint16_t kBothMarks = 0x8080;
 
@@ -18,13 +24,6 @@ size_t ReadOldFlags(std::string_view body, Record& record) {
     }
     record.flags = body.starts_with(':') ? kWholeDocument | kRecordOldForm : kWholeDocument;
     return 0;
-}
-
-// The first byte at or behind `at` below kLineEnd: a blank code, padding or the 0 that ends the text.
-size_t FindCodeByte(std::string_view bytes, size_t at) {
-    at = FindInBlocks(at, bytes.size(), [&](size_t block) { return LoadByteBlock(&bytes[block]) < kLineEnd; });
-    while (at < bytes.size() && bytes[at] >= kLineEnd) ++at;
-    return at;
 }
 
 std::string_view WithoutPadding(std::string_view text) {
@@ -52,28 +51,28 @@ RecordState ParseTrailer(std::string_view trailer, Record& record) {
     return RecordState::kSound;
 }
 
-void AppendTrailer(std::string& to, std::string_view groups) {
-    const auto length = static_cast<uint16_t>(TrailerLength(groups.size()));
-    if (groups.empty()) to += '\0';
-    else if (length == groups.size() + 1) to += static_cast<char>(length);
-    else AppendU16(to, length & kLongPrefixMark ? length : length | kBothMarks);
-    to += groups;
+// Most records of the new layout: text without a code, its 0 and no groups. `code` is the first byte below kLineEnd.
+// The text is then neither padding nor padded, and runs to the 0.
+bool ParseCommonBody(std::string_view body, size_t code, Record& record) {
+    if (code == 0 || code > kLongestText || code + 1 >= body.size()) return false;
+    if (body[code] != '\0' || body[code + 1] != '\0') return false;
+    record.filler = false;
+    record.text = body.substr(0, code);
+    record.groups = body.substr(code + 2, 0);
+    record.bodyLength = RecordBodyLength(code, 0);
+    record.codeFreeLength = code;
+    return true;
 }
 
-}  // namespace
+// Where the text of a body may run, with room for one byte more: what is longer is cut.
+std::string_view TextArea(std::string_view body, size_t start) { return body.substr(0, kLongestText + start + 1); }
 
-RecordState ParseRecord(std::string_view bytes, bool oldLayout, Record& record) {
-    record = {};
-    if (bytes.size() < kMinRecordSize) return RecordState::kIncomplete;
-    record.next = GetU32(&bytes[kNextLinkOffset]);
-    record.previous = GetU32(&bytes[kPreviousLinkOffset]);
-    record.flags = bytes[kFlagsOffset];
-
-    const std::string_view body = bytes.substr(kRecordHeadSize);
-    const size_t start = oldLayout ? ReadOldFlags(body, record) : 0;
-    const size_t longestText = kMaxRecordBody - RecordBodyLength(0, 0) + start;
-    const std::string_view area = body.substr(0, longestText + 1);
-    const size_t code = FindCodeByte(area, start);
+// The whole parse of a body whose text begins at `start` and whose first byte below kLineEnd is at `code`. Out of
+// line, so that the common record is parsed without what this needs.
+[[gnu::noinline]] RecordState ParseBody(std::string_view body, size_t start, size_t code, bool oldLayout,
+                                        Record& record) {
+    const size_t longestText = kLongestText + start;
+    const std::string_view area = TextArea(body, start);
     const size_t end = code < area.size() && area[code] == '\0' ? code : area.find('\0', code);
     const std::string_view text = area.substr(start, std::min(end, longestText) - start);
 
@@ -84,6 +83,66 @@ RecordState ParseRecord(std::string_view bytes, bool oldLayout, Record& record) 
     record.bodyLength = start + text.size() + 1;
     if (end == area.npos) return area.size() > longestText ? RecordState::kTooLong : RecordState::kIncomplete;
     return oldLayout ? RecordState::kSound : ParseTrailer(body.substr(end + 1), record);
+}
+
+void AppendTrailer(std::string& to, std::string_view groups) {
+    const auto length = static_cast<uint16_t>(TrailerLength(groups.size()));
+    if (groups.empty()) to += '\0';
+    else if (length == groups.size() + 1) to += static_cast<char>(length);
+    else AppendU16(to, length & kLongPrefixMark ? length : length | kBothMarks);
+    to += groups;
+}
+
+}  // namespace
+
+size_t FindCodeByte(std::string_view bytes, size_t at) {
+    const size_t end = bytes.size();
+#ifdef __SSE2__
+    // Most text runs for hundreds of bytes without a code, so four blocks are tested at once through their smallest
+    // bytes, and the block that holds the code is looked for only then.
+    constexpr size_t kBlock = 16;
+    const __m128i highestCode = _mm_set1_epi8(kLineEnd - 1);
+    const auto load = [&](size_t block) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(&bytes[block])); };
+    const auto codeLanes = [&](__m128i block) {
+        return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(block, highestCode), block)));
+    };
+    for (; at + 4 * kBlock <= end; at += 4 * kBlock) {
+        const __m128i least = _mm_min_epu8(_mm_min_epu8(load(at), load(at + kBlock)),
+                                           _mm_min_epu8(load(at + 2 * kBlock), load(at + 3 * kBlock)));
+        if (codeLanes(least) != 0) break;
+    }
+    for (; at + kBlock <= end; at += kBlock)
+        if (const uint32_t lanes = codeLanes(load(at))) return at + std::countr_zero(lanes);
+    // The last few bytes, through the block that ends with them.
+    if (at < end && end >= kBlock) {
+        const uint32_t lanes = codeLanes(load(end - kBlock)) >> (at - (end - kBlock));
+        return lanes != 0 ? at + std::countr_zero(lanes) : end;
+    }
+#else
+    at = FindInBlocks(at, end, [&](size_t block) { return LoadByteBlock(&bytes[block]) < kLineEnd; });
+#endif
+    while (at < end && bytes[at] >= kLineEnd) ++at;
+    return at;
+}
+
+RecordState ParseRecord(std::string_view bytes, bool oldLayout, Record& record) {
+    if (bytes.size() < kMinRecordSize) {
+        record = {};
+        return RecordState::kIncomplete;
+    }
+    // Each field is set below; only the groups may be left out.
+    record.next = GetU32(&bytes[kNextLinkOffset]);
+    record.previous = GetU32(&bytes[kPreviousLinkOffset]);
+    record.flags = bytes[kFlagsOffset];
+    record.groups = {};
+
+    const std::string_view body = bytes.substr(kRecordHeadSize);
+    if (oldLayout) {
+        const size_t start = ReadOldFlags(body, record);
+        return ParseBody(body, start, FindCodeByte(TextArea(body, start), start), true, record);
+    }
+    const size_t code = FindCodeByte(TextArea(body, 0), 0);
+    return ParseCommonBody(body, code, record) ? RecordState::kSound : ParseBody(body, 0, code, false, record);
 }
 
 void AppendRecordHead(std::string& to, const RecordHead& head) {

@@ -63,6 +63,10 @@ enum class RecordState {
     kTooLong,     // its groups are left out, and its text is cut if that alone is too long
 };
 
+// The first byte at or behind `at` below kLineEnd: a blank code, padding or the 0 that ends the text. The size when
+// there is none.
+size_t FindCodeByte(std::string_view bytes, size_t at);
+
 // Measures the record that `bytes` (unscrambled) begin with. Unless it is sound, no 0 need follow its text.
 RecordState ParseRecord(std::string_view bytes, bool oldLayout, Record& record);
 

@@ -30,7 +30,8 @@ std::string_view LoadWindow(size_t count) {
     return CurrentRecordCache().Load(doc.lCurRecAddr, count);
 }
 
-void ReadCurrent(size_t count) {
+// Out of line: the window is read afresh once for many records.
+[[gnu::noinline]] void ReadCurrent(size_t count) {
     const std::string_view bytes = LoadWindow(count);
     if (bytes.empty() && doc.lCurRecAddr < doc.header.nextFree) RaiseReadError();
     const RecordState state = ParseCurrent(bytes);
@@ -44,10 +45,12 @@ void ReadCurrent(size_t count) {
     AskPackAfterFileError();
 }
 
+// A walk along the chain fetches one record after another, so the window is looked up without a call.
+RecordCache& Cache() { return doc.recordCache ? *doc.recordCache : CurrentRecordCache(); }
+
 const Record& Fetch(bool useCache, size_t countOnMiss) {
     if (doc.lCurRecAddr < kFileHeaderSize) FetchAnchor();
-    else if (!useCache || ParseCurrent(CurrentRecordCache().From(doc.lCurRecAddr)) != RecordState::kSound)
-        ReadCurrent(countOnMiss);
+    else if (!useCache || ParseCurrent(Cache().From(doc.lCurRecAddr)) != RecordState::kSound) ReadCurrent(countOnMiss);
     if (doc.curRecord.IsFirst() && !doc.curRecord.HasMoved()) doc.lDocStartAddr = doc.lCurRecAddr;
     return doc.curRecord;
 }
@@ -60,7 +63,7 @@ const Record& FetchRecordDirect() { return Fetch(!doc.fSharedOpen, kOneRecord); 
 
 const Record& FetchRecord(FileAddress address) {
     doc.lCurRecAddr = address;
-    return FetchRecord();
+    return doc.fDocLockHeld ? FetchRecordDirect() : Fetch(true, RecordCache::kCapacity);
 }
 
 const Record& FetchRecordDirect(FileAddress address) {
@@ -91,14 +94,18 @@ FileAddress FollowMovedRecord(FileAddress address) {
 void EmptyRecordCache() { CurrentRecordCache().Empty(); }
 
 bool ChainGuard::MayFollow(FileAddress link) {
-    const auto isSound = [&] {
-        return link >= kAnchorAddress && link + kMinRecordSize <= doc.header.nextFree &&
-               steps_ <= doc.header.nextFree / kMinRecordSize;
-    };
     ++steps_;
-    if (isSound()) return true;
+    return IsSound(link) || MayFollowAfterRefresh(link);
+}
+
+bool ChainGuard::IsSound(FileAddress link) const {
+    const uint64_t end = doc.header.nextFree;
+    return link >= kAnchorAddress && link + kMinRecordSize <= end && uint64_t{steps_} * kMinRecordSize <= end;
+}
+
+bool ChainGuard::MayFollowAfterRefresh(FileAddress link) {
     RefreshHeaderTail();  // another station may have made the file longer
-    if (isSound()) return true;
+    if (IsSound(link)) return true;
     AskPackAfterFileError();
     return false;
 }

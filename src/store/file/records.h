@@ -32,5 +32,8 @@ class ChainGuard {
     bool MayFollow(FileAddress link);
 
   private:
+    bool IsSound(FileAddress link) const;
+    [[gnu::cold]] bool MayFollowAfterRefresh(FileAddress link);
+
     uint32_t steps_ = 0;
 };
