@@ -100,7 +100,7 @@ size_t FindCodeByte(std::string_view bytes, size_t at) {
 #ifdef __SSE2__
     // Most text runs for hundreds of bytes without a code, so four blocks are tested at once through their smallest
     // bytes, and the block that holds the code is looked for only then.
-    constexpr size_t kBlock = 16;
+    constexpr size_t kBlock = sizeof(ByteBlock);
     const __m128i highestCode = _mm_set1_epi8(kLineEnd - 1);
     const auto load = [&](size_t block) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(&bytes[block])); };
     const auto codeLanes = [&](__m128i block) {
