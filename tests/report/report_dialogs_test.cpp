@@ -152,6 +152,27 @@ TEST_F(ReportDialogs, TheToolsMakeTheirCodes) {
     EXPECT_EQ(Shown().size(), size_t{kMaxLineLength});
 }
 
+// Another tool must not be chosen over a code that waits for its click.
+TEST_F(ReportDialogs, CountAndResetRowHoldTheToolsUntilTheirCodeIsPlaced) {
+    Drive("command 7200\npress 445");
+    for (const char* tool : {"command 7550", "command 7575"}) {
+        Drive(tool);
+        EXPECT_FALSE(IsWindowEnabled(hwndReportTools)) << tool;
+        Drive("key Ctrl+Enter");
+        EXPECT_TRUE(IsWindowEnabled(hwndReportTools)) << tool;
+    }
+    Drive("command 7560\nset 550 text\npress 1");
+    EXPECT_TRUE(doc.wReportCodeReady && IsWindowEnabled(hwndReportTools));
+    Drive("key Ctrl+Enter\nexpect document [\"^C^RtextName[\"]");
+
+    // Whatever else drops the waiting code gives the tools back.
+    Drive("command 7550\nkey Ctrl+N\nset 1152 other\npress 1\ncommand 1300");
+    EXPECT_FALSE(doc.wReportCodeReady);
+    EXPECT_TRUE(IsWindowEnabled(hwndReportTools));
+    Drive("command 7575\ncommand 7598\ncontains box Sales?\npress 2");
+    EXPECT_TRUE(doc.fReportDesign && !doc.wReportCodeReady && IsWindowEnabled(hwndReportTools));
+}
+
 TEST_F(ReportDialogs, EachWindowHasItsOwnDesign) {
     Drive("command 7200\npress 445\ncommand 7595\npress 102\npress 1");
     const Window first = hwndCurDoc;

@@ -39,6 +39,7 @@ void Activate(Window window) {
     MakeCurrent(window);
     ShowReportWindows(doc.fReportDesign);
     doc.wReportCodeReady = false;
+    EnableWindow(hwndReportTools);  // which a code that waited may have held
     PlaceRuler();
     UpdateCommandStates();
     if (!fLongOperation) RefreshCaret();

@@ -14,6 +14,7 @@
 #include "report/design/design_mode.h"
 #include "report/design/field_placement.h"
 #include "report/design/report_settings.h"
+#include "report/design/report_windows.h"
 #include "report/design/strings.h"
 #include "report/print/header_editor.h"
 #include "search/dialogs/dialog_parts.h"
@@ -102,7 +103,10 @@ bool MakeCode(int command) {
 
 }  // namespace
 
+// The palette takes no input while a tool's dialog runs; Count Documents and Reset Row hold it until their code has
+// been placed, so that no other tool can be chosen over the code that waits.
 void RunDesignTool(int command) {
+    EnableWindow(hwndReportTools, false);
     if (command == cmd::kReportSettings) {
         if (EditReportSettings(CurrentDesign().report.settings)) MarkDocumentChanged();
     } else if (command == cmd::kHeader || command == cmd::kFooter) {
@@ -113,6 +117,8 @@ void RunDesignTool(int command) {
         doc.wReportCodeReady = MakeCode(command);
         if (doc.wReportCodeReady) ShowStatus(strings::kPositionCode);
     }
+    const bool placedFirst = command == cmd::kCountDocuments || command == cmd::kResetRow;
+    EnableWindow(hwndReportTools, !(placedFirst && doc.wReportCodeReady));
     SetFocus(hwndCurDoc);
 }
 
@@ -133,6 +139,7 @@ void InsertReportCode() {
 
     MarkDocumentChanged();
     doc.wReportCodeReady = false;
+    EnableWindow(hwndReportTools);
     ShowModeStatus();
     UpdateCaret();
     InvalidateDocumentView();

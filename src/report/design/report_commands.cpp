@@ -106,9 +106,11 @@ void MailMerge(int command) {
 
 void CloseReport() {
     doc.wReportCodeReady = false;
+    EnableWindow(hwndReportTools, false);
     if (doc.fNewReport) NewReport();
     else if (doc.fDefineReport) OpenReport();
     else MailMerge(cmd::kEditMailMerge);
+    EnableWindow(hwndReportTools);  // the user may have kept the layout open, and no code waits now
 }
 
 void RunDesignedReport() {

@@ -41,15 +41,6 @@ bool IsExpansionOf(std::string_view text, std::string_view headerLine) {
     return true;
 }
 
-// The user may have deleted the copy, or gone on to another document: text of their own must never be left out.
-int CountHeaderCopyLines() {
-    const int count = doc.headerLines->Count();
-    if (count > doc.wLastLine) return 0;
-    for (int index = 0; index < count; ++index)
-        if (!IsExpansionOf(ViewLine(index).text, doc.headerLines->View(index).text)) return 0;
-    return count;
-}
-
 }  // namespace
 
 PageMargins MarginsInForce() { return doc.header.useFilePageSettings ? doc.header.pageMargins : doc.rgbDocMargins; }
@@ -83,12 +74,13 @@ std::vector<WorkingLine> WrapForPrinting(std::span<const WorkingLine> lines) {
     return CopyLinesFrom(0);
 }
 
-std::vector<WorkingLine> DocumentLinesForPrinting() { return WrapForPrinting(CopyLinesFrom(CountHeaderCopyLines())); }
-
-int CountPrintedPages(std::span<const WorkingLine> lines, const PageMetrics& page) {
-    const PrinterResolution resolution(page);
-    PageBreaker breaker(GetPageBody(page).Height());
-    int pages = 0;
-    for (const WorkingLine& line : lines) pages += breaker.StartsPage(line);
-    return pages;
+// The user may have deleted the copy, or gone on to another document: text of their own must never be left out.
+int CountHeaderCopyLines() {
+    const int count = doc.headerLines->Count();
+    if (count > doc.wLastLine) return 0;
+    for (int index = 0; index < count; ++index)
+        if (!IsExpansionOf(ViewLine(index).text, doc.headerLines->View(index).text)) return 0;
+    return count;
 }
+
+std::vector<WorkingLine> DocumentLinesForPrinting() { return WrapForPrinting(CopyLinesFrom(CountHeaderCopyLines())); }

@@ -43,7 +43,9 @@ class PageBreaker {
 // The lines as word wrap leaves them. The current document does not change.
 std::vector<WorkingLine> WrapForPrinting(std::span<const WorkingLine> lines);
 
-// The current document's lines, wrapped, and without the copy of a report's page header that its output begins with.
-std::vector<WorkingLine> DocumentLinesForPrinting();
+// How many lines at the top of the current document are the copy of its report's page header that the output begins
+// with. Paper has the header itself in their place.
+int CountHeaderCopyLines();
 
-int CountPrintedPages(std::span<const WorkingLine> lines, const PageMetrics& page);
+// The current document's lines, wrapped, and without that copy.
+std::vector<WorkingLine> DocumentLinesForPrinting();

@@ -1,8 +1,8 @@
 #include "report/print/pagination.h"
 
+#include <algorithm>
+
 #include "editor/input/reflow.h"
-#include "editor/view/line_layout.h"
-#include "report/print/page_area.h"
 #include "report/print/page_layout.h"
 #include "report/print/printer_setup.h"
 #include "shell/settings.h"
@@ -12,38 +12,26 @@ namespace {
 
 bool fRepaginatePending = false;
 
-// The margins are taken from the printable area whole, so a printed page may hold a line or two more.
-int BodyHeight(const PageMetrics& page) {
-    const PageMargins margins = MarginsInForce();
-    return page.printable.height - static_cast<int>(UnitsToPixels(margins.top)) -
-           static_cast<int>(UnitsToPixels(margins.bottom)) - MeasureHeaderFooter(PageArea::kHeader) -
-           MeasureHeaderFooter(PageArea::kFooter);
-}
-
 }  // namespace
 
+// Pages are dealt out as printing deals them, so that each flag stands under the last line of a printed page.
 int MarkPageBreaks() {
     ReflowLines(0, doc.wLastLine);
     const PageMetrics page = GetPageMetrics(CurrentPrinterSettings());
     const PrinterResolution resolution(page);
-    const int bodyHeight = BodyHeight(page);
+    PageBreaker breaker(GetPageBody(page).Height());
+    const int firstPrinted = CountHeaderCopyLines();
 
-    int pages = 1, filled = 0;
+    int pages = 0;
     for (int index = 0; index <= doc.wLastLine; ++index) {
         SetLineFlag(index, kComputedPageBreak, false);
-        const int height = GetLineHeight(ViewLine(index));
-        if ((GetLineFlags(index) & kHardPageBreak) && index < doc.wLastLine) {
-            ++pages;
-            filled = 0;
-        } else if (filled > 0 && filled + height > bodyHeight) {
+        if (index < firstPrinted || !breaker.StartsPage(ViewLine(index))) continue;
+        ++pages;
+        // A hard break shows its own mark.
+        if (index > firstPrinted && !(GetLineFlags(index - 1) & kHardPageBreak))
             SetLineFlag(index - 1, kComputedPageBreak);
-            ++pages;
-            filled = height;
-        } else {
-            filled += height;
-        }
     }
-    return pages;
+    return std::max(pages, 1);
 }
 
 int Repaginate() {

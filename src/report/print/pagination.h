@@ -1,7 +1,7 @@
 #pragma once
 
 // Rewraps the current document, flags the last line of each of its pages on the printer in force, and returns their
-// number. The caret follows its text; nothing is repainted.
+// number: the pages and the count that printing gives it. The caret follows its text; nothing is repainted.
 int MarkPageBreaks();
 
 // The Repaginate command: the same, with the caret at the top afterwards.

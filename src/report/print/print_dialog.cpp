@@ -1,9 +1,10 @@
 #include "report/print/print_dialog.h"
 
-#include "report/print/page_layout.h"
+#include "report/print/pagination.h"
 #include "report/print/printer_setup.h"
 #include "shell/commands.h"
 #include "shell/help.h"
+#include "store/lines/document_state.h"
 
 namespace {
 
@@ -47,22 +48,23 @@ bool PRINTHOOKPROC(bool forReport, PrintSource& source, Window dialog, const Mes
     return false;
 }
 
-int CountDocumentPages(const PrinterSettings& settings) {
+int CountDocumentPages() {
     const BusyScope busy;
-    return CountPrintedPages(DocumentLinesForPrinting(), GetPageMetrics(settings));
+    return MarkPageBreaks();
 }
 
 }  // namespace
 
 std::optional<PrintOrder> RunPrintDialog(bool forReport) {
     PrintChoice initial{CurrentPrinterSettings()};
-    initial.toPage = CountDocumentPages(initial.settings);
+    initial.toPage = CountDocumentPages();
 
     PrintOrder order;
     const std::optional<PrintChoice> choice =
         PrintDlg(hwndFrame, kPrintDialog, initial, std::bind_front(PRINTHOOKPROC, forReport, std::ref(order.source)));
     if (!choice) return {};
     RememberPrinterSettings(choice->settings);
+    doc.fLandscape = choice->settings.landscape;  // as Print Setup's own dialog leaves it
     order.settings = choice->settings;
     if (choice->range == PrintChoice::kPages) order.pages = {choice->fromPage, choice->toPage};
     return order;

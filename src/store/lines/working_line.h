@@ -50,7 +50,7 @@ enum class LineSpacing : uint8_t { kNone = 0, kSingle = 2, kOneAndAHalf = 3, kDo
 enum Script : uint8_t { kNoScript = 0, kSuperscript = 1, kSubscript = 2 };
 
 enum LineFlag : uint8_t {
-    kComputedPageBreak = 0x01,  // before the line; never stored
+    kComputedPageBreak = 0x01,  // the line ends its page; never stored
     kHardPageBreak = 0x02,
     kSoftWrap = 0x04,       // the paragraph goes on in the next line
     kFormatsStored = 0x10,  // on the first line of a document that was stored with all its line formats
