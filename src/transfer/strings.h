@@ -2,7 +2,7 @@
 
 namespace strings {
 
-constexpr char kNotRtf[] = "{} is NOT a RTF file.";
+constexpr char kNotRtf[] = "{} is NOT an RTF file.";
 constexpr char kObjectNotCreated[] = "Failed to create object from file.";
 constexpr char kWritingImage[] = "Writing Image...";
 constexpr char kExporting[] = "Exporting...";

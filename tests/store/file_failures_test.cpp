@@ -46,8 +46,8 @@ TEST(OpeningFiles, ARefusalSaysWhyAndLeavesTheCurrentFileAlone) {
     const std::string good = FileBytes(current);
     const std::pair<Path, std::string> cases[] = {
         {TempPath("missing.kav"), "contains box missing.kav not found!\npress 1"},
-        {MakeFile(TempPath("empty.kav"), ""), "contains box Not an Kavrel file\npress 1"},
-        {MakeFile(TempPath("text.kav"), std::string(999, 'x')), "contains box Not an Kavrel file\npress 1"},
+        {MakeFile(TempPath("empty.kav"), ""), "contains box Not a Kavrel file.\npress 1"},
+        {MakeFile(TempPath("text.kav"), std::string(999, 'x')), "contains box Not a Kavrel file.\npress 1"},
         {MakeFile(TempPath("newer.kav"), Patched(good, 32, 201)), "contains box requires later version\npress 1"},
         {current, "contains box already in use\npress 1"},
         {MakeFile(TempPath("longer.kav"), good + "x"), "contains box Pack now?\npress 7"},

@@ -149,11 +149,16 @@ TEST_F(Clipboard, TheRestOfTheLineJoinsThePastedText) {
     }
 }
 
-TEST_F(Clipboard, OtherProgramsGetTheSameCharacters) {
+// A hyphen goes out as one that does not break a line, and comes back as a hyphen.
+TEST_F(Clipboard, EscapesWhatRichTextReservesAndReadsItBack) {
     PasteText("a-b {c}\\ \xE9");
     SelectRange({}, DocumentEnd());
     Drive("command 2200");
-    EXPECT_THAT(GetClipboardRichText(), HasSubstr(R"( a-b \{c\}\\ \'E9})"));
+    const std::string rtf = GetClipboardRichText();
+    EXPECT_THAT(rtf, HasSubstr(R"( a\_b \{c\}\\ \'E9})"));
+    Clear();
+    PasteRichText(rtf);
+    EXPECT_EQ(Text(), "a-b {c}\\ \xE9");
 }
 
 TEST_F(Clipboard, PlainTextGoesOutAndComesInByParagraph) {

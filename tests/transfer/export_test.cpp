@@ -1,11 +1,14 @@
 #include <fmt/format.h>
 
+#include <regex>
+
 #include "base/scoped.h"
 #include "platform/file.h"
 #include "search/engine/request.h"
 #include "search/sort/document_sorter.h"
 #include "support/searched_file.h"
 #include "transfer/export/export_progress.h"
+#include "transfer/import/delimiter.h"
 
 namespace {
 
@@ -55,6 +58,20 @@ TEST_F(Export, AFailureLeavesTheTargetAsItWas) {
     }
     Run(kText, TempPath("sorted"), "{SORT :DR3 N[}", "press 2");
     EXPECT_THAT(FileBytes(TempPath("sorted")), testing::StartsWith("doc50\r\nN[ 50\r\ndoc49\r\n"));
+}
+
+// Text in the report font, a hyphen that no line break may follow, and one paragraph mark where a blank line parts two
+// documents, since no document ends in a mark of its own.
+TEST_F(Export, RichTextStartsInTheReportFontAndPartsDocumentsByOneMark) {
+    Open({"a-b{c}", "second"});
+    ASSERT_TRUE(StoreDocumentDelimiter({DocumentDelimiter::kBlankLine}));
+    Run(kRtf, TempPath("all.rtf"), ":", "press 2");
+    const std::string rtf = FileBytes(TempPath("all.rtf"));
+    std::smatch font;
+    ASSERT_TRUE(std::regex_search(rtf, font, std::regex(R"(\\margr\d+ \\f(\d+)\\fs20 )"))) << rtf;
+    EXPECT_THAT(rtf, testing::HasSubstr(fmt::format("{{\\f{}\\fmodern Courier New;}}", font[1].str())));
+    EXPECT_THAT(rtf, testing::HasSubstr(R"(a\_b\{c\}\par )"));
+    EXPECT_THAT(rtf, testing::EndsWith("second\\par }"));
 }
 
 }  // namespace

@@ -166,21 +166,39 @@ TEST_F(Import, SaysWhatIsWrongWithAFile) {
     const auto changed = [](std::string bytes, size_t at, char value) { return bytes.replace(at, 1, 1, value); };
     const auto cut = [](const std::string& bytes, size_t count) { return bytes.substr(0, bytes.size() - count); };
     const std::string table = DbaseFile(3, {{"A", 'C', 4}}, {" kept", " lost"});
+    std::string farText = WpFile("text");
+    PutU32(&farText[4], 0xFFFFFF00);
     const std::tuple<FormatIndex, std::string, const char*> cases[]{
         {kText, "", "is empty"},
-        {kDbase, changed(table, 0, 2), "Incorrect dBASE Version"},
+        {kDbase, changed(table, 0, 2), "Incorrect dBASE Version\\nThis table is of dBASE II"},
         {kDbase, changed(table, 15, 1), "This dBASE file is encrypted"},
-        {kDbase, changed(table, 43, 'G'), "Cannot import this dBASE file"},
-        {kDbase, table.substr(0, 40), "Cannot import this dBASE file"},
+        {kDbase, changed(table, 43, 'G'), "Cannot import this dBASE file\\nIts field A is of type G"},
+        {kDbase, changed(changed(table, 0, 0x30), 43, 'I'), "version mark (30 hex) is not one that Kavrel knows"},
+        {kDbase, DbaseFile(3, {{"D", 'D', 6}}, {" 940315"}), "Its field D is a date field of 6 bytes"},
+        {kDbase, table.substr(0, 20), "The file ends inside its header"},
+        {kDbase, table.substr(0, 40), "The file ends inside its header"},
+        {kDbase, changed(table, 32, '\r'), "Its header (65 bytes long) holds no field descriptors"},
+        {kDbase, changed(table, 10, 3), "Its record length (3 bytes) is less than its fields take (5 bytes)"},
         {kDbase, changed(table, 0, '\x83'), "Memo file not found"},
-        {kDbase, cut(table, 3), "damaged or incomplete"},
+        {kDbase, cut(table, 3), "source is damaged or incomplete.\\nWhat could be read has been imported."},
+        {kDbase, table.substr(0, 68), "source is damaged or incomplete.\\nNothing in it could be imported."},
         {kWordPerfect5, changed(WpFile("secret"), 12, 1), "source is Encrypted"},
-        {kWordPerfect5, WpFile("half\xD0\x01\xFF"), "damaged or incomplete"},
+        {kWordPerfect5, WpFile("half\xD0\x01\xFF"), "What could be read has been imported"},
+        {kWordPerfect5, farText, "Nothing in it could be imported"},
+        {kWordPerfect5, "\xFFWPC", "Nothing in it could be imported"},
     };
     for (const auto& [format, bytes, message] : cases)
-        Run(format, bytes, fmt::format("contains box {}\npress 1\nexpect box \"Import Aborted\"\npress 1", message));
+        Run(format, bytes,
+            fmt::format("contains box {}\npress 1\nexpect box \"Import Aborted\"\npress 1\nexpect control 103 \"{}\"",
+                        message, Contains(message, "What could be read") ? 1 : 0));
     Run(kCompuServe, CimMail(3, "p").substr(0, 50), "press 1\ncontains box damaged\npress 1\npress 1");
-    EXPECT_THAT(Documents(), ElementsAre("A[ kept", "half", testing::HasSubstr("From[ Ann")));
+    Run(kRtf, "plain words", "select 101 8\npress 1\ncontains box is NOT an RTF file.\npress 1\npress 1");
+
+    // The table is sound, but its memo file is not, and that is the file named.
+    MakeFile(TempPath("source.dbt"), "short");
+    Run(kDbase, DbaseFile('\x83', {{"A", 'C', 4}, {"M", 'M', 10}}, {" memo         1"}),
+        "contains box source.dbt is damaged or incomplete.\\nWhat could be read\npress 1\npress 1");
+    EXPECT_THAT(Documents(), ElementsAre("A[ kept", "half", testing::HasSubstr("From[ Ann"), "A[ memo\nM[ ]"));
 }
 
 // More fields than one record of the entry form holds, each with a value that the line must wrap.

@@ -24,7 +24,7 @@ constexpr char kInUse[] =
 constexpr char kOpenCaption[] = "Open";
 constexpr char kOpenShareable[] = "File cannot be opened in Exclusive Mode.\n\n Open in Shareable Mode?";
 constexpr char kFileOpenCaption[] = "File Open";
-constexpr char kForeignFile[] = "Not an Kavrel file";
+constexpr char kForeignFile[] = "Not a Kavrel file.";
 constexpr char kLaterVersion[] = "File requires later version of Kavrel";
 constexpr char kDamagedDosFile[] =
     "A FILE ERROR has been detected on a DOS version Kavrel file.\n"
@@ -51,7 +51,7 @@ constexpr char kOld[] = "Old";
 constexpr char kWrongPasswordCaption[] = "Kavrel for Windows";
 constexpr char kReadingOnly[] = "File opened for READING ONLY";
 constexpr char kMustSetLockPassword[] = "You must set a File Lock Password.";
-constexpr char kMustSetEditPassword[] = "You must set an File Edit Password.";
+constexpr char kMustSetEditPassword[] = "You must set a File Edit Password.";
 constexpr char kPasswordsDiffer[] = "Retyped Password and New Password do not match. Try again.";
 constexpr char kSetPasswordCaption[] = "Set Password";
 

@@ -1,11 +1,16 @@
 #include "transfer/export/export_writer.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "base/charset.h"
 #include "base/scoped.h"
 #include "editor/view/selection.h"
 #include "search/engine/output_area.h"
 #include "search/engine/request.h"
 #include "search/engine/scan.h"
+#include "shell/font_table.h"
 #include "store/file/chains.h"
 #include "store/lines/line_store.h"
 #include "store/lines/load_document.h"
@@ -21,6 +26,14 @@ constexpr std::string_view kDosDocumentEnd{"\0\0", 2};
 constexpr std::string_view kRtfPageBreak = "\\page ";
 constexpr std::string_view kRtfParagraphEnd = "\\par ";
 constexpr size_t kSeparatorLineLength = 72;
+constexpr int kReportPointSize = 10;
+
+// Output areas carry no format of their own: they come out in the report font, Courier New, until a document says
+// otherwise. A file whose fonts lack it has its default font there instead.
+std::string WriteRtfReportFont(const RtfFontMap& fonts) {
+    const auto courier = std::ranges::find(fonts, wCourierFont);
+    return fmt::format("\\f{}\\fs{} ", courier == fonts.end() ? 0 : courier - fonts.begin(), kReportPointSize * 2);
+}
 
 // A soft line end is no line end.
 void AppendLine(std::string& text, const LineView& line) {
@@ -35,7 +48,7 @@ class ExportWriter {
     ExportWriter(FormatIndex format, TransferBuffer& output) : format_(format), output_(output) {
         if (!IsRtf()) return;
         fonts_ = BuildRtfFontTable();
-        output_.Append(WriteRtfHeader(fonts_, RtfPurpose::kExport));
+        output_.Append(WriteRtfHeader(fonts_, RtfPurpose::kExport) + WriteRtfReportFont(fonts_));
     }
 
     void WriteShownDocument() {
@@ -101,6 +114,8 @@ class ExportWriter {
     void WriteDelimiter() {
         if (!HasDelimiter()) return;
         if (delimiter_.kind == DocumentDelimiter::kPageBreak) return WritePageBreak();
+        // The paragraph mark of a blank line also ends the document's last paragraph, which has none of its own.
+        if (IsRtf() && delimiter_.kind == DocumentDelimiter::kBlankLine) return output_.Append(kRtfParagraphEnd);
         if (IsRtf()) output_.Append(kRtfParagraphEnd);  // the last line's own
         WriteText(delimiter_.kind == DocumentDelimiter::kString ? delimiter_.text : kLineEnd);
     }

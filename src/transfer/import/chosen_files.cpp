@@ -94,7 +94,9 @@ bool ForEachImportFile(FormatIndex expected, const std::function<bool(std::strin
     return number > 0;
 }
 
-void ReportDamagedImportFile() { Warn(strings::kFileDamaged, szTransferPath, strings::kImportCaption); }
+void ReportDamagedImportFile(const Path& path, bool anythingImported) {
+    Warn(anythingImported ? strings::kFileDamaged : strings::kFileDamagedNothingRead, path, strings::kImportCaption);
+}
 
 std::optional<Path> FindBesideImportFile(const Path& name) {
     std::optional<Path> found;

@@ -33,8 +33,8 @@ std::optional<std::string> ReadImportFile(const Path& path);
 // naming the file. Of several, those not recognised as `expected` are noted as mismatched. False when none was read.
 bool ForEachImportFile(FormatIndex expected, const std::function<bool(std::string bytes)>& read);
 
-// Tells the user that the file being imported could be read only in part.
-void ReportDamagedImportFile();
+// Tells the user that a file of the import could be read only in part, and whether any of it came in.
+void ReportDamagedImportFile(const Path& path, bool anythingImported);
 
 // The file of that name, in whatever case, in the directory of the one being imported.
 std::optional<Path> FindBesideImportFile(const Path& name);

@@ -37,6 +37,7 @@ DocumentImport::DocumentImport() : appending_(doc.header.importPosition & header
 
 bool DocumentImport::BeginFile(uint64_t size) {
     progress_.BeginFile(size);
+    fileAddedText_ = false;
     if (appending_ && !BeginAppending()) {
         stopped_ = true;
         return false;
@@ -96,6 +97,7 @@ void DocumentImport::StoreLines() {
         stopped_ = fUserCancel = true;
         return;
     }
+    fileAddedText_ = true;
     if (appending_) return;
     ++lDocsAdded;
     if (fMultiUser) {

@@ -45,6 +45,9 @@ class DocumentImport : public LineBuilder {
     // Stores the file's last document. False when no further file is to be read.
     bool EndFile();
 
+    // Whether the file begun last has given a document, or text to the one appended to.
+    bool FileAddedText() const { return fileAddedText_; }
+
     // Shows the user's document again. False when the import was cancelled or could not begin.
     bool Finish();
 
@@ -62,5 +65,6 @@ class DocumentImport : public LineBuilder {
     DocumentDelimiter delimiter_;
     bool appending_;  // the lines are those of the user's current document
     bool placed_ = false;
+    bool fileAddedText_ = false;
     ImportProgress progress_;
 };

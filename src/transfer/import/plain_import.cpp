@@ -54,6 +54,7 @@ PlainImport::PlainImport(const Options& options) : options_(options), fit_(MakeL
 
 bool PlainImport::BeginFile(uint64_t size) {
     progress_.BeginFile(size);
+    fileAddedText_ = false;
     if (!placed_ && !Place()) stopped_ = true;
     return !stopped_;
 }
@@ -110,7 +111,8 @@ void PlainImport::TakeLines() {
     if (appending_) linesBefore_ += std::ssize(lines_);
     if (std::exchange(mayReplace_, false) && ReplacePlaceholder()) return;
     if (appending_) {
-        if (!AppendToCurrent()) Stop();
+        if (AppendToCurrent()) fileAddedText_ = true;
+        else Stop();
         return;
     }
     ForEachRecord(lines_, [&](std::string_view text, uint8_t flags) {
@@ -127,6 +129,7 @@ bool PlainImport::ReplacePlaceholder() {
     if (update && StoreDocumentRecords(lines_, Chain::kDocuments, StoreMode::kRewrite)) {
         update.Commit();
         ++lDocsAdded;
+        fileAddedText_ = true;
     } else {
         Stop();
     }
@@ -155,6 +158,7 @@ void PlainImport::StoreBatch() {
     const int documents = batch_.DocumentCount();
     if (fDiskFull || !batch_.Store(behind_)) return Stop();
     lDocsAdded += documents;
+    fileAddedText_ = fileAddedText_ || documents > 0;
     if (behind_ != 0) behind_ = doc.lCurRecAddr;
 }
 

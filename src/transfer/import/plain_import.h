@@ -45,6 +45,9 @@ class PlainImport {
     // Stores all that has been added. False when no further file is to be read.
     bool EndFile();
 
+    // Whether what the file begun last gave has been stored, as documents or appended to the current one.
+    bool FileAddedText() const { return fileAddedText_; }
+
     // Gives a file that has no entry form one with these fields.
     void OfferEntryForm(const std::vector<std::string>& names);
 
@@ -70,5 +73,5 @@ class PlainImport {
     int linesBefore_ = 0;            // that the document appended to has already
     RecordBatch batch_;
     FileAddress behind_ = 0;  // a record of the document that the batch is to follow; 0 for the file's last
-    bool placed_ = false, appending_ = false, mayReplace_ = true, stopped_ = false;
+    bool placed_ = false, appending_ = false, mayReplace_ = true, stopped_ = false, fileAddedText_ = false;
 };

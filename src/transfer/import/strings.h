@@ -32,6 +32,7 @@ constexpr char kFileUnreadable[] = "{} is missing, or you may not read it.";
 constexpr char kFileEmpty[] = "{} is empty.";
 constexpr char kFileTooLarge[] = "{} is too large to import.";
 constexpr char kFileDamaged[] = "{} is damaged or incomplete.\nWhat could be read has been imported.";
+constexpr char kFileDamagedNothingRead[] = "{} is damaged or incomplete.\nNothing in it could be imported.";
 constexpr char kFailedToOpen[] = "Failed to open file.";
 
 // Delimiters.
@@ -62,6 +63,20 @@ constexpr char kEnterBytesToRemove[] = "Enter number of bytes to remove";
 constexpr char kWrongDbaseVersion[] = "Incorrect dBASE Version";
 constexpr char kDbaseEncrypted[] = "This dBASE file is encrypted";
 constexpr char kCannotImportDbase[] = "Cannot import this dBASE file";
+// Why, on a line below either.
+constexpr char kDbaseTwoTable[] =
+    "This table is of dBASE II. Kavrel reads tables of dBASE III, III+ and IV and of FoxPro.";
+constexpr char kDbaseUnknownVersion[] =
+    "Its version mark ({:02X} hex) is not one that Kavrel knows. Kavrel reads tables of dBASE III, III+ and IV and of "
+    "FoxPro.";
+constexpr char kDbaseHeaderCut[] = "The file ends inside its header.";
+constexpr char kDbaseNoFields[] = "Its header ({} bytes long) holds no field descriptors.";
+constexpr char kDbaseFieldType[] =
+    "Its field {} is of type {}, which Kavrel does not read. Kavrel reads the types C, D, F, L, M and N.";
+constexpr char kDbaseFieldLength[] = "Its field {} is a {} field of {} bytes, where such a field takes {}.";
+constexpr char kDbaseDateField[] = "date";
+constexpr char kDbaseMemoField[] = "memo";
+constexpr char kDbaseRecordLength[] = "Its record length ({} bytes) is less than its fields take ({} bytes).";
 constexpr char kMemoFileNotFound[] = "Memo file not found.\nPlease make sure memo file is in {}.";
 constexpr char kWordPerfectEncrypted[] = "{} is Encrypted and cannot be imported.";
 

@@ -120,9 +120,10 @@ class RangeWriter {
         }
     }
 
-    // A hyphen goes out as itself: written as a non-breaking one, it becomes another character in other programs.
+    // A hyphen goes out as one at which no line may break; the reader takes it back as a hyphen.
     void WriteCharacter(char c) {
-        if (c == '\t') text_ += "\\tab ";
+        if (c == '-') text_ += "\\_";
+        else if (c == '\t') text_ += "\\tab ";
         else if (c != kItemAnchor) text_ += rtf::Escape({&c, 1});
     }
 

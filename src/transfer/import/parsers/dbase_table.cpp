@@ -13,6 +13,8 @@ namespace {
 
 // The table's header.
 constexpr uint8_t kDbase2Version = 2, kMemoBits = 0xC0;
+// dBASE III, III+ and IV, with and without memos and as SQL tables; FoxBASE+ and FoxPro 2.
+constexpr std::string_view kKnownVersions = "\x03\x43\x63\x83\x8B\x8E\xCB\xF5\xFB";
 constexpr size_t kHeaderSize = 32, kRecordCountOffset = 4, kEncryptionOffset = 15, kLanguageOffset = 29;
 constexpr std::string_view kWindowsLanguages = "\x03\x57\x58\x59";
 
@@ -88,13 +90,16 @@ std::optional<std::string_view> MemoFile::Read(uint32_t block) const {
 }
 
 DbaseTable::DbaseTable(std::string_view bytes) : reader_(bytes) {
+    if (!bytes.empty()) version_ = bytes[0];
     fault_ = ReadHeader();
     if (fault_ != Fault::kNone) recordsLeft_ = 0;
 }
 
+bool DbaseTable::IsKnownVersion() const { return Contains(kKnownVersions, version_); }
+
 DbaseTable::Fault DbaseTable::ReadHeader() {
     const std::string_view head = reader_.Bytes(kHeaderSize);
-    if (!reader_.Ok()) return Fault::kLayout;
+    if (!reader_.Ok()) return Fault::kHeaderCut;
     if (head[0] == kDbase2Version) return Fault::kVersion;
     if (head[kEncryptionOffset] != 0) return Fault::kEncrypted;
     hasMemoFile_ = head[0] & kMemoBits;
@@ -104,23 +109,30 @@ DbaseTable::Fault DbaseTable::ReadHeader() {
     recordsLeft_ = sizes.U32();
     const size_t headerLength = sizes.U16();
     recordLength_ = sizes.U16();
-    return headerLength > kHeaderSize && ReadFields(reader_.Bytes(headerLength - kHeaderSize)) ? Fault::kNone
-                                                                                               : Fault::kLayout;
+    faultSubject_.length = headerLength;
+    if (headerLength <= kHeaderSize) return Fault::kNoFields;
+    const std::string_view descriptors = reader_.Bytes(headerLength - kHeaderSize);
+    return reader_.Ok() ? ReadFields(descriptors) : Fault::kHeaderCut;
 }
 
-bool DbaseTable::ReadFields(std::string_view descriptors) {
+DbaseTable::Fault DbaseTable::ReadFields(std::string_view descriptors) {
     size_t used = sizeof kDeletedMark;
     for (; descriptors.size() >= kDescriptorSize && descriptors[0] != kEndOfDescriptors;
          descriptors.remove_prefix(kDescriptorSize)) {
         const Field field{WithoutControls(ToText(UpToNul(descriptors.substr(0, kNameSize)))), descriptors[kTypeOffset],
                           descriptors[kLengthOffset]};
-        if (!IsDbaseFieldType(field.type) || (field.type == kDateType && field.length != kDateLength) ||
-            (field.type == kMemoType && field.length != kMemoLength))
-            return false;
+        faultSubject_ = {.field = field.name.empty() ? fmt::format("{}", fields_.size() + 1) : field.name,
+                         .type = field.type,
+                         .length = field.length};
+        if (!IsDbaseFieldType(field.type)) return Fault::kFieldType;
+        faultSubject_.expected = field.type == kDateType ? kDateLength : field.type == kMemoType ? kMemoLength : 0;
+        if (faultSubject_.expected != 0 && field.length != faultSubject_.expected) return Fault::kFieldLength;
         used += field.length;
         fields_.push_back(field);
     }
-    return !fields_.empty() && used <= recordLength_;
+    if (fields_.empty()) return Fault::kNoFields;
+    faultSubject_ = {.length = recordLength_, .expected = used};
+    return used <= recordLength_ ? Fault::kNone : Fault::kRecordLength;
 }
 
 std::vector<std::string> DbaseTable::FieldNames() const {

@@ -39,12 +39,37 @@ class MemoFile {
 
 class DbaseTable {
   public:
-    enum class Fault { kNone, kVersion, kEncrypted, kLayout };
+    // Why a table is refused: the first of its checks that failed.
+    enum class Fault {
+        kNone,
+        kVersion,  // dBASE II
+        kEncrypted,
+        kHeaderCut,     // the file ends before its header does
+        kNoFields,      // the header length leaves no descriptor, or the first is the end mark
+        kFieldType,     // a type that is not read
+        kFieldLength,   // a date or memo field of another length than its type takes
+        kRecordLength,  // shorter than the fields take
+    };
+
+    // What the fault concerns.
+    struct FaultSubject {
+        std::string field;    // kFieldType, kFieldLength
+        char type = 0;        // of that field
+        size_t length = 0;    // of that field; of the header for kNoFields; of a record for kRecordLength
+        size_t expected = 0;  // what the field's type takes; what the fields take of a record
+    };
 
     explicit DbaseTable(std::string_view bytes);
 
     // With a fault the table has no records.
     Fault HeaderFault() const { return fault_; }
+    const FaultSubject& HeaderFaultSubject() const { return faultSubject_; }
+
+    // The first byte, which tells the program and version that wrote it. The known ones are those of dBASE III, III+
+    // and IV and of FoxPro; a table with another may still be read when its layout is sound.
+    uint8_t Version() const { return version_; }
+    bool IsKnownVersion() const;
+
     bool HasMemoFile() const { return hasMemoFile_; }
     std::vector<std::string> FieldNames() const;
 
@@ -54,7 +79,9 @@ class DbaseTable {
     size_t Position() const { return reader_.Position(); }
 
     // Whether records or memos that the table names have turned out to be missing.
-    bool IsDamaged() const { return !reader_.Ok() || memoMissing_; }
+    bool IsDamaged() const { return IsCut() || memoMissing_; }
+    bool IsCut() const { return !reader_.Ok(); }  // the table ends inside a record
+    bool HasMissingMemos() const { return memoMissing_; }
 
   private:
     struct Field {
@@ -64,7 +91,7 @@ class DbaseTable {
     };
 
     Fault ReadHeader();
-    bool ReadFields(std::string_view descriptors);
+    Fault ReadFields(std::string_view descriptors);
     std::string FormatValue(const Field& field, std::string_view stored, const MemoFile& memos,
                             const DbaseStyle& style);
     std::string FormatMemo(std::string_view blockNumber, const MemoFile& memos);
@@ -77,5 +104,7 @@ class DbaseTable {
     bool hasMemoFile_ = false;
     bool windowsCharset_ = false;
     bool memoMissing_ = false;
+    uint8_t version_ = 0;
     Fault fault_ = Fault::kNone;
+    FaultSubject faultSubject_;
 };

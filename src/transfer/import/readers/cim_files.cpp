@@ -7,6 +7,7 @@
 #include "transfer/import/parsers/cim_file.h"
 #include "transfer/import/readers/readers.h"
 #include "transfer/import/strings.h"
+#include "transfer/transfer_state.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ bool ImportCompuServe() {
         if (!documents.BeginFile(item.text.size())) return false;
         documents.AddFileText(item.text, item.text.size());
         const bool goOn = documents.EndFile();
-        if (item.damaged) ReportDamagedImportFile();
+        if (item.damaged) ReportDamagedImportFile(szTransferPath, documents.FileAddedText());
         sound = sound && !item.damaged;
         return goOn;
     });

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr std::pair<const char*, MemoFile::Kind> kMemoExtensions[]{{".dbt", MemoFile::kDbt}, {".fpt", MemoFile::kFpt}};
+constexpr char kDateType = 'D';
 
 bool Refuse(std::string_view reason) {
     WarningBeep();
@@ -19,22 +20,46 @@ bool Refuse(std::string_view reason) {
     return false;
 }
 
-bool CheckHeader(const DbaseTable& table) {
-    switch (table.HeaderFault()) {
-        case DbaseTable::Fault::kNone: return true;
-        case DbaseTable::Fault::kVersion: return Refuse(strings::kWrongDbaseVersion);
-        case DbaseTable::Fault::kEncrypted: return Refuse(strings::kDbaseEncrypted);
-        default: return Refuse(strings::kCannotImportDbase);
+std::string TypeLetter(char type) {
+    return type > ' ' && type < '\x7F' ? std::string(1, type) : fmt::format("{:02X} hex", uint8_t(type));
+}
+
+// A table of a version that is not known fails its checks because it is of another kind, and that is what to say.
+std::string RefusalReason(const DbaseTable& table) {
+    using enum DbaseTable::Fault;
+    const DbaseTable::FaultSubject& subject = table.HeaderFaultSubject();
+    const DbaseTable::Fault fault = table.HeaderFault();
+    if (fault == kVersion) return strings::kDbaseTwoTable;
+    if (!table.IsKnownVersion()) return fmt::format(strings::kDbaseUnknownVersion, table.Version());
+    switch (fault) {
+        case kHeaderCut: return strings::kDbaseHeaderCut;
+        case kNoFields: return fmt::format(strings::kDbaseNoFields, subject.length);
+        case kFieldType: return fmt::format(strings::kDbaseFieldType, subject.field, TypeLetter(subject.type));
+        case kFieldLength:
+            return fmt::format(strings::kDbaseFieldLength, subject.field,
+                               subject.type == kDateType ? strings::kDbaseDateField : strings::kDbaseMemoField,
+                               subject.length, subject.expected);
+        default: return fmt::format(strings::kDbaseRecordLength, subject.length, subject.expected);
     }
 }
 
-// `memos` becomes a view of `bytes`.
-bool LoadMemoFile(std::string& bytes, MemoFile& memos) {
+bool CheckHeader(const DbaseTable& table) {
+    using enum DbaseTable::Fault;
+    const DbaseTable::Fault fault = table.HeaderFault();
+    if (fault == kNone) return true;
+    if (fault == kEncrypted) return Refuse(strings::kDbaseEncrypted);
+    return Refuse(fmt::format("{}\n{}", fault == kVersion ? strings::kWrongDbaseVersion : strings::kCannotImportDbase,
+                              RefusalReason(table)));
+}
+
+// `memos` becomes a view of `bytes`, which were read from `memoPath`.
+bool LoadMemoFile(std::string& bytes, MemoFile& memos, Path& memoPath) {
     for (const auto& [extension, kind] : kMemoExtensions) {
         const std::optional<Path> path = FindBesideImportFile(szTransferPath.filename().replace_extension(extension));
         if (std::optional<std::string> content = path ? ReadWholeFile(*path) : std::nullopt) {
             bytes = std::move(*content);
             memos = MemoFile(bytes, kind);
+            memoPath = *path;
             return true;
         }
     }
@@ -70,12 +95,14 @@ bool ImportDbase() {
         DbaseTable table(bytes);
         std::string memoBytes;
         MemoFile memos;
-        if (!CheckHeader(table) || (table.HasMemoFile() && !LoadMemoFile(memoBytes, memos))) {
+        Path memoPath;
+        if (!CheckHeader(table) || (table.HasMemoFile() && !LoadMemoFile(memoBytes, memos, memoPath))) {
             sound = false;
             return true;
         }
         const bool goOn = documents.BeginFile(bytes.size()) && ImportTable(table, memos, documents);
-        if (table.IsDamaged()) ReportDamagedImportFile();
+        if (table.IsDamaged())
+            ReportDamagedImportFile(table.IsCut() ? szTransferPath : memoPath, documents.FileAddedText());
         sound = sound && !table.IsDamaged();
         return goOn;
     });

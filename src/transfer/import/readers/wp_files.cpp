@@ -255,7 +255,7 @@ bool ImportWordPerfect() {
         if (!documents.BeginFile(prefix.text.size())) return false;
         const bool whole = WpReader(prefix, documents).Read() && !prefix.damaged;
         const bool goOn = documents.EndFile();
-        if (!whole) ReportDamagedImportFile();
+        if (!whole) ReportDamagedImportFile(szTransferPath, documents.FileAddedText());
         sound = sound && whole;
         return goOn;
     });
