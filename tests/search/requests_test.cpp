@@ -88,6 +88,21 @@ TEST_F(Requests, CombineTerms) {
                    {"Smith* {VIC :FL}", "Ann Bob Di"}});
 }
 
+// NOT in front of the word, or behind IN, turns the test round, so that a document without the field passes as with
+// VIC. NOT in front of IN asks for the word in the document but not in the field.
+TEST_F(SearchedFile, NegateWordInField) {
+    Open({"Ann\nCity[ Boston ]", "Bob\nCity[ Albany ] Boston", "Cy\nCity[ Albany ]", "Di\nBoston", "Ed\nnothing"});
+    for (const auto& [request, expected] : std::initializer_list<std::pair<std::string_view, std::string_view>>{
+             {"Boston {IN} City[", "Ann"},
+             {"{NOT} Boston {IN} City[", "Bob Cy Di Ed"},
+             {"{NOT} Boston {VIC City[}", "Bob Cy Di Ed"},
+             {"Boston {IN NOT} City[", "Bob Cy Di Ed"},
+             {"{NOT} Boston {NOT IN} City[", "Bob Cy Di Ed"},
+             {"Boston {NOT IN} City[", "Bob"},
+             {"Boston {NOT} {IN} City[", "Bob"}})
+        EXPECT_EQ(Matches(request), expected) << request;
+}
+
 TEST_F(Requests, CompareNumbers) {
     ExpectMatches({{"Amount[ > 1,200", "Ann"},
                    {"Amount[ = 42", "Bob"},
