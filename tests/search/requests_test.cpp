@@ -117,7 +117,9 @@ TEST_F(Requests, CompareNumbers) {
                    {"Amount[ > 1000 {OR} cats", "Ann Cy"},
                    {"{COU} Note[ = 0", "Di"},
                    {"{COU} City[ > 1", "Bob"},
-                   {"{TIME} Start[ > 21:59", "Cy"}});
+                   {"{TIME} Start[ > 21:59", "Cy"},
+                   {"Amount[ > 1e-999", "Ann Bob Di"},
+                   {"Amount[ < 99999999999999999999999", "Ann Bob Di"}});
 }
 
 TEST_F(Requests, CompareDates) {
@@ -257,7 +259,12 @@ TEST_F(Requests, MalformedOnesChangeNothing) {
                                      {"{DATE :Z}", "Command error at: DATE :Z}"},
                                      {"{CAL} Due[ > xyz {DELETE}", "Bad datexyz {DELETE}"},
                                      {"Ann -> {NOP}", "Invalid assignmentAnn -> {NOP}"},
-                                     {"Bob Amount[ / Qty[", "Divide by zero.Qty["}})
+                                     {"Bob Amount[ / Qty[", "Divide by zero.Qty["},
+                                     {"Amount[ > 1e999 {TALLY}", "Command error at: 1e999 {TALLY}"},
+                                     {"Amount[ < -1e999", "Command error at: -1e999"},
+                                     {"{TOTAL :4294967296 Amount[}", "Command error at: TOTAL :4294967296 Amount[}"},
+                                     {"{SORT :R100 Qty[}", "Command error at: SORT :R100 Qty[}"},
+                                     {"{SHOW :4294967296WA annual}", "Command error at: SHOW :4294967296WA annual}"}})
         Search(request, fmt::format("expect box \"{}\"\npress 1\npress 1", error));
     EXPECT_EQ(Stored(), Unchanged());
 }

@@ -208,10 +208,13 @@ class Parser {
         return tokens_.PeekWord();
     }
 
-    void MakeNumeric(Operand& operand, const Word& word) const {
+    void MakeNumeric(Operand& operand, const Word& word) {
         if (word.written == kStoredValue) {
             operand.kind = Operand::kStoredValue;
         } else if (IsNumberTerm(word.written, syntax_.numbers.decimalSeparator, time_)) {
+            // It would compare as 0.
+            if (!time_ && IsPastDoubleRange(word.written, syntax_.numbers))
+                tokens_.Fail(strings::kCommandError, operand.position);
             operand.kind = Operand::kNumber;
             operand.number = time_ ? ParseTime(word.written) : ParseFieldNumber(word.written, syntax_.numbers);
         } else if (operand.term.bFieldMode == FieldMode::kNone) {
