@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "editor/input/find_replace.h"
+#include "editor/input/spelling.h"
 #include "editor/window/gates.h"
 #include "platform/controls.h"
 #include "platform/layout.h"
@@ -98,7 +99,7 @@ Result RouteCommand(const Message& message) {
 bool IsCommandAllowed(int id) {
     const Command* command = FindCommand(id);
     if (!command || command->Has(kWithoutDocument)) return true;
-    if (!hwndCurDoc) return false;
+    if (!hwndCurDoc || (command->Has(kSpells) && fSpellLibraryMissing)) return false;
     return !(command->Has(kChangesFile) && doc.fReadOnly) || CommandLineAction(id);
 }
 
