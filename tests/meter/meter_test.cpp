@@ -61,6 +61,15 @@ TEST_F(Meter, TheClassLivesAsLongAsTheLibrary) {
     EXPECT_FALSE(Library(ProgramDirectory() / "missing.so"));
 }
 
+// A library cut short, as an interrupted copy leaves it, is refused: loaded, it would bring the process down.
+TEST_F(Meter, ALibraryCutShortIsRefused) {
+    const std::string whole = FileBytes(ProgramDirectory() / kMeterLibrary);
+    for (const size_t length : {size_t{0}, size_t{100}, size_t{3000}, whole.size() / 2}) {
+        const Path cut = MakeFile(TempPath("cut" + std::to_string(length) + ".so"), whole.substr(0, length));
+        EXPECT_FALSE(Library(cut)) << length << " of " << whole.size() << " bytes";
+    }
+}
+
 TEST_F(Meter, KeepsItsFourValues) {
     const Window meter = CreateMeter();
     const struct {

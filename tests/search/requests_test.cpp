@@ -88,6 +88,21 @@ TEST_F(Requests, CombineTerms) {
                    {"Smith* {VIC :FL}", "Ann Bob Di"}});
 }
 
+// NOT in front of the word, or behind IN, turns the test round, so that a document without the field passes as with
+// VIC. NOT in front of IN asks for the word in the document but not in the field.
+TEST_F(SearchedFile, NegateWordInField) {
+    Open({"Ann\nCity[ Boston ]", "Bob\nCity[ Albany ] Boston", "Cy\nCity[ Albany ]", "Di\nBoston", "Ed\nnothing"});
+    for (const auto& [request, expected] : std::initializer_list<std::pair<std::string_view, std::string_view>>{
+             {"Boston {IN} City[", "Ann"},
+             {"{NOT} Boston {IN} City[", "Bob Cy Di Ed"},
+             {"{NOT} Boston {VIC City[}", "Bob Cy Di Ed"},
+             {"Boston {IN NOT} City[", "Bob Cy Di Ed"},
+             {"{NOT} Boston {NOT IN} City[", "Bob Cy Di Ed"},
+             {"Boston {NOT IN} City[", "Bob"},
+             {"Boston {NOT} {IN} City[", "Bob"}})
+        EXPECT_EQ(Matches(request), expected) << request;
+}
+
 TEST_F(Requests, CompareNumbers) {
     ExpectMatches({{"Amount[ > 1,200", "Ann"},
                    {"Amount[ = 42", "Bob"},
@@ -102,7 +117,9 @@ TEST_F(Requests, CompareNumbers) {
                    {"Amount[ > 1000 {OR} cats", "Ann Cy"},
                    {"{COU} Note[ = 0", "Di"},
                    {"{COU} City[ > 1", "Bob"},
-                   {"{TIME} Start[ > 21:59", "Cy"}});
+                   {"{TIME} Start[ > 21:59", "Cy"},
+                   {"Amount[ > 1e-999", "Ann Bob Di"},
+                   {"Amount[ < 99999999999999999999999", "Ann Bob Di"}});
 }
 
 TEST_F(Requests, CompareDates) {
@@ -242,7 +259,12 @@ TEST_F(Requests, MalformedOnesChangeNothing) {
                                      {"{DATE :Z}", "Command error at: DATE :Z}"},
                                      {"{CAL} Due[ > xyz {DELETE}", "Bad datexyz {DELETE}"},
                                      {"Ann -> {NOP}", "Invalid assignmentAnn -> {NOP}"},
-                                     {"Bob Amount[ / Qty[", "Divide by zero.Qty["}})
+                                     {"Bob Amount[ / Qty[", "Divide by zero.Qty["},
+                                     {"Amount[ > 1e999 {TALLY}", "Command error at: 1e999 {TALLY}"},
+                                     {"Amount[ < -1e999", "Command error at: -1e999"},
+                                     {"{TOTAL :4294967296 Amount[}", "Command error at: TOTAL :4294967296 Amount[}"},
+                                     {"{SORT :R100 Qty[}", "Command error at: SORT :R100 Qty[}"},
+                                     {"{SHOW :4294967296WA annual}", "Command error at: SHOW :4294967296WA annual}"}})
         Search(request, fmt::format("expect box \"{}\"\npress 1\npress 1", error));
     EXPECT_EQ(Stored(), Unchanged());
 }

@@ -7,7 +7,8 @@
 
 // The Edit menu's commands that move content between the current document and the clipboard.
 
-// Takes the document's lock when the file is shared. False when another station holds it: nothing may be pasted then.
+// Takes the document's lock when the file is shared. False when another station holds it or has deleted the document:
+// nothing may be pasted then.
 bool PrepareClipboardCommand();
 
 // cmd::kCut or cmd::kCopy. A selected picture or object goes as itself; text goes as rich text with a plain twin.

@@ -31,7 +31,7 @@ void PasteAs(PasteFormat format) {
 }
 
 bool PrepareClipboardCommand() {
-    if (!EnsureDocumentLock()) return false;
+    if (!MayChangeDocument()) return false;
     StopChangeTimers();
     return true;
 }

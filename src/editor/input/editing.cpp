@@ -123,7 +123,7 @@ void SplitLine(TextPosition at) {
 }  // namespace
 
 bool BeginEdit() {
-    if (!EnsureDocumentLock()) return false;
+    if (!MayChangeDocument()) return false;
     if (!doc.rgHitHighlights.empty()) InvalidateDocumentView();
     ResetHitHighlights();
     SetCaret(ClampToDocument(CaretPosition()));

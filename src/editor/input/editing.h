@@ -7,7 +7,8 @@
 // The edits that the keyboard makes, by the rules of the editing state. The caller has passed BeginEdit. Each beeps and
 // changes nothing when it would pass a limit of the line or of the document.
 
-// Takes the lock of a shared document and removes the marks of the last search. False when the lock was refused.
+// Takes the lock of a shared document and removes the marks of the last search. False when the lock was refused, or
+// when the document turned out to be deleted (MayChangeDocument).
 bool BeginEdit();
 
 // Reflows the caret's paragraph, marks the document changed, and shows the result.

@@ -11,7 +11,10 @@
 #include "editor/view/view.h"
 #include "editor/window/gates.h"
 #include "platform/dialog.h"
+#include "platform/system.h"
+#include "shell/command_states.h"
 #include "shell/commands.h"
+#include "shell/dialog_kit.h"
 #include "shell/frame.h"
 #include "shell/libraries.h"
 #include "shell/settings.h"
@@ -31,6 +34,14 @@ constexpr int kMostRepeats = 2;
 
 // Typing does not ask a library that has failed again, or every word would bring its message.
 bool fLibraryFailed = false;
+
+// Says so once, rather than report a check of no words.
+void ReportMissingLibrary() {
+    fSpellLibraryMissing = true;
+    UpdateCommandStates();
+    ShowMessage(fmt::format(strings::kSpellLibraryMissing, PathText(ProgramDirectory() / kSpellLibrary)),
+                MB_ICONEXCLAMATION);
+}
 
 struct SpellLibrary {
     decltype(SPELLWORD)* SpellWord = hLibSpell.Find<decltype(SPELLWORD)>("SPELLWORD");
@@ -128,8 +139,9 @@ class SpellingSession {
 
 void RunSpellingSession() {
     const SpellLibrary library;
+    if (!library.IsLoaded()) return ReportMissingLibrary();
     SpellingSession session(library);
-    fLibraryFailed = !library.IsLoaded() || !library.StClearHist();
+    fLibraryFailed = !library.StClearHist();
     if (!fLibraryFailed) {
         IgnoreEntryFormWords(library);
         session.Check(HasSelection() ? GetOrderedSelection() : TextSpan{{}, DocumentEnd()});
@@ -143,9 +155,9 @@ void RunSpellingSession() {
 }
 
 void CheckWordBeforeCaret(std::string_view text, int column) {
-    if (!fAutoSpell || fLibraryFailed || column < 1) return;
+    if (!fAutoSpell || fLibraryFailed || fSpellLibraryMissing || column < 1) return;
     const SpellLibrary library;
-    if (!library.IsLoaded()) return;
+    if (!library.IsLoaded()) return ReportMissingLibrary();
     text = text.substr(0, column - 1);
     const char separators[] = {' ', '\t', kItemAnchor, '\0'};
     int position = static_cast<int>(text.find_last_of(separators) + 1);

@@ -2,6 +2,10 @@
 
 #include <string_view>
 
+// Set when the spelling library beside the program turned out to be missing, or without what it must export. The user
+// has been told, and Spelling and Auto Spell Checking stay greyed until the program is started again.
+inline bool fSpellLibraryMissing = false;
+
 // The Spelling command: checks the selection, or the whole document.
 void RunSpellingSession();
 

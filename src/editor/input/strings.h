@@ -13,5 +13,7 @@ constexpr char kNoMatches[] = "No Matches Found.";
 
 constexpr char kSpellSummary[] = "Words Checked: {},  Incorrect Words: {}";
 constexpr char kSpellSessionOver[] = "Spell Session Over";
+constexpr char kSpellLibraryMissing[] =
+    "The spelling library {} could not be loaded.\n\nSpelling is not available until Kavrel is started again.";
 
 }  // namespace strings

@@ -100,9 +100,14 @@ bool EnsureDocumentLock() {
     return doc.fDocLockHeld;
 }
 
-// Taking the lock may show that another station has deleted the document.
+// Taking the lock reads the document again, which may show that another station has deleted it. The change is then
+// refused with a beep, and the lock let go, since nothing may be changed under it.
 bool MayChangeDocument() {
-    return doc.wEditState != EditState::kReadOnly && EnsureDocumentLock() && doc.wEditState != EditState::kReadOnly;
+    if (doc.wEditState == EditState::kReadOnly || !EnsureDocumentLock()) return false;
+    if (doc.wEditState != EditState::kReadOnly) return true;
+    ReleaseDocumentLock();
+    WarningBeep();
+    return false;
 }
 
 void MarkDocumentChanged() {

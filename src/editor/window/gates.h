@@ -11,7 +11,8 @@ bool ConfirmSaveChanges();
 // holds it. Always true for a file that is not shared.
 bool EnsureDocumentLock();
 
-// Not while the document is read-only; else as EnsureDocumentLock.
+// Not while the document is read-only; else as EnsureDocumentLock, and not when taking the lock has shown that another
+// station deleted the document, which it beeps for.
 bool MayChangeDocument();
 
 // Notes that the user has edited the document.

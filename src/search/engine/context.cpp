@@ -10,6 +10,7 @@ namespace search {
 namespace {
 
 constexpr int kMaxFirstLine = 200, kMaxLastLine = 10'000, kMaxColumn = 255;
+constexpr size_t kMaxCountDigits = 8;  // as many as ReadDigits holds
 
 // ---- Options
 
@@ -28,10 +29,13 @@ struct OptionReader {
     size_t at = 0;
     ContextSpec spec{.before = false, .after = false};
     std::optional<int> lastLine;
+    bool tooLarge = false;  // a count that no int holds is refused, rather than taken as another
 
     void ReadOption() {
         if (IsDigit(options[at])) {
+            const size_t start = at;
             spec.count = ReadDigits(options, at);
+            tooLarge = tooLarge || at - start > kMaxCountDigits;
             return;
         }
         const char letter = FoldChar(options[at++]);
@@ -172,7 +176,8 @@ std::optional<ContextSpec> ParseContextOptions(std::string_view options) {
     OptionReader reader{options};
     while (reader.at < options.size()) reader.ReadOption();
     ContextSpec spec = reader.spec;
-    if (spec.line > kMaxFirstLine || reader.lastLine > kMaxLastLine || spec.column > kMaxColumn) return std::nullopt;
+    if (reader.tooLarge || spec.line > kMaxFirstLine || reader.lastLine > kMaxLastLine || spec.column > kMaxColumn)
+        return std::nullopt;
 
     if (spec.anchor == ContextSpec::kAtLineAndColumn) {
         spec.unit = reader.lastLine ? ContextSpec::kLines : ContextSpec::kColumns;

@@ -61,7 +61,9 @@ std::optional<FieldItem> ParseItemOptions(std::string_view options) {
     FieldItem item;
     for (size_t at = 0; at < options.size();) {
         if (IsDigit(options[at])) {
-            item.digits = ReadDigits(options, at, kWidthDigits);
+            const size_t start = at;
+            item.digits = ReadDigits(options, at);
+            if (at - start > kWidthDigits) return std::nullopt;
             continue;
         }
         const char letter = FoldChar(options[at++]);

@@ -36,17 +36,51 @@ bool MayHaveSignOrSymbol(std::string_view word, const NumberFormat& format) {
     return false;
 }
 
-// The number at the front of the word, as from_chars reads it once the thousands separators are out and the decimal
-// separator is a point. Names such as Nancy must not be read as "nan".
-double ReadNumber(std::string_view word, const NumberFormat& format) {
-    std::array<char, kLongestNumber> digits;
+// The word as from_chars reads it: without the thousands separators, and with a point for the decimal separator.
+// Empty unless it begins with a digit or a point, so that names such as Nancy are not read as "nan".
+std::string_view PlainDigits(std::string_view word, const NumberFormat& format,
+                             std::array<char, kLongestNumber>& digits) {
     size_t length = 0;
     for (const char c : word.substr(0, digits.size()))
         if (c != format.thousandsSeparator) digits[length++] = c == format.decimalSeparator ? '.' : c;
+    if (length == 0 || !(IsDigit(digits[0]) || digits[0] == '.')) length = 0;
+    return {digits.data(), length};
+}
+
+// The number at the front of the word; 0 when there is none, or when it lies beyond the range of a double.
+double ReadNumber(std::string_view word, const NumberFormat& format) {
+    std::array<char, kLongestNumber> buffer;
+    const std::string_view digits = PlainDigits(word, format, buffer);
     double value = 0;
-    if (length > 0 && (IsDigit(digits[0]) || digits[0] == '.'))
-        std::from_chars(digits.data(), digits.data() + length, value);
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
     return value;
+}
+
+// The power of ten of the first digit that is not 0, exponent included: 2 for 123.4, -3 for 0.0012 and 3 for 1e3.
+int64_t DecimalMagnitude(std::string_view digits) {
+    constexpr int64_t kHuge = int64_t{1} << 40;  // far beyond any double, and far from wrapping
+    int64_t power = -1;
+    bool point = false, significant = false;
+    size_t at = 0;
+    for (; at < digits.size() && (IsDigit(digits[at]) || (digits[at] == '.' && !point)); ++at) {
+        if (digits[at] == '.') {
+            point = true;
+        } else if (significant || digits[at] != '0') {
+            significant = true;
+            if (!point) ++power;
+        } else if (point) {
+            --power;
+        }
+    }
+    if (at < digits.size() && FoldChar(digits[at]) == 'E') {
+        const bool negative = CharAt(digits, ++at) == '-';
+        if (negative || CharAt(digits, at) == '+') ++at;
+        int64_t exponent = 0;
+        for (; at < digits.size() && IsDigit(digits[at]); ++at)
+            exponent = std::min(exponent * 10 + digits[at] - '0', kHuge);
+        power += negative ? -exponent : exponent;
+    }
+    return power;
 }
 
 // The same for a number of up to 15 digits, with or without a point, in one pass. It is a whole number that a double
@@ -103,6 +137,16 @@ bool IsNumberTerm(std::string_view word, char decimalSeparator, bool time) {
         if (!IsDigit(c) && c != ',' && c != '.' && !exponent && !(time && c == ':')) return false;
     }
     return true;
+}
+
+bool IsPastDoubleRange(std::string_view word, const NumberFormat& format) {
+    if (MayHaveSignOrSymbol(word, format)) RemoveSignAndSymbol(word, format);
+    std::array<char, kLongestNumber> buffer;
+    const std::string_view digits = PlainDigits(word, format, buffer);
+    double value = 0;
+    const std::errc error = std::from_chars(digits.data(), digits.data() + digits.size(), value).ec;
+    // A number too small to tell from 0 is 0, which is near enough what it says.
+    return error == std::errc::result_out_of_range && DecimalMagnitude(digits) > 0;
 }
 
 double ParseFieldNumber(std::string_view word, const NumberFormat& format) {

@@ -16,6 +16,9 @@ bool IsNumberTerm(std::string_view word, char decimalSeparator, bool time);
 // The amount that a word begins with; 0 when it is none.
 double ParseFieldNumber(std::string_view word, const NumberFormat& format);
 
+// Whether the amount that a word begins with is too large for a double, which ParseFieldNumber reads as 0.
+bool IsPastDoubleRange(std::string_view word, const NumberFormat& format);
+
 // "1:30 pm" is 13.5.
 double ParseTime(std::string_view text);
 

@@ -55,7 +55,7 @@ struct TermTest {
 // word {IN} Field[
 struct InFieldTest {
     Term inner, field;
-    bool outside = false;  // the field is there and the word is not in it
+    bool outside = false;  // the word and the field are there, and the word is not in the field
 };
 
 // {SHOW :2LA word}, and with `other` in front of it {VIC ...}

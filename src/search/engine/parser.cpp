@@ -208,10 +208,13 @@ class Parser {
         return tokens_.PeekWord();
     }
 
-    void MakeNumeric(Operand& operand, const Word& word) const {
+    void MakeNumeric(Operand& operand, const Word& word) {
         if (word.written == kStoredValue) {
             operand.kind = Operand::kStoredValue;
         } else if (IsNumberTerm(word.written, syntax_.numbers.decimalSeparator, time_)) {
+            // It would compare as 0.
+            if (!time_ && IsPastDoubleRange(word.written, syntax_.numbers))
+                tokens_.Fail(strings::kCommandError, operand.position);
             operand.kind = Operand::kNumber;
             operand.number = time_ ? ParseTime(word.written) : ParseFieldNumber(word.written, syntax_.numbers);
         } else if (operand.term.bFieldMode == FieldMode::kNone) {
@@ -284,12 +287,16 @@ class Parser {
                (tokens_.IsKeyword(Keyword::kNot) && tokens_.IsKeyword(Keyword::kIn, 1));
     }
 
-    // NOT may stand before the word or on either side of IN.
+    // NOT in front of the word, or between IN and the field, turns the whole test round: it then holds wherever the
+    // word is not in the field, a document without the field included. NOT written just in front of IN asks for the
+    // word outside the field instead: the word and the field are both there, and the field does not hold the word.
     InFieldTest ParseInField(const Term& inner, Condition& condition) {
-        InFieldTest test{.inner = inner, .outside = tokens_.Take(Keyword::kNot)};
+        const bool outside = tokens_.Take(Keyword::kNot);
+        InFieldTest test{.inner = inner};
         if (const Word* field = ExpectWordBehind()) test.field = field->term;
         tokens_.Skip();
-        if (std::exchange(condition.negated, false) || pending_.negated) test.outside = true;
+        if (pending_.negated) condition.negated = true;
+        test.outside = outside && !condition.negated;
         return test;
     }
 

@@ -73,7 +73,7 @@ bool MatchInField(RunState& run, const InFieldTest& test) {
         run.AddSearchHit(test.inner, *hit);
         return !test.outside;
     }
-    return first && test.outside;
+    return first && test.outside && run.Find(test.inner);
 }
 
 bool ShowContextCommand(RunState& run, const ContextTest& test) {

@@ -38,8 +38,7 @@ void ReturnToDocument() {
 void ApplyChoice(int box) {
     const int row = GetSelectedItem(hwndButtonBar, box);
     const int value = static_cast<int>(GetItemData(hwndButtonBar, box, row));
-    if (row == kNoItem || !hwndCurDoc || doc.wEditState == EditState::kReadOnly || !EnsureDocumentLock())
-        return ReturnToDocument();
+    if (row == kNoItem || !hwndCurDoc || !MayChangeDocument()) return ReturnToDocument();
     if (box == kFontBox) SetTextFont(shownFont = value);
     else SetTextSize(shownPoints = value);
     ReturnToDocument();

@@ -103,7 +103,10 @@ void Autosave(Window window) {
 
 void SaveDocumentCommand(Window owner) {
     if (doc.fReadOnly) return;
-    if (IsDocumentEmpty() && !doc.fEntryFormShown) {
+    if (IsDocumentDeleted() || IsDeletedElsewhere()) {
+        // What Undelete brings back is what its records hold: nothing is written into them.
+        ShowMessage(strings::kDeletedNotSaved, MB_ICONEXCLAMATION);
+    } else if (IsDocumentEmpty() && !doc.fEntryFormShown) {
         SendCommand(hwndFrame, cmd::kDeleteDocument);
     } else if (doc.fUntitledFile) {
         SaveDocumentAsCommand(owner);

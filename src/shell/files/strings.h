@@ -18,6 +18,7 @@ constexpr char kCannotCreate[] = "Unable to create {}";
 constexpr char kBadTemplate[] = "The template {} cannot be read, or is not a Kavrel file.";
 
 constexpr char kDocumentSaved[] = "Document saved";
+constexpr char kDeletedNotSaved[] = "This document has been deleted, so it is not saved. Undelete it to keep it.";
 constexpr char kFileSaved[] = "File saved";
 constexpr char kSaveAsCaption[] = "Save As";
 constexpr char kOpenCaption[] = "Open";

@@ -187,8 +187,8 @@ const Command kCommands[] = {
     {{cmd::kPlaceField, cmd::kCloseReport}, kChangesFile, ReportCommand},
     {cmd::kFloatingTools, kOnlyDocument, ReportCommand},
     {{cmd::kEditMailMerge, cmd::kPrintMailMerge}, kChangesFile, ReportCommand},
-    {cmd::kAutoSpell, kOnlyDocument, ToggleAutoSpell},
-    {cmd::kSpelling, kChangesDocument, RunSpellingSession},
+    {cmd::kAutoSpell, kSpells, ToggleAutoSpell},
+    {cmd::kSpelling, kChangesDocument | kSpells, RunSpellingSession},
     {cmd::kDial, kKeepsRetrieveBar, DialPhoneNumber},
     {cmd::kAutoField, kChangesFile | kNeedsFileAlone | kPassesGate, RunFieldRecognitionDialog},
 

@@ -20,6 +20,7 @@ enum CommandRule : unsigned {
     kPassesGate = 1 << 6,      // the user is first asked to save any changes
     kShowsHourglass = 1 << 7,
     kKeepsRetrieveBar = 1 << 8,  // every other command closes the bar
+    kSpells = 1 << 9,            // greyed once the spelling library has been found wanting
 };
 
 // A routine that takes the command's message, the owner for its dialog, or nothing. Its result, if it has one, answers

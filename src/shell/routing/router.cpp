@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "editor/input/find_replace.h"
+#include "editor/input/spelling.h"
 #include "editor/window/gates.h"
 #include "platform/controls.h"
 #include "platform/layout.h"
@@ -11,6 +12,7 @@
 #include "shell/bars/button_bar.h"
 #include "shell/command_states.h"
 #include "shell/commands.h"
+#include "shell/dialog_kit.h"
 #include "shell/help_mode.h"
 #include "shell/routing/command_table.h"
 #include "store/file/locks.h"
@@ -38,8 +40,15 @@ bool SuitsMode(const Command& command) {
     return !(command.Has(kNotInDesign) && doc.fReportDesign) && !(command.Has(kNotInFormEdit) && doc.fEntryFormEdit);
 }
 
-bool HasLockIfNeeded(const Command& command) {
-    return !command.Has(kLocksDocument) || doc.fReadOnly || EnsureDocumentLock();
+// Taking the lock reads the document again. When that shows that another station has deleted it, a command that a
+// deleted document greys is refused as if it had been greyed before.
+bool HasLockIfNeeded(const Command& command, int id) {
+    if (!command.Has(kLocksDocument) || doc.fReadOnly) return true;
+    if (!EnsureDocumentLock()) return false;
+    if (!IsDocumentDeleted() || IsCommandEnabled(id)) return true;
+    ReleaseDocumentLock();
+    WarningBeep();
+    return false;
 }
 
 // A two-state button has changed itself before its command arrives.
@@ -83,14 +92,14 @@ Result RouteCommand(const Message& message) {
     SendCommand(hwndFindDlg, IDCANCEL);
     if (!command) return DefWindowProc(hwndFrame, message);
 
-    if (!IsCommandAllowed(id) || !SuitsMode(*command) || !HasLockIfNeeded(*command)) return Refuse(message);
+    if (!IsCommandAllowed(id) || !SuitsMode(*command) || !HasLockIfNeeded(*command, id)) return Refuse(message);
     return command->Has(kNeedsFileAlone) ? RunWithFileAlone(*command, message) : RunBehindGate(*command, message);
 }
 
 bool IsCommandAllowed(int id) {
     const Command* command = FindCommand(id);
     if (!command || command->Has(kWithoutDocument)) return true;
-    if (!hwndCurDoc) return false;
+    if (!hwndCurDoc || (command->Has(kSpells) && fSpellLibraryMissing)) return false;
     return !(command->Has(kChangesFile) && doc.fReadOnly) || CommandLineAction(id);
 }
 

@@ -215,6 +215,14 @@ void RestartChangePoll() {
     else StartFrameTimer(kChangePollTimer);
 }
 
+bool IsDeletedElsewhere() {
+    if (!doc.fSharedOpen || IsDocumentDeleted() || doc.fEntryFormShown || doc.fEntryFormEdit || doc.fReportDesign)
+        return false;
+    if (!(ReadDocumentFlags() & kRecordDeleted)) return false;
+    if (!doc.fDocChanged) ReloadKeepingView();
+    return true;
+}
+
 void PollDocumentChange() {
     if (!doc.fSharedOpen || !IsIdle()) return;
     const uint8_t flags = ReadDocumentFlags();

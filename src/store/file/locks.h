@@ -24,6 +24,10 @@ void DropDocumentLock();     // the same, and forgets that another station had t
 // of fDocLockHeld or lLockedDocAddr, which moves with the document's first record.
 void KeepHolderMark();
 
+// Whether another station has deleted the current document since this one read it. An unchanged document is then
+// loaded again, so that it shows as deleted.
+bool IsDeletedElsewhere();
+
 // Tells the other stations that the current document was rewritten, and starts the timer that takes the notice back.
 void PostChangeNotice();
 void ClearChangeNotice();
