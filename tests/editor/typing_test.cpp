@@ -148,6 +148,22 @@ TEST_F(Typing, TheViewFollowsTheCaret) {
     EXPECT_EQ(doc.nHScroll, kViewLeftEdge);
 }
 
+// Down at the bottom line scrolls by two lines; a caret that lies out of view takes its line to the top.
+TEST_F(Typing, ACaretOutOfViewBecomesTheTopLine) {
+    for (const char* key : {"Right", "Down", "Left", "Up", "Shift+End"}) {
+        SetDocument("|" + std::string(99, '\n'));
+        const int fit = CountLinesThatFit(0);
+        std::string script = "key PgDown\n";
+        for (int line = 1; line < fit; ++line) script += "key Down\n";
+        Drive(script);
+        ASSERT_EQ(doc.wCaretLine, doc.wTopLine + fit - 1);
+        Drive("key Down");
+        EXPECT_EQ(doc.wTopLine, fit + 2);
+        Drive(fmt::format("key Ctrl+Up\nkey Ctrl+Up\nkey Ctrl+Up\nkey Ctrl+Up\nkey Ctrl+Up\nkey {}", key));
+        EXPECT_EQ(doc.wTopLine, doc.wCaretLine) << key;
+    }
+}
+
 TEST_F(Typing, FindAndReplace) {
     Check({
         {"|cat Cat\ncat", "key Ctrl+Shift+Right\nkey F3\ntype X", "cat X|\ncat"},
