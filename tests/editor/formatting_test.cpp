@@ -31,6 +31,18 @@ TEST_F(Formatting, AttributesCoverTheSelectionOrTheNextCharacters) {
     EXPECT_EQ(Attribute(0, RunCode::kItalic), "011000");
 }
 
+// An empty line put before a line takes the attributes of that line's start, not those in force at its end.
+TEST_F(Formatting, EnterAtALineStartCarriesItsFirstFormat) {
+    SetDocument("Hello brave new world");
+    SelectRange({0, 6}, {0, 11});
+    Drive("key Ctrl+B");
+    MoveCaretTo({0, 8});
+    Drive("key Return\nkey Home\nkey Return\nkey Up\ntype x");
+    ASSERT_EQ(Document(), "Hello br\nx|\nave new world");
+    EXPECT_EQ(Attribute(1, RunCode::kBold), "1");
+    EXPECT_EQ(Attribute(2, RunCode::kBold), "1110000000000");
+}
+
 TEST_F(Formatting, AttributesFollowTheirTextThroughWrapping) {
     SetDocument("|one two six", 12);
     SelectRange({0, 4}, {0, 10});
