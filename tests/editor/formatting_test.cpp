@@ -107,6 +107,34 @@ TEST_F(Formatting, TheTabsDialogKeepsItsStopsInOrder) {
     EXPECT_THAT(Stops(), testing::ElementsAre(TabStop{5, TabType::kLeft}, TabStop{24, TabType::kRight}));
 }
 
+// A blank before a number below 10 keeps the rows in the order of their values.
+TEST_F(Formatting, TheTabsDialogListsItsRowsInOrderAndTakesAnyRowAgain) {
+    SetDocument("|text");
+    Drive(R"(command 5550
+set 1201 1.5
+press 1205
+press 1207
+set 1201 12
+press 1203
+press 1207
+expect rows 1201 ["  1.500\"", "12.000\""]
+set 1201 23
+press 1204
+press 1207
+contains box 22in.
+press 1
+select 1201 1
+expect selected 1201 1
+expect checked 1203 true
+press 1208
+expect rows 1201 ["  1.500\""]
+press 1)");
+    EXPECT_THAT(Stops(), testing::ElementsAre(TabStop{24, TabType::kRight}));
+
+    fMetricUnits = true;
+    Drive("command 5550\nset 1201 30\npress 1207\nexpect rows 1201 [\"  3.860cm\", \"30.054cm\"]\npress 2");
+}
+
 TEST_F(Formatting, TheRulerSetsMovesAndRemoves) {
     SetDocument("|some words to wrap at the new margin");
     for (const int position : {8, 16, 60}) DragOnRuler({RulerX(position), 18}, {RulerX(position), 18});
