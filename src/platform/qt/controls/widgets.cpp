@@ -238,6 +238,7 @@ class RowClicks : public QObject {
             const QList<QListWidgetItem*> selected = list_->selectedItems();
             chosenAtPress_ = selected.empty() ? -1 : list_->row(selected.front());
         }
+        if (event->type() == QEvent::MouseButtonDblClick) chosenAtPress_ = -1;  // the first click told of the choice
         return false;
     }
 
