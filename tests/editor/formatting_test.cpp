@@ -31,6 +31,18 @@ TEST_F(Formatting, AttributesCoverTheSelectionOrTheNextCharacters) {
     EXPECT_EQ(Attribute(0, RunCode::kItalic), "011000");
 }
 
+// An empty line put before a line takes the attributes of that line's start, not those in force at its end.
+TEST_F(Formatting, EnterAtALineStartCarriesItsFirstFormat) {
+    SetDocument("Hello brave new world");
+    SelectRange({0, 6}, {0, 11});
+    Drive("key Ctrl+B");
+    MoveCaretTo({0, 8});
+    Drive("key Return\nkey Home\nkey Return\nkey Up\ntype x");
+    ASSERT_EQ(Document(), "Hello br\nx|\nave new world");
+    EXPECT_EQ(Attribute(1, RunCode::kBold), "1");
+    EXPECT_EQ(Attribute(2, RunCode::kBold), "1110000000000");
+}
+
 TEST_F(Formatting, AttributesFollowTheirTextThroughWrapping) {
     SetDocument("|one two six", 12);
     SelectRange({0, 4}, {0, 10});
@@ -93,6 +105,34 @@ TEST_F(Formatting, TheTabsDialogKeepsItsStopsInOrder) {
         "set 1201 1.5\npress 1205\npress 1207\nset 1201 0.312\npress 1203\npress 1207\nset 1201 1\npress 1207\n"
         "press 1208\npress 1");
     EXPECT_THAT(Stops(), testing::ElementsAre(TabStop{5, TabType::kLeft}, TabStop{24, TabType::kRight}));
+}
+
+// A blank before a number below 10 keeps the rows in the order of their values.
+TEST_F(Formatting, TheTabsDialogListsItsRowsInOrderAndTakesAnyRowAgain) {
+    SetDocument("|text");
+    Drive(R"(command 5550
+set 1201 1.5
+press 1205
+press 1207
+set 1201 12
+press 1203
+press 1207
+expect rows 1201 ["  1.500\"", "12.000\""]
+set 1201 23
+press 1204
+press 1207
+contains box 22in.
+press 1
+select 1201 1
+expect selected 1201 1
+expect checked 1203 true
+press 1208
+expect rows 1201 ["  1.500\""]
+press 1)");
+    EXPECT_THAT(Stops(), testing::ElementsAre(TabStop{24, TabType::kRight}));
+
+    fMetricUnits = true;
+    Drive("command 5550\nset 1201 30\npress 1207\nexpect rows 1201 [\"  3.860cm\", \"30.054cm\"]\npress 2");
 }
 
 TEST_F(Formatting, TheRulerSetsMovesAndRemoves) {

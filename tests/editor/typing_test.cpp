@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include "base/text.h"
 #include "editor/clipboard/clipboard.h"
 #include "editor/editor_fixture.h"
 #include "editor/view/view.h"
@@ -145,6 +148,22 @@ TEST_F(Typing, TheViewFollowsTheCaret) {
     EXPECT_EQ(doc.nHScroll, kViewLeftEdge);
 }
 
+// Down at the bottom line scrolls by two lines; a caret that lies out of view takes its line to the top.
+TEST_F(Typing, ACaretOutOfViewBecomesTheTopLine) {
+    for (const char* key : {"Right", "Down", "Left", "Up", "Shift+End"}) {
+        SetDocument("|" + std::string(99, '\n'));
+        const int fit = CountLinesThatFit(0);
+        std::string script = "key PgDown\n";
+        for (int line = 1; line < fit; ++line) script += "key Down\n";
+        Drive(script);
+        ASSERT_EQ(doc.wCaretLine, doc.wTopLine + fit - 1);
+        Drive("key Down");
+        EXPECT_EQ(doc.wTopLine, fit + 2);
+        Drive(fmt::format("key Ctrl+Up\nkey Ctrl+Up\nkey Ctrl+Up\nkey Ctrl+Up\nkey Ctrl+Up\nkey {}", key));
+        EXPECT_EQ(doc.wTopLine, doc.wCaretLine) << key;
+    }
+}
+
 TEST_F(Typing, FindAndReplace) {
     Check({
         {"|cat Cat\ncat", "key Ctrl+Shift+Right\nkey F3\ntype X", "cat X|\ncat"},
@@ -154,6 +173,37 @@ TEST_F(Typing, FindAndReplace) {
     SetDocument("cat\ncat |cat\ncat\n");
     Drive("command 2450\nset 1152 cat\nset 1153 cats\npress 1025\nexpect box \"Replace complete.\"\npress 1\npress 2");
     EXPECT_EQ(Document(), "cats\ncats| cats\ncats\n");
+}
+
+// A line holds 255 characters. With Word Wrap on it is wrapped anew to make room; what still has none is counted.
+TEST_F(Typing, ReplaceAllMakesRoomOrSaysWhatItLeft) {
+    const auto repeated = [](std::string_view text, int count) {
+        std::string all;
+        for (int i = 0; i < count; ++i) all += text;
+        return all;
+    };
+    struct Case {
+        bool wrap;
+        int columns;
+        std::string before, find, replacement, after, box;
+    };
+    const std::string wide(189, 'a');
+    const Case cases[] = {
+        {true, 72, repeated("ab", 100), "a", "xyz", repeated("xyzb", 100), "Replace complete."},
+        {false, 72, repeated("ab", 100), "a", "xyz", repeated("xyzb", 27) + repeated("ab", 73),
+         "Replace incomplete: 73 of the matches had no room in their lines and were left as they are."},
+        // A line that fits between its margins already is not helped by wrapping.
+        {true, 191, "b\n" + wide + "b", "b", std::string(70, 'x'), std::string(70, 'x') + "\n" + wide + "b",
+         "Replace incomplete: 1 of the matches had no room in their lines and were left as they are."},
+    };
+    for (const Case& test : cases) {
+        fWordWrap = test.wrap;
+        SetDocument("|" + test.before, test.columns);
+        Drive(fmt::format("command 2450\nset 1152 {}\nset 1153 {}\npress 1025\nexpect box \"{}\"\npress 1\npress 2",
+                          test.find, test.replacement, test.box));
+        EXPECT_EQ(ReplaceAll(ReplaceAll(Document(), "|", ""), "~", ""), test.after) << test.before;
+        for (int line = 0; line <= doc.wLastLine; ++line) EXPECT_LE(GetLineLength(line), kMaxLineLength);
+    }
 }
 
 TEST_F(Typing, AStampOverwritesUpToTheFieldEnd) {

@@ -150,6 +150,15 @@ TEST(Clipboard, HoldsEachFormUntilItIsReplaced) {
 TEST(Clipboard, TakesWhatOtherProgramsOffer) {
     automation::PutOnClipboard("text/plain", "Erdős\u2028€");
     EXPECT_EQ(GetClipboardText(), "Erdos\r\n\x80");
+    // A CR and an LF side by side, in either order, end one line; two of a kind end two.
+    const std::pair<const char*, const char*> kLineEnds[] = {
+        {"a\n\rb", "a\r\nb"},     {"a\r\nb", "a\r\nb"},     {"a\rb", "a\r\nb"},         {"a\nb\n", "a\r\nb\r\n"},
+        {"a\n\nb", "a\r\n\r\nb"}, {"a\r\rb", "a\r\n\r\nb"}, {"a\r\n\rb", "a\r\n\r\nb"}, {"a\n\r\n\rb", "a\r\n\r\nb"},
+    };
+    for (const auto& [offered, taken] : kLineEnds) {
+        automation::PutOnClipboard("text/plain", offered);
+        EXPECT_EQ(GetClipboardText(), taken) << testing::PrintToString(offered);
+    }
     automation::PutOnClipboard("application/rtf", "{\\rtf1 a}");
     EXPECT_EQ(GetClipboardRichText(), "{\\rtf1 a}");
     automation::PutOnClipboard("image/png", Bitmap({4, 5}).ToPng());

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "base/text.h"
+#include "platform/automation/automation.h"
 #include "platform/clipboard.h"
 #include "shell/font_table.h"
 #include "shell/settings.h"
@@ -175,6 +176,12 @@ TEST_F(Clipboard, PlainTextGoesOutAndComesInByParagraph) {
         Drive("command 2200");
         EXPECT_EQ(GetClipboardText(), text);
     }
+}
+
+TEST_F(Clipboard, PlainTextOfAnotherProgramKeepsItsLines) {
+    automation::PutOnClipboard("text/plain", "a\n\rb\n\nc");
+    PasteFromClipboard();
+    EXPECT_EQ(Text(), "a\nb\n\nc");
 }
 
 TEST_F(Clipboard, LinesContinueBeforeTheyPassALimit) {

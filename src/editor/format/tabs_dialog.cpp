@@ -17,6 +17,9 @@ constexpr int kMaxTyped = 10;
 // A length in centimetres is listed this much too long, so that typing it again names the same sixteenth.
 constexpr double kCentimetreSlack = 0.05;
 
+// A row below this gets a blank in front, so that the rows, compared as text, still go in the order of their values.
+constexpr double kTwoDigits = 10;
+
 constexpr std::pair<Control, TabType> kTypeButtons[] = {
     {kLeft, TabType::kLeft}, {kCenter, TabType::kCenter}, {kRight, TabType::kRight}, {kDecimal, TabType::kDecimal}};
 
@@ -47,7 +50,7 @@ void ShowStops(Window dialog, const Stops& stops, int row) {
     ClearItems(dialog, kStops);
     for (const TabStop& stop : stops) {
         const double length = PositionToLength(stop.position) + (fMetricUnits ? kCentimetreSlack : 0);
-        AddItem(dialog, kStops, LengthText(length, "{:7.3f}"));
+        AddItem(dialog, kStops, LengthText(length, length < kTwoDigits ? " {:6.3f}" : "{:6.3f}"));
     }
     row = std::min<int>(row, std::ssize(stops) - 1);
     SelectItem(dialog, kStops, row);

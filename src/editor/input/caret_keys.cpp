@@ -12,7 +12,8 @@
 
 namespace {
 
-// The arrow keys scroll by so many lines when the caret leaves the window.
+// Up and Down scroll by so many lines when the caret steps off the window's edge. A caret that lies further out of
+// view than that takes its line to the top, as after every other move.
 constexpr int kScrollStep = 2;
 
 // Where a key takes the caret; nothing when it cannot move.
@@ -61,6 +62,7 @@ Target LineUp(TextPosition from) {
 
 Target LineDown(TextPosition from) {
     if (from.line == doc.wLastLine) return {};
+    if (from.line + 1 >= doc.wTopLine + CountLinesThatFit(doc.wTopLine)) ScrollToLine(doc.wTopLine + kScrollStep);
     return ClampToDocument({from.line + 1, from.column});
 }
 
@@ -181,7 +183,6 @@ void MoveByKey(const CaretKey& entry, bool extend) {
         SnapCaretToField();
         CollapseSelection();
     }
-    if (key == VK_DOWN || key == VK_RIGHT) ScrollDownToCaret(kScrollStep);
     UpdateCaret();
 }
 

@@ -134,6 +134,18 @@ void DropUnnamedLinks(std::set<int> links) {
     for (const int link : links) doc.links->Erase(link);
 }
 
+int GrowthOf(const TextSpan& span, std::string_view text) {
+    return static_cast<int>(text.size()) - (span.last.column - span.first.column);
+}
+
+// The blanks that a field ends in, when a "]" closes it on the span's line.
+std::optional<int> FieldPadding(const TextSpan& span) {
+    const std::optional<TextPosition> mark = FindFixedMark(span.last);
+    if (!mark || CharAt(*mark) != kFieldEnd) return std::nullopt;
+    const std::string_view rest = ViewLine(span.first.line).text.substr(0, mark->column);
+    return static_cast<int>(rest.size()) - std::max<int>(rest.find_last_not_of(' ') + 1, span.last.column);
+}
+
 }  // namespace
 
 bool DeleteSelectedText() {
@@ -166,14 +178,16 @@ bool MayReplace(const TextSpan& span) {
     return !IsDataEntry() || (!ContainsFieldMark(span) && IsInFieldValue(span.first));
 }
 
+bool HasRoomToReplace(const TextSpan& span, std::string_view text) {
+    return GrowthOf(span, text) <= FieldPadding(span).value_or(kMaxLineLength - GetLineLength(span.first.line));
+}
+
 bool ReplaceSpan(const TextSpan& span, std::string_view text) {
     const auto [index, column] = span.first;
-    const int growth = static_cast<int>(text.size()) - (span.last.column - column);
+    const int growth = GrowthOf(span, text);
     const std::optional<TextPosition> mark = FindFixedMark(span.last);
-    const bool padded = mark && CharAt(*mark) == kFieldEnd;
-    const std::string_view rest = ViewLine(index).text.substr(0, padded ? mark->column : 0);
-    const int padding = static_cast<int>(rest.size()) - std::max<int>(rest.find_last_not_of(' ') + 1, span.last.column);
-    if (growth > (padded ? padding : kMaxLineLength - GetLineLength(index))) {
+    const bool padded = FieldPadding(span).has_value();
+    if (!HasRoomToReplace(span, text)) {
         WarningBeep();
         return false;
     }

@@ -106,8 +106,11 @@ void SplitLine(TextPosition at) {
     WorkingLine head = HeadOf(line, at.column);
     WorkingLine tail = TailOf(line, at.column);
     if (at.column == 0 && !line.text.empty()) {
-        // The line moves down whole, with its bookmark and page break.
+        // The line moves down whole, with its bookmark and page break. The empty line before it starts as it does.
         tail = line;
+        head = line;
+        head.text.clear();
+        head.runs.clear();
         head.bookmark.clear();
         head.format.flags = 0;
     } else {

@@ -29,6 +29,10 @@ bool TypeDelete();
 // Whether the editing state lets the span, which lies within one line, be replaced.
 bool MayReplace(const TextSpan& span);
 
+// Whether such a span can take the text in its place: within the blanks that end its field, when a "]" closes that on
+// the line, else within the line's limit.
+bool HasRoomToReplace(const TextSpan& span, std::string_view text);
+
 // Puts the text in place of such a span, and the caret behind it. In data entry a field keeps its width. Nothing is
 // reflowed or repainted. False, with a beep, when there is no room.
 bool ReplaceSpan(const TextSpan& span, std::string_view text);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "base/text.h"
 #include "editor/clipboard/undelete.h"
 #include "editor/input/editing.h"
@@ -15,6 +17,7 @@
 #include "shell/dialog_kit.h"
 #include "shell/frame.h"
 #include "shell/help.h"
+#include "shell/settings.h"
 #include "store/lines/line_store.h"
 
 namespace {
@@ -87,33 +90,71 @@ void ReplaceSelection() {
     if (ReplaceSpan(span, szReplaceText)) FinishEdit();
 }
 
-// The lines are wrapped anew only afterwards, so that no text moves back into the part yet to be searched.
-std::vector<int> ReplaceMatches() {
+struct Replacements {
     std::vector<int> changedLines;
+    int left = 0;  // matches that had no room for the replacement
+    bool rewrapped = false;
+};
+
+// Whether a line too full for the replacement can be wrapped anew to make room.
+bool MayRewrap(const TextSpan& match) {
+    const int growth = static_cast<int>(szReplaceText.size()) - (match.last.column - match.first.column);
+    return fWordWrap && GetLineLength(match.first.line) + growth > kMaxLineLength;
+}
+
+// Wraps the match's paragraph anew and returns where the match went, with the caret behind it. The start of the search
+// goes with its text, and the changed lines below the match with theirs.
+TextSpan Rewrap(const TextSpan& match, SearchPass& search, Replacements& done) {
+    const int lines = doc.wLastLine;
+    SetSelection(match.first, match.last);
+    SetCaret(search.start);
+    done.rewrapped |= ReflowParagraph(match.first.line);
+    search.start = CaretPosition();
+    for (int& line : done.changedLines)
+        if (line > match.first.line) line += doc.wLastLine - lines;
+    const TextSpan moved{SelectionAnchor(), SelectionEnd()};
+    MoveCaretTo(moved.last);
+    return moved;
+}
+
+// The lines are wrapped anew only afterwards, so that no text moves back into the part yet to be searched; only a
+// line that has no room left is wrapped at once.
+Replacements ReplaceMatches() {
+    Replacements done;
     SearchPass search{GetOrderedSelection().first};
-    for (TextPosition from = search.start; const std::optional<TextSpan> match = FindMatch(from, search);) {
+    for (TextPosition from = search.start; std::optional<TextSpan> match = FindMatch(from, search);) {
         if (search.wrapped && match->last > search.start) break;
         from = match->last;
-        const int length = GetLineLength(from.line);
-        if (!MayReplace(*match) || !ReplaceSpan(*match, szReplaceText)) continue;
+        if (!MayReplace(*match)) continue;
+        if (!HasRoomToReplace(*match, szReplaceText) && MayRewrap(*match)) {
+            match = Rewrap(*match, search, done);
+            from = match->last;
+        }
+        if (!match->IsWithinLine() || !HasRoomToReplace(*match, szReplaceText)) {
+            ++done.left;
+            continue;
+        }
+        const int length = GetLineLength(match->first.line);
+        if (!ReplaceSpan(*match, szReplaceText)) continue;
         from = CaretPosition();
-        changedLines.push_back(from.line);
+        done.changedLines.push_back(from.line);
         if (search.wrapped && from.line == search.start.line) search.start.column += GetLineLength(from.line) - length;
     }
-    return changedLines;
+    return done;
 }
 
 void ReplaceAllInDocument() {
     if (!BeginReplacing()) return;
-    std::vector<int> changedLines = ReplaceMatches();
-    if (!changedLines.empty()) {
+    Replacements done = ReplaceMatches();
+    if (!done.changedLines.empty() || done.rewrapped) {
         // From the bottom up, the numbers of the lines still to do stay true.
-        std::ranges::sort(changedLines, std::greater());
-        for (const int line : changedLines) ReflowParagraph(line);
+        std::ranges::sort(done.changedLines, std::greater());
+        for (const int line : done.changedLines) ReflowParagraph(line);
         ScrollToLine(doc.wCaretLine - kLinesAboveMatch);
         FinishEdit();
     }
-    Tell(changedLines.empty() ? strings::kNoMatches : strings::kReplaceComplete, MB_OK);
+    if (done.left > 0) return Tell(fmt::format(fmt::runtime(strings::kReplaceIncomplete), done.left), MB_OK);
+    Tell(done.changedLines.empty() ? strings::kNoMatches : strings::kReplaceComplete, MB_OK);
 }
 
 void OnFindReplaceMessage(const FindRequest& request, int command) {

@@ -10,6 +10,8 @@ constexpr char kEndOfDocument[] = "End of document.";
 constexpr char kMatchNotFound[] = "Match not found.";
 constexpr char kReplaceComplete[] = "Replace complete.";
 constexpr char kNoMatches[] = "No Matches Found.";
+constexpr char kReplaceIncomplete[] =
+    "Replace incomplete: {} of the matches had no room in their lines and were left as they are.";
 
 constexpr char kSpellSummary[] = "Words Checked: {},  Incorrect Words: {}";
 constexpr char kSpellSessionOver[] = "Spell Session Over";

@@ -39,19 +39,27 @@ OcrSettings LoadOcrSettings() {
             .fromFile = read("Input", 0) != 0,
             .pageAnalysis = read("PartialPage", 0) == 0,
             .changeDictionary = read("Dict", 0) != 0,
-            .pages = read("Pages", 1)};
+            .pages = read("Pages", 1),
+            .learnMode = read("Verify", 0),
+            .appendToDictionary = read("Append", 1)};
 }
 
 void SaveOcrSettings(const OcrSettings& settings) {
     const ProfileBatch batch;
     const auto write = [](const char* key, int value) { WriteProfileInt(szIniPath, kSection, key, value); };
     write("FormatType", settings.formatted ? OcrConversation::kRichText : OcrConversation::kPlainText);
-    write("Verify", false);
+    write("Verify", settings.learnMode);
     write("PartialPage", !settings.pageAnalysis);
     write("Input", settings.fromFile);
     write("Pages", settings.pages);
     write("Dict", settings.changeDictionary);
-    write("Append", true);
+    write("Append", settings.appendToDictionary);
+}
+
+// New stays greyed: only Append can be chosen.
+void ShowDictionaryUse(Window dialog, const OcrSettings& settings) {
+    SetChecked(dialog, settings.appendToDictionary == 1 ? kAppend : kNew);
+    Enable(dialog, kAppend, IsChecked(dialog, kChangeDictionary));
 }
 
 void ShowSettings(Window dialog, const OcrSettings& settings) {
@@ -61,8 +69,8 @@ void ShowSettings(Window dialog, const OcrSettings& settings) {
     SetChecked(dialog, settings.formatted ? kFormatted : kUnformatted);
     SetChecked(dialog, kPageAnalysis, settings.pageAnalysis);
     SetChecked(dialog, kChangeDictionary, settings.changeDictionary);
-    SetChecked(dialog, kAppend);
-    Enable(dialog, kAppend, settings.changeDictionary);
+    SetChecked(dialog, kLearnMode, settings.learnMode == 1);
+    ShowDictionaryUse(dialog, settings);
     SetInt(dialog, kPages, settings.pages);
 }
 
@@ -78,7 +86,9 @@ void Accept(Window dialog, OcrSettings& settings) {
                 .fromFile = IsChecked(dialog, kFile),
                 .pageAnalysis = IsChecked(dialog, kPageAnalysis),
                 .changeDictionary = IsChecked(dialog, kChangeDictionary),
-                .pages = GetInt(dialog, kPages)};
+                .pages = GetInt(dialog, kPages),
+                .learnMode = settings.learnMode,
+                .appendToDictionary = IsChecked(dialog, kAppend) ? 1 : settings.appendToDictionary};
     SaveOcrSettings(settings);
     EndDialog(dialog, 1);
 }
@@ -87,7 +97,7 @@ bool OCRMSGPROC(Window dialog, const Message& message, OcrSettings& settings) {
     if (message.id == WM_INITDIALOG) ShowSettings(dialog, settings);
     else if (message.IsCommand(kScanner) || message.IsCommand(kFile)) FixPageCountIfChecked(dialog, kFile);
     else if (message.IsCommand(kPageAnalysis)) FixPageCountIfChecked(dialog, kPageAnalysis);
-    else if (message.IsCommand(kChangeDictionary)) Enable(dialog, kAppend, IsChecked(dialog, kChangeDictionary));
+    else if (message.IsCommand(kChangeDictionary)) ShowDictionaryUse(dialog, settings);
     else if (message.IsCommand(IDOK)) Accept(dialog, settings);
     else return HandleCancelAndHelp(dialog, message, cmd::kOcr, kHelp);
     return true;

@@ -28,6 +28,23 @@ QString ImageType(const QMimeData& contents) {
     return found == types.end() ? QString() : *found;
 }
 
+// Programs end lines in LF, CR LF or CR, and some in LF CR: a CR and an LF side by side end one line, in either
+// order. Two of a kind end two, as an empty line between paragraphs is written.
+std::string WithCrLfLineEnds(std::string_view text) {
+    std::string result;
+    result.reserve(text.size() + text.size() / 8);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n') {
+            result += c;
+            continue;
+        }
+        result += "\r\n";
+        if (i + 1 < text.size() && (text[i + 1] == '\r' || text[i + 1] == '\n') && text[i + 1] != c) ++i;
+    }
+    return result;
+}
+
 }  // namespace
 
 void SetClipboard(const ClipboardContent& content) {
@@ -58,11 +75,8 @@ bool IsClipboardFormatAvailable(ClipboardFormat format) {
 
 std::string GetClipboardText() {
     QString text = Contents().text();
-    text.replace("\r\n", "\n");
-    for (QChar lineEnd : {QChar::CarriageReturn, QChar::LineSeparator, QChar::ParagraphSeparator}) {
-        text.replace(lineEnd, '\n');
-    }
-    return ReplaceAll(UpToNul(FromQt(text)), "\n", "\r\n");
+    for (QChar lineEnd : {QChar::LineSeparator, QChar::ParagraphSeparator}) text.replace(lineEnd, '\n');
+    return WithCrLfLineEnds(UpToNul(FromQt(text)));
 }
 
 std::string GetClipboardRichText() {

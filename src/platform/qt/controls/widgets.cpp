@@ -219,6 +219,34 @@ class ListKeys : public QObject {
     }
 };
 
+// A click on the row that is chosen already chooses it once more: the edit field shows it again, and the dialog hears
+// of it as of any other choice, even when text was typed over it or other controls were changed since.
+class RowClicks : public QObject {
+  public:
+    RowClicks(QListWidget* list, QLineEdit* line) : QObject(list), list_(list) {
+        list->viewport()->installEventFilter(this);
+        QObject::connect(list, &QListWidget::itemClicked, this, [this, line](QListWidgetItem* item) {
+            if (list_->row(item) != chosenAtPress_ || !item->isSelected()) return;
+            line->setText(item->text());
+            line->selectAll();
+            PostControlNotice(HandleOf(list_), Notice::kSelChange);
+        });
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) {
+            const QList<QListWidgetItem*> selected = list_->selectedItems();
+            chosenAtPress_ = selected.empty() ? -1 : list_->row(selected.front());
+        }
+        if (event->type() == QEvent::MouseButtonDblClick) chosenAtPress_ = -1;  // the first click told of the choice
+        return false;
+    }
+
+  private:
+    QListWidget* list_;
+    int chosenAtPress_ = -1;
+};
+
 QWidget* MakeSimpleCombo(Control& control, QWidget* container) {
     auto* widget = new QWidget(container);
     auto* box = new QVBoxLayout(widget);
@@ -239,6 +267,7 @@ QWidget* MakeSimpleCombo(Control& control, QWidget* container) {
                          line->setText(list->selectedItems().front()->text());
                          line->selectAll();
                      });
+    new RowClicks(control.list, control.line);
     return widget;
 }
 
