@@ -92,6 +92,37 @@ TEST(Commands, NoneChangesAFileThatIsOpenReadOnly) {
     }
 }
 
+// Searching several files needs none open: the command keeps the state that it had while one was.
+TEST(Commands, SearchMultipleFilesNeedsNoFileOpen) {
+    StartProgram();
+    const Path path = NewFile("a", "needle");
+    Drive("command 1300\nexpect title null");
+    EXPECT_TRUE(IsCommandEnabled(cmd::kSearchMultipleFiles));
+    Drive(
+        fmt::format("post 3326\npress 104\nset 1152 {}\npress 1\npress 1\npress 432\nset 301 needle\npress 1\npress 1",
+                    path.string()));
+    Drive("contains title a.kav\nexpect document [\"needle\"]\npress 200\nexpect box \"Search Completed\"\npress 1");
+}
+
+// Without the edit password a shared file is read-only, but it still takes new documents.
+TEST(Commands, AStationThatSharesAReadOnlyFileMayAddToIt) {
+    StartProgram();
+    const Path path = NewFile("a", "one");
+    Drive("command 5750\npress 120\ntype key\\nkey\\n\\n\npress 1\ncommand 1300");
+    fMultiUser = true;
+    Drive(fmt::format("command 1200\nset 1152 {}\npress 1\ncontains box Updating\npress 7", path.string()));
+    ASSERT_TRUE(doc.fReadOnly);
+    for (const int id : {cmd::kAddDocument, cmd::kImport, cmd::kPack, cmd::kEntryForm, cmd::kStampDate}) {
+        EXPECT_TRUE(IsCommandEnabled(id)) << id;
+    }
+    for (const int id : {cmd::kAddWithEntryForm, cmd::kSave, cmd::kFont, cmd::kNewReport}) {
+        EXPECT_FALSE(IsCommandEnabled(id)) << id;
+    }
+    Drive("command 4050\ntype two\nkey Ctrl+S\nexpect pane 0 \"Document saved\"");
+    EXPECT_EQ(doc.header.liveDocuments, 2u);
+    fMultiUser = false;
+}
+
 TEST(Commands, DeletingTheLastDocumentLeavesABlankOne) {
     StartProgram();
     NewFile("a", "only");

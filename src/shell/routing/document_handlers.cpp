@@ -73,8 +73,10 @@ void MoveToFirst() { MoveToDocument(ShowFirstDocument); }
 void MoveToLast() { MoveToDocument(ShowLastDocument); }
 void MoveToTagged() { MoveToDocument(ShowTaggedDocument); }
 
+// On a read-only file only a station that may add gets here (MayAddToReadOnlyFile); the new document is its to write.
 void AddDocument() {
     ReleaseDocumentLock();
+    doc.fReadOnly = false;
     doc.wEditState = EditState::kNormal;
     ResetDocument();
     ShowNewDocument(strings::kDocumentAdded);
@@ -94,6 +96,7 @@ void AddDocumentFromForm() {
         return;
     }
     ReleaseDocumentLock();
+    doc.fReadOnly = false;
     AddWithEntryForm();
     if (doc.header.fDataEntryDefault && !IsDataEntry()) ToggleDataEntry();
     if (IsDataEntry()) ResetEntryStateForDocument();

@@ -1,5 +1,6 @@
 #include "shell/routing/router.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "editor/input/find_replace.h"
@@ -27,6 +28,13 @@ std::optional<EditAction> CommandLineAction(int id) {
         if (command == id && CommandLineHasFocus()) return action;
     }
     return std::nullopt;
+}
+
+bool AddsToReadOnlyFile(int id) {
+    constexpr int kCommands[] = {cmd::kAddDocument, cmd::kAddWithEntryForm, cmd::kImport,
+                                 cmd::kPack,        cmd::kEntryForm,        cmd::kStampDate,
+                                 cmd::kStampTime,   cmd::kStampWeekday,     cmd::kStamp};
+    return std::ranges::find(kCommands, id) != std::end(kCommands);
 }
 
 // The program sends these itself, so they never are the command that the user wants help on.
@@ -91,7 +99,14 @@ bool IsCommandAllowed(int id) {
     const Command* command = FindCommand(id);
     if (!command || command->Has(kWithoutDocument)) return true;
     if (!hwndCurDoc) return false;
-    return !(command->Has(kChangesFile) && doc.fReadOnly) || CommandLineAction(id);
+    return !(command->Has(kChangesFile) && doc.fReadOnly) || CommandLineAction(id) ||
+           (AddsToReadOnlyFile(id) && MayAddToReadOnlyFile());
+}
+
+bool MayAddToReadOnlyFile() {
+    FileHeader header = doc.header;
+    return fMultiUser && doc.bAccessMode == AccessMode::kShared && !doc.fOpenedOnRetry &&
+           CheckFileMagic(header) != FileKind::kDos;
 }
 
 bool CommandLineHasFocus() { return HasFocus(hwndCommandLine, kCommandLineId); }
