@@ -132,6 +132,18 @@ TEST(Commands, DeletingTheLastDocumentLeavesABlankOne) {
     Drive("type new\nkey Ctrl+S\ncommand 1300\ncommand 1931\ncontains document new\nlacks document only");
 }
 
+// Saving an empty document asks as Delete does; one that was never stored is then only dropped.
+TEST(Commands, SavingAnEmptyNewDocumentDropsIt) {
+    StartProgram();
+    NewFile("a", "one");
+    Drive("command 4050\ntype two\nkey Ctrl+S\ncommand 4050\nkey Ctrl+S\ncontains box Delete this Document\npress 7");
+    Drive("expect document [\"\"]\nkey Ctrl+S\npress 6\nexpect document [\"two\"]\nexpect pane 1 \"Doc 2 of 2\"");
+    doc.header.addPosition = header::kAddAtTop;
+    Drive("command 4050\nkey Ctrl+S\npress 6\nexpect document [\"one\"]\nexpect pane 1 \"Doc 1 of 2\"");
+    EXPECT_EQ(doc.header.liveDocuments, 2u);
+    Drive("post 3600\nexpect box \"No matches found\"\npress 1");
+}
+
 TEST(Commands, AddPutsTheDocumentWhereTheFileSays) {
     StartProgram();
     NewFile("a", "one");

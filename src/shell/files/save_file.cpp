@@ -103,7 +103,7 @@ void Autosave(Window window) {
 
 void SaveDocumentCommand(Window owner) {
     if (doc.fReadOnly) return;
-    if (IsDocumentEmpty() && !doc.fEntryFormShown) {
+    if (IsDocumentEmpty()) {
         SendCommand(hwndFrame, cmd::kDeleteDocument);
     } else if (doc.fUntitledFile) {
         SaveDocumentAsCommand(owner);

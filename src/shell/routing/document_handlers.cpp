@@ -54,6 +54,14 @@ void ShowNewDocument(std::string_view status) {
     ShowStatus(status);
 }
 
+// A document that was never stored has nothing to delete: the one that it would have followed comes back.
+void DropNewDocument() {
+    doc.fDocChanged = false;
+    MoveToDocument(doc.lCurRecAddr <= kAnchorAddress ? ShowFirstDocument : ShowPreviousDocument);
+    UpdateCommandStates();
+    UpdateCaret();
+}
+
 }  // namespace
 
 namespace handlers {
@@ -105,6 +113,7 @@ void AddDocumentFromForm() {
 
 void DeleteDocument() {
     if (!Confirm(strings::kAskDeleteDocument, MB_ICONEXCLAMATION)) return;
+    if (doc.fEntryFormShown) return DropNewDocument();
     const BusyScope busy;
     ReleaseDocumentLock();
     if (!ToggleDocumentDeleted(kDelete)) return;
