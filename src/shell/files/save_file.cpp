@@ -52,7 +52,6 @@ bool AcceptTarget(Window dialog, Path& path) {
     if (FileExists(path) && MessageBox(dialog, fmt::format(strings::kAskReplace, PathText(path)),
                                        strings::kSaveAsCaption, MB_DEFBUTTON2 | MB_ICONEXCLAMATION | MB_YESNO) != IDYES)
         return false;
-    szCurDir = path.parent_path();
     return true;
 }
 
