@@ -96,6 +96,8 @@ void CenterOverOwner(WindowRecord& record);
 
 // Lets a top-level window follow its layout after controls were shown or hidden.
 void FitToLayout(Window window);
+// Widens a tool window's content until the window manager has room for the whole title.
+void FitCaption(const WindowRecord& record);
 
 QWidget* MakeCanvasWidget(QWidget* parent);
 void PaintWindow(Window window);

@@ -173,6 +173,7 @@ void SetText(Window window, std::string_view text) {
     record->title = text;
     record->outer->setWindowTitle(ToQt(text).replace("[*]", "[*][*]"));
     if (record->role == Role::kMdiChild) RetitleMdiChild(*record);
+    FitCaption(*record);
 }
 
 std::string GetText(Window window) {
