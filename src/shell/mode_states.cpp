@@ -14,8 +14,8 @@
 #include "shell/help_mode.h"
 #include "shell/menus.h"
 #include "shell/routing/command_table.h"
-#include "shell/routing/router.h"
 #include "shell/settings.h"
+#include "store/file/file_access.h"
 #include "store/lines/document_state.h"
 #include "store/lines/navigation.h"
 #include "store/rebuild/pack.h"
@@ -116,8 +116,8 @@ bool IsOn(State state, int id) {
         case kIfLetter: return doc.fMailMerge;
         case kIfReportToRun: return hasReports && !doc.fMailMerge;
         case kIfLetterToRun: return hasReports && doc.fMailMerge;
-        case kIfOpenToAdd: return MayAddToReadOnlyFile();
-        case kIfOpenToAddForm: return MayAddToReadOnlyFile() && doc.header.entryFormChain != 0;
+        case kIfOpenToAdd: return MayAddToReadOnlyFile(doc);
+        case kIfOpenToAddForm: return MayAddToReadOnlyFile(doc) && doc.header.entryFormChain != 0;
     }
     return false;
 }

@@ -120,6 +120,12 @@ TEST(Commands, AStationThatSharesAReadOnlyFileMayAddToIt) {
     }
     Drive("command 4050\ntype two\nkey Ctrl+S\nexpect pane 0 \"Document saved\"");
     EXPECT_EQ(doc.header.liveDocuments, 2u);
+
+    // The exclusive reopen of a command that needs the file alone makes it writable.
+    Drive(fmt::format("command 1300\ncommand 1200\nset 1152 {}\npress 1\npress 7", path.string()));
+    ASSERT_TRUE(doc.fReadOnly);
+    Drive("command 2550\ntype Name[ \ncommand 2550\npress 6\nexpect enabled 4100 true");
+    EXPECT_NE(doc.header.entryFormChain, 0u);
     fMultiUser = false;
 }
 

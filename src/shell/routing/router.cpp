@@ -14,6 +14,7 @@
 #include "shell/commands.h"
 #include "shell/help_mode.h"
 #include "shell/routing/command_table.h"
+#include "store/file/file_access.h"
 #include "store/file/locks.h"
 #include "store/lines/document_state.h"
 
@@ -100,13 +101,7 @@ bool IsCommandAllowed(int id) {
     if (!command || command->Has(kWithoutDocument)) return true;
     if (!hwndCurDoc) return false;
     return !(command->Has(kChangesFile) && doc.fReadOnly) || CommandLineAction(id) ||
-           (AddsToReadOnlyFile(id) && MayAddToReadOnlyFile());
-}
-
-bool MayAddToReadOnlyFile() {
-    FileHeader header = doc.header;
-    return fMultiUser && doc.bAccessMode == AccessMode::kShared && !doc.fOpenedOnRetry &&
-           CheckFileMagic(header) != FileKind::kDos;
+           (AddsToReadOnlyFile(id) && MayAddToReadOnlyFile(doc));
 }
 
 bool CommandLineHasFocus() { return HasFocus(hwndCommandLine, kCommandLineId); }
