@@ -31,8 +31,8 @@ struct FileDialog {
     Window owner;
     const DialogTemplate* dialog = nullptr;  // one made with FileDialogLayout; null: the plain one
     std::string title;                       // empty: the template's, or "Open" or "Save As"
-    Path directory;
-    Path name;  // proposed; a pattern such as "*.kav" filters the list
+    Path directory;                          // empty, or relative: from GetCurrentDirectory()
+    Path name;                               // proposed; a pattern such as "*.kav" filters the list
 
     // With no filters the type box is the hook's to fill.
     std::vector<FileFilter> filters;
@@ -64,6 +64,10 @@ struct FileChoice {
 // Nothing when the user cancelled.
 std::optional<FileChoice> GetOpenFileName(const FileDialog& request);
 std::optional<FileChoice> GetSaveFileName(const FileDialog& request);
+
+// The program's current directory, which every file dialog starts from unless told otherwise: the process's at start,
+// then the folder of the file that the user chose last in any file dialog. The process's own is never changed.
+Path GetCurrentDirectory();
 
 // For a hook: the directory on show.
 Path GetFileDialogDirectory(Window dialog);

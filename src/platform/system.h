@@ -46,11 +46,14 @@ struct InternationalSettings {
     int currencyDigits = 2;
     DateOrder dateOrder = kMonthDayYear;
     std::string dateSeparator = "/", timeSeparator = ":";
+    std::string longDateFormat = "dddd, MMMM d, yyyy";  // d, M and y as in the toolkit's and the system's patterns
     bool clock24 = false;
     bool metric = false;
 };
 
 InternationalSettings GetInternationalSettings();
+// Those of a locale by its name ("de_DE", "en_US.UTF-8"), from the toolkit's own data: the system need not have it.
+InternationalSettings GetInternationalSettings(std::string_view localeName);
 
 struct SystemInfo {
     std::string name;  // "Debian GNU/Linux 12"

@@ -39,6 +39,8 @@ MenuItem OpenItem() { return {cmd::kOpen, "&Open...\tCtrl+O"}; }
 MenuItem CutItem() { return {cmd::kCut, "Cu&t\tCtrl+X"}; }
 MenuItem CopyItem() { return {cmd::kCopy, "&Copy\tCtrl+C"}; }
 MenuItem PasteItem() { return {cmd::kPaste, "&Paste\tCtrl+V"}; }
+// Also on the menu without a file, for a user whose only file no longer opens.
+MenuItem RecoverItem() { return {cmd::kRecover, "&Recover..."}; }
 MenuItem DisplayItem() { return {cmd::kDisplay, "&Display..."}; }
 MenuItem GlobalPreferencesItem() { return {cmd::kGlobalPreferences, "&Global Preferences..."}; }
 MenuItem CustomizeItem() { return {cmd::kCustomizeButtons, "&Customize Button Bars..."}; }
@@ -106,7 +108,7 @@ MenuItem FileMenu() {
         }},
         kMenuSeparator,
         {cmd::kPack, "Pac&k..."},
-        {cmd::kRecover, "&Recover..."},
+        RecoverItem(),
     })};
 }
 
@@ -287,6 +289,8 @@ MenuItem HelpMenu() {
 MenuItem NoDocumentFileMenu() {
     return {"&File", WithRecentFilesAndExit({
         NewItem(), OpenItem(),
+        kMenuSeparator,
+        RecoverItem(),
         kMenuSeparator,
         DisplayItem(), GlobalPreferencesItem(), CustomizeItem(), AlwaysOnTopItem(),
     })};

@@ -15,6 +15,7 @@
 #include "shell/menus.h"
 #include "shell/routing/command_table.h"
 #include "shell/settings.h"
+#include "store/file/file_access.h"
 #include "store/lines/document_state.h"
 #include "store/lines/navigation.h"
 #include "store/rebuild/pack.h"
@@ -28,7 +29,7 @@ enum Mode { kNoDocumentMode, kEntryFormMode, kReportDesignMode, kReadOnlyMode, k
 enum State {
     kGrey,
     kOn,
-    kKeep,  // follows the selection and the clipboard
+    kKeep,  // left as it was: following the selection and the clipboard, or the mode before
     kIfTagged,
     kIfReports,
     kIfForm,
@@ -38,6 +39,8 @@ enum State {
     kIfLetter,
     kIfReportToRun,
     kIfLetterToRun,
+    kIfOpenToAdd,  // a read-only file that this station shares with others for writing
+    kIfOpenToAddForm,
 };
 
 struct ModeRow {
@@ -57,29 +60,31 @@ const ModeRow kModeRows[] = {
     {{kGrey, kOn, kOn, kGrey, kOn},
      {kSave, kDateTimeFormats, kUndelete, kDelete, kPasteSpecial, kReplace, kFont, {kNormal, cmd::kSubscript},
       {kFirstTextColor, kLastTextColor}, {kFirstBackgroundColor, kLastBackgroundColor}, kSetPageBreak,
-      kRemovePageBreak, kStampDate, kStampTime, kStampWeekday, kStamp, kSpelling}},
+      kRemovePageBreak, kSpelling}},
+    {{kGrey, kOn, kOn, kIfOpenToAdd, kOn}, {kStampDate, kStampTime, kStampWeekday, kStamp}},
     {{kGrey, kOn, kGrey, kGrey, kOn},
      {kPageSetup, kLinks, kObject, kOutputSeparator, kPassword, kPasteLink, kInsertObject, kAlignLeft, kAlignCenter,
-      kAlignRight, kSingleSpacing, kOneAndHalfSpacing, kDoubleSpacing, kTabs, kIndents, kRepaginate, kFilePreferences,
-      kEntryForm}},
+      kAlignRight, kSingleSpacing, kOneAndHalfSpacing, kDoubleSpacing, kTabs, kIndents, kRepaginate, kFilePreferences}},
+    {{kGrey, kOn, kGrey, kIfOpenToAdd, kOn}, {kEntryForm}},
     {{kGrey, kGrey, kGrey, kOn, kOn},
      {kExportCurrent, kExportFile, kExportSelected, kTag, kHyperOnSelected, kNextDocument, kPreviousDocument,
       kFirstDocument, kLastDocument, kViewBookmark, kBacktrack, kHistory, kBooleanSearch, kOutputField, kSearchInField,
       kNumericSearch, kShow, kProximitySearch, kDualRangeDate, kDateComparison, kSingleRangeDate, kTotalField,
       kCountWord, kSort, kMultipleRequest}},
     {{kGrey, kGrey, kGrey, kGrey, kOn},
-     {kSaveAs, kViewDeleted, kDeleteSelection, kDeleteDuplicates, kDataEntry, kFollowLink, kAutoField, kImport, kPack,
-      kAddDocument, kOcr, kGlobalReplace, kUndeleteDocument, kSetBookmark}},
+     {kSaveAs, kViewDeleted, kDeleteSelection, kDataEntry, kFollowLink, kAutoField, kOcr, kGlobalReplace,
+      kUndeleteDocument, kSetBookmark}},
+    {{kGrey, kGrey, kGrey, kIfOpenToAdd, kOn}, {kImport, kPack, kAddDocument}},
     {{kGrey, kGrey, kOn, kGrey, kGrey},
      {kFloatingTools, kPlaceField, kGroupFooter, kCountDocuments, kPlaceText, kReportSpacing, kResetRow,
       kReportSettings, kHeader, kFooter, kCloseReport}},
     {{kGrey, kKeep, kKeep, kKeep, kKeep}, {kCut, kCopy, kPaste}},
     {{kGrey, kKeep, kKeep, kGrey, kOn}, {kSetLink}},
-    {{kGrey, kGrey, kKeep, kOn, kOn}, {kSearchMultipleFiles}},
+    {{kKeep, kGrey, kKeep, kKeep, kOn}, {kSearchMultipleFiles, kDeleteDuplicates}},
     {{kGrey, kIfTagged, kIfTagged, kIfTagged, kIfTagged}, {kExportTagged}},
     {{kGrey, kGrey, kGrey, kIfTagged, kIfTagged}, {kGotoTagged}},
     {{kGrey, kGrey, kGrey, kIfReports, kIfReports}, {kExportReport}},
-    {{kGrey, kIfForm, kGrey, kGrey, kIfForm}, {kAddWithEntryForm}},
+    {{kGrey, kIfForm, kGrey, kIfOpenToAddForm, kIfForm}, {kAddWithEntryForm}},
     {{kGrey, kGrey, kGrey, kGrey, kIfStored}, {kDeleteDocument}},
     {{kGrey, kGrey, kIfNewReport, kGrey, kOn}, {kNewReport}},
     {{kGrey, kGrey, kIfReportToRun, kIfReports, kIfReports}, {kRunReport}},
@@ -111,6 +116,8 @@ bool IsOn(State state, int id) {
         case kIfLetter: return doc.fMailMerge;
         case kIfReportToRun: return hasReports && !doc.fMailMerge;
         case kIfLetterToRun: return hasReports && doc.fMailMerge;
+        case kIfOpenToAdd: return MayAddToReadOnlyFile(doc);
+        case kIfOpenToAddForm: return MayAddToReadOnlyFile(doc) && doc.header.entryFormChain != 0;
     }
     return false;
 }

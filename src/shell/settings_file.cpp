@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
+#include "base/text.h"
 #include "platform/file.h"
 #include "platform/profile.h"
 #include "shell/dialog_kit.h"
@@ -11,6 +14,7 @@
 namespace {
 
 constexpr size_t kMaxDesktopCurrencySymbol = kMaxCurrencySymbol - 1;  // leaves room for a blank
+constexpr size_t kMaxLongDatePattern = 84;
 
 bool Fail(fmt::format_string<std::string> text, const Path& path) {
     ShowMessage(fmt::format(text, PathText(path)), MB_ICONHAND);
@@ -40,6 +44,25 @@ NumberFormat DesktopNumberFormat(const InternationalSettings& conventions) {
 const char* DateOrderText(InternationalSettings::DateOrder order) {
     if (order == InternationalSettings::kDayMonthYear) return "DMY";
     return order == InternationalSettings::kYearMonthDay ? "YMD" : "MDY";
+}
+
+size_t RunAt(std::string_view text, size_t at) {
+    const size_t end = text.find_first_not_of(text[at], at);
+    return (end == std::string_view::npos ? text.size() : end) - at;
+}
+
+// The letter of the long date form that the desktop's long date pattern comes nearest: by whether the month or the
+// day comes first, and whether the month is abbreviated. None for a pattern that starts at the year.
+std::optional<char> LongDateCode(std::string_view pattern) {
+    const std::string text = ToUpper(pattern.substr(0, kMaxLongDatePattern));
+    size_t at = 0;
+    if (!text.empty() && text[0] == 'D' && RunAt(text, 0) > 2) at = text.find_first_of("DMY", RunAt(text, 0));
+    if (at >= text.size()) return std::nullopt;
+    if (text[at] == 'M') return RunAt(text, at) == 3 ? 'S' : 'L';
+    if (text[at] != 'D') return std::nullopt;
+    const size_t month = text.find('M', at);
+    if (month == std::string::npos) return std::nullopt;
+    return RunAt(text, month) == 3 ? 'M' : 'E';
 }
 
 }  // namespace
@@ -72,4 +95,7 @@ void CopyIntlSettings(const InternationalSettings& conventions) {
     WriteProfileInt(szIniPath, kProductSection, "CM", conventions.metric);
     WriteProfileString(szIniPath, kFileDefaultsSection, "Order of date", DateOrderText(conventions.dateOrder));
     WriteProfileString(szIniPath, kFileDefaultsSection, "Date separator", conventions.dateSeparator.substr(0, 1));
+    if (const std::optional<char> code = LongDateCode(conventions.longDateFormat)) {
+        WriteProfileString(szIniPath, kFileDefaultsSection, "Date code", std::string(1, *code));
+    }
 }

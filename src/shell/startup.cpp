@@ -5,6 +5,7 @@
 #include "editor/format/ruler.h"
 #include "editor/window/document_window.h"
 #include "platform/file.h"
+#include "platform/file_dialog.h"
 #include "platform/profile.h"
 #include "platform/system.h"
 #include "report/design/report_windows.h"
@@ -74,7 +75,7 @@ void ReadSettings() {
     EnumInstalledFonts();
     LoadSettings();
     fMultiUser = GetProfileInt(szIniPath, kNetworkSection, "Multi User", 0) != 0;
-    WriteProfileString(szIniPath, kProductSection, "New Dir", StartDirectory().native());
+    WriteProfileString(szIniPath, kProductSection, "New Dir", GetCurrentDirectory().native());
 }
 
 bool CreateFrame() {

@@ -1,6 +1,7 @@
 #include "editor/editor_fixture.h"
 #include "editor/window/document_commands.h"
 #include "editor/window/field_recognition.h"
+#include "platform/menu.h"
 #include "platform/window.h"
 #include "shell/commands.h"
 #include "shell/menus.h"
@@ -26,6 +27,28 @@ TEST_F(Windows, EachKeepsItsCaretSelectionAndRuler) {
     EXPECT_EQ(Document(), "seconX|d");
     Drive("command 1300\npress 7");
     EXPECT_FALSE(hwndCurDoc);
+}
+
+// The menu need not have been opened: the list is kept as the windows come, go, change places and get new names.
+TEST_F(Windows, TheWindowListChecksTheActiveWindow) {
+    for (const char* name : {"b.kav", "c.kav"})
+        Drive("command 1100\nset 1152 " + TempPath(name).string() + "\npress 1");
+    const auto checked = [] {
+        std::string marks;
+        for (int i = 0; i < 3; ++i) marks += IsMenuItemChecked(hMenuMain, cmd::kFirstDocumentWindow + i) ? 'x' : '-';
+        return marks;
+    };
+    EXPECT_EQ(checked(), "--x");
+    Drive("command 18250");
+    EXPECT_EQ(checked(), "x--");
+    Drive("key Ctrl+F6");
+    EXPECT_EQ(checked(), "-x-");
+
+    Drive("command 1500\nset 1152 " + TempPath("d.kav").string() + "\npress 1");
+    EXPECT_THAT(GetMenuItemText(hMenuMain, cmd::kFirstDocumentWindow + 1), testing::EndsWith("d.kav"));
+    Drive("command 1300\nexpect box null");
+    EXPECT_EQ(checked(), "x--");
+    EXPECT_FALSE(HasMenuItem(hMenuMain, cmd::kFirstDocumentWindow + 2));
 }
 
 TEST_F(Windows, AnUntitledFileThatIsNotDeletedStaysChanged) {

@@ -243,4 +243,23 @@ TEST_F(WindowTest, RightClicksReachTheProgramAndOpenNoMenuOfTheToolkits) {
     EXPECT_THAT(seen, ElementsAre(WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDOWN, WM_RBUTTONUP));
 }
 
+// The window manager writes the title beside its buttons, so the content alone is no measure of the width.
+TEST_F(WindowTest, AToolWindowIsWideEnoughForItsTitle) {
+    RegisterClass({"Tool", [](Window window, const Message& message) {
+                       if (message.id == WM_CREATE) SetLayout(window, Column{Button{kBold, "B"}}.Tight());
+                       return DefWindowProc(window, message);
+                   }});
+    const auto width = [&](const std::string& title) {
+        const Window tool = CreateWindow(
+            "Tool",
+            {.kind = WindowKind::kTool, .parent = frame, .title = title, .resizable = false, .activates = false});
+        const Rect rect = GetWindowRect(tool);
+        DestroyWindow(tool);
+        return rect.right - rect.left;
+    };
+    const int shortTitle = width("Tools"), longTitle = width("Tools of a long and wordy title");
+    EXPECT_GE(longTitle - shortTitle, 26 * 4) << shortTitle << " then " << longTitle;
+    EXPECT_GE(shortTitle, 5 * 4 + 3 * 16);  // the title, and an icon and two buttons at the least
+}
+
 }  // namespace

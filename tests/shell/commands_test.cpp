@@ -92,6 +92,43 @@ TEST(Commands, NoneChangesAFileThatIsOpenReadOnly) {
     }
 }
 
+// Searching several files needs none open: the command keeps the state that it had while one was.
+TEST(Commands, SearchMultipleFilesNeedsNoFileOpen) {
+    StartProgram();
+    const Path path = NewFile("a", "needle");
+    Drive("command 1300\nexpect title null");
+    EXPECT_TRUE(IsCommandEnabled(cmd::kSearchMultipleFiles));
+    Drive(
+        fmt::format("post 3326\npress 104\nset 1152 {}\npress 1\npress 1\npress 432\nset 301 needle\npress 1\npress 1",
+                    path.string()));
+    Drive("contains title a.kav\nexpect document [\"needle\"]\npress 200\nexpect box \"Search Completed\"\npress 1");
+}
+
+// Without the edit password a shared file is read-only, but it still takes new documents.
+TEST(Commands, AStationThatSharesAReadOnlyFileMayAddToIt) {
+    StartProgram();
+    const Path path = NewFile("a", "one");
+    Drive("command 5750\npress 120\ntype key\\nkey\\n\\n\npress 1\ncommand 1300");
+    fMultiUser = true;
+    Drive(fmt::format("command 1200\nset 1152 {}\npress 1\ncontains box Updating\npress 7", path.string()));
+    ASSERT_TRUE(doc.fReadOnly);
+    for (const int id : {cmd::kAddDocument, cmd::kImport, cmd::kPack, cmd::kEntryForm, cmd::kStampDate}) {
+        EXPECT_TRUE(IsCommandEnabled(id)) << id;
+    }
+    for (const int id : {cmd::kAddWithEntryForm, cmd::kSave, cmd::kFont, cmd::kNewReport}) {
+        EXPECT_FALSE(IsCommandEnabled(id)) << id;
+    }
+    Drive("command 4050\ntype two\nkey Ctrl+S\nexpect pane 0 \"Document saved\"");
+    EXPECT_EQ(doc.header.liveDocuments, 2u);
+
+    // The exclusive reopen of a command that needs the file alone makes it writable.
+    Drive(fmt::format("command 1300\ncommand 1200\nset 1152 {}\npress 1\npress 7", path.string()));
+    ASSERT_TRUE(doc.fReadOnly);
+    Drive("command 2550\ntype Name[ \ncommand 2550\npress 6\nexpect enabled 4100 true");
+    EXPECT_NE(doc.header.entryFormChain, 0u);
+    fMultiUser = false;
+}
+
 TEST(Commands, DeletingTheLastDocumentLeavesABlankOne) {
     StartProgram();
     NewFile("a", "only");
@@ -99,6 +136,18 @@ TEST(Commands, DeletingTheLastDocumentLeavesABlankOne) {
     EXPECT_EQ(doc.header.liveDocuments, 1u);
     EXPECT_EQ(doc.header.documentCounter, 0u);
     Drive("type new\nkey Ctrl+S\ncommand 1300\ncommand 1931\ncontains document new\nlacks document only");
+}
+
+// Saving an empty document asks as Delete does; one that was never stored is then only dropped.
+TEST(Commands, SavingAnEmptyNewDocumentDropsIt) {
+    StartProgram();
+    NewFile("a", "one");
+    Drive("command 4050\ntype two\nkey Ctrl+S\ncommand 4050\nkey Ctrl+S\ncontains box Delete this Document\npress 7");
+    Drive("expect document [\"\"]\nkey Ctrl+S\npress 6\nexpect document [\"two\"]\nexpect pane 1 \"Doc 2 of 2\"");
+    doc.header.addPosition = header::kAddAtTop;
+    Drive("command 4050\nkey Ctrl+S\npress 6\nexpect document [\"one\"]\nexpect pane 1 \"Doc 1 of 2\"");
+    EXPECT_EQ(doc.header.liveDocuments, 2u);
+    Drive("post 3600\nexpect box \"No matches found\"\npress 1");
 }
 
 TEST(Commands, AddPutsTheDocumentWhereTheFileSays) {

@@ -78,6 +78,40 @@ TEST_F(Settings, AMissingMasterLeavesTheDesktopsConventions) {
     EXPECT_EQ(dateFormatSettings.separator, '.');
 }
 
+TEST_F(Settings, TheDesktopsLongDateGivesTheDateCode) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"dddd, MMMM dd, yyyy", "L"}, {"MMM d, yyyy", "S"},  {"d MMMM yyyy", "E"}, {"dd MMM yyyy", "M"},
+        {"yyyy MMMM d", "missing"},   {"dddd d", "missing"}, {"ddd", "missing"},   {"", "missing"},
+        {"dddd, d. MMMM yyyy", "E"},  {"dddd, MMM d", "S"},
+    };
+    for (const auto& [pattern, code] : cases) {
+        std::filesystem::remove(szIniPath);
+        CopyIntlSettings({.longDateFormat = pattern});
+        EXPECT_EQ(Setting("Date code", kFileDefaultsSection), code) << pattern;
+    }
+}
+
+// The toolkit's own locale data stand in for the desktop's, so no system locale needs to be installed.
+TEST_F(Settings, FirstStartTakesTheDateFormsOfTheLocale) {
+    const struct {
+        const char* locale;
+        const char* order;
+        const char* separator;
+        const char* code;
+    } cases[] = {{"de_DE.UTF-8", "DMY", ".", "E"},
+                 {"en_US.UTF-8", "MDY", "/", "L"},
+                 {"C", "MDY", "/", "L"},
+                 {"POSIX", "MDY", "/", "L"},
+                 {"en_GB", "DMY", "/", "E"}};
+    for (const auto& [locale, order, separator, code] : cases) {
+        std::filesystem::remove(szIniPath);
+        CopyIntlSettings(GetInternationalSettings(locale));
+        EXPECT_EQ(Setting("Order of date", kFileDefaultsSection), order) << locale;
+        EXPECT_EQ(Setting("Date separator", kFileDefaultsSection), separator) << locale;
+        EXPECT_EQ(Setting("Date code", kFileDefaultsSection), code) << locale;
+    }
+}
+
 TEST_F(Settings, AreReadAndWrittenBackUnderTheirKeys) {
     EnumInstalledFonts({{"Courier New"}, {"Arial"}});
     MakeFile(szIniPath,

@@ -29,17 +29,15 @@ void ReadDateAndTime(const QLocale& locale, InternationalSettings& settings) {
     if (date.indexOf('y') < date.indexOf('M')) settings.dateOrder = InternationalSettings::kYearMonthDay;
     else if (date.indexOf('d') < date.indexOf('M')) settings.dateOrder = InternationalSettings::kDayMonthYear;
     settings.dateSeparator = SeparatorIn(date, settings.dateSeparator);
+    settings.longDateFormat = FromQt(locale.dateFormat(QLocale::LongFormat));
 
     const QString time = locale.timeFormat(QLocale::ShortFormat);
     settings.timeSeparator = SeparatorIn(time, settings.timeSeparator);
     settings.clock24 = !time.contains('a', Qt::CaseInsensitive);
 }
 
-}  // namespace
-
-InternationalSettings GetInternationalSettings() {
+InternationalSettings SettingsOf(const QLocale& locale) {
     InternationalSettings settings;
-    const QLocale locale = QLocale::system();
     if (locale.language() == QLocale::C) return settings;
     settings.decimalPoint = FromQt(locale.decimalPoint());
     settings.thousandsSeparator = FromQt(locale.groupSeparator().replace(QChar::Nbsp, ' '));
@@ -47,4 +45,12 @@ InternationalSettings GetInternationalSettings() {
     ReadCurrency(locale, settings);
     ReadDateAndTime(locale, settings);
     return settings;
+}
+
+}  // namespace
+
+InternationalSettings GetInternationalSettings() { return SettingsOf(QLocale::system()); }
+
+InternationalSettings GetInternationalSettings(std::string_view localeName) {
+    return SettingsOf(QLocale(ToQt(localeName)));
 }

@@ -63,7 +63,6 @@ std::vector<Path> AskFilesToAdd(Window owner) {
     const std::optional<FileChoice> choice = GetOpenFileName(request);
     RestartChangePoll();
     if (!choice) return {};
-    szCurDir = choice->path.parent_path();
     return choice->paths;
 }
 

@@ -1,13 +1,11 @@
 #include "shell/files/file_dialogs.h"
 
-#include "platform/system.h"
 #include "shell/files/strings.h"
 #include "shell/help.h"
 
 FileDialog DocumentFileDialog(Window owner, int helpContext) {
     FileDialog request;
     request.owner = owner;
-    request.directory = szCurDir.empty() ? StartDirectory() : szCurDir;
     request.filters = {{strings::kKavrelFiles, kDocumentPattern}, {strings::kAllFiles, "*.*"}};
     request.defaultExtension = kDocumentExtension;
     request.hook = [helpContext](Window, const Message& message) {

@@ -7,8 +7,5 @@
 constexpr char kDocumentExtension[] = ".kav";
 constexpr char kDocumentPattern[] = "*.kav";
 
-// The directory of the file chosen last; empty before the first.
-inline Path szCurDir;
-
-// Starts in that directory, lists document files, and has Help open `helpContext`.
+// Starts in the current directory (GetCurrentDirectory), lists document files, and has Help open `helpContext`.
 FileDialog DocumentFileDialog(Window owner, int helpContext);

@@ -37,7 +37,6 @@ std::optional<NewFileChoice> AskNewFile(Window owner) {
 
     FileDialog request = DocumentFileDialog(owner, cmd::kNew);
     request.dialog = &kNewFile;
-    request.directory = GetProfileString(szIniPath, kProductSection, "New Dir", request.directory.native());
     request.name = kDocumentPattern;
     request.filters.clear();
     request.overwritePrompt = true;
@@ -95,6 +94,5 @@ void NewFileCommand(Window owner) {
     if (!MakeFile(*choice)) return;
     WantDefaultAccess();
     if (!OpenFileInNewWindow(choice->path, OpenAs::kNew)) return;
-    szCurDir = choice->path.parent_path();
     PushRecentFile(choice->path);
 }

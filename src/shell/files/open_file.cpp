@@ -68,9 +68,8 @@ std::optional<FileChoice> AskFileToOpen(Window owner) {
         if (message.id == WM_INITDIALOG) InitSharingButtons(dialog);
         return showHelp(dialog, message);
     };
-    request.accept = [](Window dialog, Path& path) {
+    request.accept = [](Window dialog, Path&) {
         if (fMultiUser) WantChosenAccess(dialog);
-        szCurDir = path.parent_path();
         return true;
     };
     return GetOpenFileName(request);

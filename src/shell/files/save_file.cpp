@@ -52,7 +52,6 @@ bool AcceptTarget(Window dialog, Path& path) {
     if (FileExists(path) && MessageBox(dialog, fmt::format(strings::kAskReplace, PathText(path)),
                                        strings::kSaveAsCaption, MB_DEFBUTTON2 | MB_ICONEXCLAMATION | MB_YESNO) != IDYES)
         return false;
-    szCurDir = path.parent_path();
     return true;
 }
 
@@ -106,7 +105,7 @@ void SaveDocumentCommand(Window owner) {
     if (IsDocumentDeleted() || IsDeletedElsewhere()) {
         // What Undelete brings back is what its records hold: nothing is written into them.
         ShowMessage(strings::kDeletedNotSaved, MB_ICONEXCLAMATION);
-    } else if (IsDocumentEmpty() && !doc.fEntryFormShown) {
+    } else if (IsDocumentEmpty()) {
         SendCommand(hwndFrame, cmd::kDeleteDocument);
     } else if (doc.fUntitledFile) {
         SaveDocumentAsCommand(owner);

@@ -133,7 +133,7 @@ const Command kCommands[] = {
     {cmd::kDateComparison, kPassesGate, RunDateComparisonSearch},
     {cmd::kSort, kPassesGate, RunSortCommand},
     {cmd::kMultipleRequest, kPassesGate, MultipleSearchRequest},
-    {cmd::kSearchMultipleFiles, kOnlyDocument, SearchMultipleFiles},
+    {cmd::kSearchMultipleFiles, kWithoutDocument, SearchMultipleFiles},
     {cmd::kOutputField, kPassesGate, RunOutputFieldRequest},
     {cmd::kTotalField, kPassesGate, RunTotalField},
     {cmd::kShow, kPassesGate, RunShowRequest},

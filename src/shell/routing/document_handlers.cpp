@@ -54,6 +54,14 @@ void ShowNewDocument(std::string_view status) {
     ShowStatus(status);
 }
 
+// A document that was never stored has nothing to delete: the one that it would have followed comes back.
+void DropNewDocument() {
+    doc.fDocChanged = false;
+    MoveToDocument(doc.lCurRecAddr <= kAnchorAddress ? ShowFirstDocument : ShowPreviousDocument);
+    UpdateCommandStates();
+    UpdateCaret();
+}
+
 }  // namespace
 
 namespace handlers {
@@ -73,8 +81,10 @@ void MoveToFirst() { MoveToDocument(ShowFirstDocument); }
 void MoveToLast() { MoveToDocument(ShowLastDocument); }
 void MoveToTagged() { MoveToDocument(ShowTaggedDocument); }
 
+// On a read-only file only a station that may add gets here (MayAddToReadOnlyFile); the new document is its to write.
 void AddDocument() {
     ReleaseDocumentLock();
+    doc.fReadOnly = false;
     doc.wEditState = EditState::kNormal;
     ResetDocument();
     ShowNewDocument(strings::kDocumentAdded);
@@ -94,6 +104,7 @@ void AddDocumentFromForm() {
         return;
     }
     ReleaseDocumentLock();
+    doc.fReadOnly = false;
     AddWithEntryForm();
     if (doc.header.fDataEntryDefault && !IsDataEntry()) ToggleDataEntry();
     if (IsDataEntry()) ResetEntryStateForDocument();
@@ -102,6 +113,7 @@ void AddDocumentFromForm() {
 
 void DeleteDocument() {
     if (!Confirm(strings::kAskDeleteDocument, MB_ICONEXCLAMATION)) return;
+    if (doc.fEntryFormShown) return DropNewDocument();
     const BusyScope busy;
     ReleaseDocumentLock();
     if (!ToggleDocumentDeleted(kDelete)) return;

@@ -1,5 +1,6 @@
 #include "shell/routing/router.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "editor/input/find_replace.h"
@@ -15,6 +16,7 @@
 #include "shell/dialog_kit.h"
 #include "shell/help_mode.h"
 #include "shell/routing/command_table.h"
+#include "store/file/file_access.h"
 #include "store/file/locks.h"
 #include "store/lines/document_state.h"
 
@@ -29,6 +31,13 @@ std::optional<EditAction> CommandLineAction(int id) {
         if (command == id && CommandLineHasFocus()) return action;
     }
     return std::nullopt;
+}
+
+bool AddsToReadOnlyFile(int id) {
+    constexpr int kCommands[] = {cmd::kAddDocument, cmd::kAddWithEntryForm, cmd::kImport,
+                                 cmd::kPack,        cmd::kEntryForm,        cmd::kStampDate,
+                                 cmd::kStampTime,   cmd::kStampWeekday,     cmd::kStamp};
+    return std::ranges::find(kCommands, id) != std::end(kCommands);
 }
 
 // The program sends these itself, so they never are the command that the user wants help on.
@@ -100,7 +109,8 @@ bool IsCommandAllowed(int id) {
     const Command* command = FindCommand(id);
     if (!command || command->Has(kWithoutDocument)) return true;
     if (!hwndCurDoc || (command->Has(kSpells) && fSpellLibraryMissing)) return false;
-    return !(command->Has(kChangesFile) && doc.fReadOnly) || CommandLineAction(id);
+    return !(command->Has(kChangesFile) && doc.fReadOnly) || CommandLineAction(id) ||
+           (AddsToReadOnlyFile(id) && MayAddToReadOnlyFile(doc));
 }
 
 bool CommandLineHasFocus() { return HasFocus(hwndCommandLine, kCommandLineId); }

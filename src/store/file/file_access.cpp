@@ -31,6 +31,12 @@ bool ReportOpenFailure(const Path& path, FileError error) {
 
 }  // namespace
 
+bool MayAddToReadOnlyFile(const DocumentFileState& file) {
+    FileHeader header = file.header;
+    return fMultiUser && file.fReadOnly && file.bAccessMode == AccessMode::kShared && !file.fOpenedOnRetry &&
+           CheckFileMagic(header) != FileKind::kDos;
+}
+
 bool OpenInMode(DocumentFileState& file, AccessMode mode) {
     const Access access = IsReadOnlyMode(mode) || file.fOpenedOnRetry ? Access::kRead : Access::kReadWrite;
     file.hDocFile.Close();

@@ -10,6 +10,12 @@ constexpr bool IsReadOnlyMode(AccessMode mode) {
 
 constexpr bool IsSharedMode(AccessMode mode) { return mode == AccessMode::kReadShared || mode == AccessMode::kShared; }
 
+// A file that this station shares for writing but holds read-only (it lacks the edit password, say) still takes new
+// documents: Add, Add with Entry Form, Import, Pack, Entry Form and the stamps stay allowed, and the exclusive reopen
+// that some of them need makes the file writable. Never a write-protected file or one of the older layout, which
+// nothing writes.
+bool MayAddToReadOnlyFile(const DocumentFileState& file);
+
 // Opens file.szDocPath in that mode in place of the handle that `file` has, with an empty cache. A write-protected file
 // (fOpenedOnRetry) is opened for reading, whatever the mode. Nothing is reported: LastFileError says why it failed.
 bool OpenInMode(DocumentFileState& file, AccessMode mode);

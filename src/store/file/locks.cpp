@@ -239,11 +239,13 @@ bool ReopenExclusive() {
     DropDocumentLock();
 
     const AccessMode earlier = doc.bAccessMode;
+    const bool becomesWritable = MayAddToReadOnlyFile(doc);
     if (!Reopen(AccessMode::kExclusive)) {
         ShowErrorBox(strings::kNeedsExclusiveAccess);
         return false;
     }
     doc.bSavedAccessMode = earlier;
+    if (becomesWritable) doc.fReadOnly = false;
     StopChangeTimers();
     ApplyDataEntryCheck();
     UpdateCommandStates();

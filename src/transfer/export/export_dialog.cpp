@@ -108,8 +108,7 @@ class TargetChooser {
                            .filterIndex = lastType < types_.size() ? static_cast<int>(lastType) : 0,
                            .hook = std::bind_front(&TargetChooser::EXPORTHOOKPROC, this),
                            .accept = std::bind_front(&TargetChooser::Accept, this)};
-        if (!IsDirectory(request.directory))
-            request.directory = doc.fUntitledFile ? Path() : doc.szDocPath.parent_path();
+        if (!IsDirectory(request.directory)) request.directory.clear();
         for (const ExportType& type : types_) request.filters.push_back({type.label, type.patterns});
         if (!GetSaveFileName(request)) return std::nullopt;
 

@@ -249,5 +249,6 @@ void SetLayout(Window window, const Node& layout) {
     LayoutBuilder(holder).Fill(*record, layout);
     if (!layout.Has(Node::kHidden)) record->content->show();
     if (FindRecord(holder)->defaultButton == 0) SetDefaultButton(holder, IDOK);
+    FitCaption(*record);
     FitToLayout(window);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 #include "base/text.h"
 #include "platform/file.h"
@@ -13,6 +14,8 @@
 namespace {
 
 enum Control { kParentDirectory = 1138, kFilesPanel };
+
+std::optional<Path> currentDirectory;  // read from the process at the first use
 enum class Purpose { kOpen, kSave };
 
 constexpr int kListLines = 17;
@@ -34,6 +37,7 @@ class FileChooser {
             dialog_ = dialog;
             return Handle(message);
         });
+        if (choice_) currentDirectory = choice_->path.parent_path();
         return choice_;
     }
 
@@ -88,7 +92,7 @@ class FileChooser {
     // A remembered directory may have gone since.
     Path FirstDirectory() const {
         const Path wanted = request_.directory / request_.name.parent_path();
-        Path directory = file_names::Resolve(StartDirectory(), wanted.native());
+        Path directory = file_names::Resolve(GetCurrentDirectory(), wanted.native());
         while (directory.has_relative_path() && !file_names::CanList(directory)) directory = directory.parent_path();
         return directory.has_relative_path() || wanted == directory ? directory : HomeDirectory();
     }
@@ -271,6 +275,11 @@ std::optional<FileChoice> GetOpenFileName(const FileDialog& request) {
 
 std::optional<FileChoice> GetSaveFileName(const FileDialog& request) {
     return FileChooser(request, Purpose::kSave).Run();
+}
+
+Path GetCurrentDirectory() {
+    if (!currentDirectory) currentDirectory = StartDirectory();
+    return *currentDirectory;
 }
 
 Path GetFileDialogDirectory(Window dialog) {

@@ -69,6 +69,10 @@ MdiArea* AreaOf(Window client) {
     return record && record->role == Role::kMdiClient ? static_cast<MdiArea*>(record->outer.data()) : nullptr;
 }
 
+void RefreshWindowListOf(Window client) {
+    if (const RecordPtr record = FindRecord(client)) RefreshWindowLists(record->parent);
+}
+
 void TellActivation(MdiArea& area, Window child) {
     area.chosen = child;
     const Window left = std::exchange(area.active, child);
@@ -76,6 +80,7 @@ void TellActivation(MdiArea& area, Window child) {
     if (child) area.history.push_back(child);
     SendMessage(left, {.id = WM_MDIACTIVATE, .value = 0, .other = child});
     SendMessage(child, {.id = WM_MDIACTIVATE, .value = 1, .other = left});
+    if (const RecordPtr record = RecordOfWidget(&area)) RefreshWindowListOf(record->handle);
 }
 
 // Arranging moves the toolkit's activation about; the program's stays.
@@ -192,7 +197,10 @@ void RemoveMdiChild(const WindowRecord& child) {
     area->removeSubWindow(child.outer);
     ActivateMdiChild(area->active);
     area->chosen = area->active;
+    RefreshWindowListOf(child.parent);
 }
+
+void RetitleMdiChild(const WindowRecord& child) { RefreshWindowListOf(child.parent); }
 
 Window GetActiveMdiChild(Window client) {
     const MdiArea* area = AreaOf(client);

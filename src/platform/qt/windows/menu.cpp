@@ -15,9 +15,15 @@ namespace {
 
 constexpr int kSwatchSize = 32;
 
+struct WindowListMenu {
+    QPointer<QMenu> submenu;
+    int fixedItems;  // the commands above the list
+};
+
 struct MenuRecord {
     QPointer<QMenu> root;  // its actions are the titles of a menu bar, or the items of a popup
     std::multimap<int, QPointer<QAction>> items;
+    std::vector<WindowListMenu> windowLists;
     Window owner;
 };
 
@@ -76,6 +82,7 @@ void Remove(QAction* action) {
 QAction* AddAction(Menu menu, QMenu* into, QAction* before, const MenuItem& item);
 
 void RefreshWindowList(Menu menu, QMenu* submenu, int fixedItems) {
+    if (!submenu) return;
     for (QAction* action : submenu->actions().mid(fixedItems)) Remove(action);
     std::erase_if(FindMenu(menu)->items, [](const auto& item) { return !item.second; });
     const RecordPtr frame = FindRecord(OwnerOf(menu));
@@ -115,6 +122,7 @@ QAction* MakeSubmenu(Menu menu, QMenu* parent, const MenuItem& item) {
     if (parent == FindMenu(menu)->root) AnnounceOpening(menu, submenu);
     if (item.windowList) {
         const int fixedItems = static_cast<int>(item.items.size());
+        FindMenu(menu)->windowLists.push_back({submenu, fixedItems});
         QObject::connect(submenu, &QMenu::aboutToShow, [=] { RefreshWindowList(menu, submenu, fixedItems); });
     }
     return submenu->menuAction();
@@ -205,6 +213,17 @@ void SetMenu(Window frame, Menu menu) {
     record->menu = menu;
     if (MenuRecord* shown = FindMenu(menu)) shown->owner = frame;
     ShowInBar(frame);
+    RefreshWindowLists(frame);
+}
+
+void RefreshWindowLists(Window frame) {
+    const RecordPtr record = FindRecord(frame);
+    const Menu menu = record ? record->menu : Menu{};
+    const MenuRecord* shown = FindMenu(menu);
+    if (!shown) return;
+    for (const auto& [submenu, fixedItems] : std::vector(shown->windowLists)) {
+        RefreshWindowList(menu, submenu, fixedItems);
+    }
 }
 
 Menu GetMenu(Window frame) {

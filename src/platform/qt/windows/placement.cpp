@@ -1,6 +1,7 @@
 // Where a window is, how large, and whether it shows.
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QLayout>
 #include <QScreen>
 
@@ -8,6 +9,18 @@
 #include "platform/qt/windows/record.h"
 
 namespace {
+
+// A window manager writes a tool window's title in a caption font of its own, beside an icon and up to three buttons,
+// and cuts it to what is left. Room for six boxes of the bold desktop font's height covers those and the gaps.
+constexpr int kCaptionBoxes = 6;
+constexpr int kCaptionBoxPadding = 4;
+
+int CaptionWidth(const QWidget& window) {
+    QFont font = window.font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(window.windowTitle()) + kCaptionBoxes * (metrics.height() + kCaptionBoxPadding);
+}
 
 // The toolkit lays out lazily; the program asks at once.
 void ActivateLayouts(QWidget* widget) {
@@ -53,6 +66,15 @@ void ShowTopLevel(WindowRecord& record) {
     AnnounceSize(record.handle);
     if (record.activates) SetFocus(IsWindow(record.lastFocus) && !record.content ? record.lastFocus : record.handle);
     else if (active) active->activateWindow();  // not every window system honours the attribute
+}
+
+void FitCaption(const WindowRecord& record) {
+    auto* box = record.role == Role::kTool ? qobject_cast<QBoxLayout*>(record.client->layout()) : nullptr;
+    if (!box || !record.content) return;
+    const int wanted = CaptionWidth(*record.outer) - box->contentsMargins().left() - box->contentsMargins().right();
+    if (wanted <= record.content->sizeHint().width()) return;
+    box->addStrut(wanted);
+    box->setAlignment(record.content, Qt::AlignHCenter);
 }
 
 void FitToLayout(Window window) {

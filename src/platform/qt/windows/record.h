@@ -96,6 +96,8 @@ void CenterOverOwner(WindowRecord& record);
 
 // Lets a top-level window follow its layout after controls were shown or hidden.
 void FitToLayout(Window window);
+// Widens a tool window's content until the window manager has room for the whole title.
+void FitCaption(const WindowRecord& record);
 
 QWidget* MakeCanvasWidget(QWidget* parent);
 void PaintWindow(Window window);
@@ -112,6 +114,7 @@ void SettleMdiActivation();
 void MoveFocusOutOf(const WindowRecord& record);
 void RetireMdiChild(const WindowRecord& child);
 void RemoveMdiChild(const WindowRecord& child);
+void RetitleMdiChild(const WindowRecord& child);
 
 // Where keys go: the focus, or the modal dialog that stands in its way.
 Window KeyboardTarget();
@@ -119,6 +122,9 @@ Window KeyboardTarget();
 // Activates the child that a window-list command names, if it does.
 void ChooseFromWindowList(const WindowRecord& frame, int command);
 std::vector<MenuItem> WindowListItems(const WindowRecord& frame);
+// Rewrites the window list of the frame's menu, so that it names the children and checks the active one whether the
+// menu is open or not.
+void RefreshWindowLists(Window frame);
 
 Window TopModalDialog();
 

@@ -172,6 +172,8 @@ void SetText(Window window, std::string_view text) {
     if (record->control) return SetControlText(*record, ToQt(text));
     record->title = text;
     record->outer->setWindowTitle(ToQt(text).replace("[*]", "[*][*]"));
+    if (record->role == Role::kMdiChild) RetitleMdiChild(*record);
+    FitCaption(*record);
 }
 
 std::string GetText(Window window) {
