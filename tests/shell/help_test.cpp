@@ -52,4 +52,14 @@ TEST(Help, ContentsReachEveryPageAndNoLinkIsDead) {
     }
 }
 
+// The manual beside the program is the one that the help window shows: its pictures must have come along.
+TEST(Help, EveryLinkOfTheInstalledManualLeadsSomewhere) {
+    const std::vector<HelpTopic> manual = LoadManual(ManualDirectory());
+    ASSERT_EQ(manual.size(), ListFiles(SourcePath("docs/help"), "*.md").size());
+    for (const HelpTopic& topic : manual) {
+        for (const std::string& target : LinkedPages(topic.markdown))
+            EXPECT_TRUE(FileExists(ManualDirectory() / target)) << topic.page << ": " << target;
+    }
+}
+
 }  // namespace

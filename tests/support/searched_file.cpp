@@ -54,21 +54,33 @@ void SearchedFile::Open(const Texts& documents) {
     StartProgram(path);
 }
 
+void SearchedFile::OpenCopy(const Path& file) {
+    const Path path = TempPath(file.filename());
+    ASSERT_TRUE(WriteWholeFile(path, FileBytes(file)));
+    StartProgram(path);
+}
+
 void SearchedFile::Search(std::string_view request, std::string_view thenScript) {
     Drive(fmt::format("search {}\n{}", ReplaceAll(request, "\\", "\\\\"), thenScript));
 }
 
 std::string SearchedFile::Matches(std::string_view request) {
+    Texts names = FirstLines(request);
+    for (std::string& name : names) name = Split(name, ' ')[0];
+    return fmt::format("{}", fmt::join(names, " "));
+}
+
+Texts SearchedFile::FirstLines(std::string_view request) {
     SCOPED_TRACE(request);
     Search(request);
-    Texts names;
+    Texts lines;
     while (hwndRetrieveBar && GetStatusPanes()[0] != "End of Search") {
-        names.push_back(Split(ViewLine(0).text, ' ')[0]);
+        lines.emplace_back(ViewLine(0).text);
         Drive("press 200");
     }
     if (hwndRetrieveBar) Drive("press 2");
     ResetOptions();
-    return fmt::format("{}", fmt::join(names, " "));
+    return lines;
 }
 
 std::string SearchedFile::Results(std::string_view request) {

@@ -48,7 +48,7 @@ void MarkCurrentTopic() {
 
 void ShowLastVisit() {
     const Visit& visit = viewer.visits.back();
-    SetMarkdown(viewer.window, kPage, visit.topic->markdown);
+    SetMarkdown(viewer.window, kPage, visit.topic->markdown, ManualDirectory());
     SetMarkdownScroll(viewer.window, kPage, visit.scroll);
     if (viewer.visits.size() == 1 && HasFocus(viewer.window, kBack)) SetFocus(viewer.window, kPage);
     Enable(viewer.window, kBack, viewer.visits.size() > 1);

@@ -1,10 +1,14 @@
 #include "platform/markdown_view.h"
 
+#include <vector>
+
 #include <QAbstractTextDocumentLayout>
 #include <QBoxLayout>
+#include <QImage>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextTable>
+#include <QUrl>
 
 #include "platform/qt/windows/queue.h"
 #include "platform/qt/windows/record.h"
@@ -76,19 +80,49 @@ void StyleBlocks(QTextDocument& document, const QColor& codeBackground) {
     }
 }
 
+QImage PictureOf(QTextDocument& document, const QString& name) {
+    const QVariant resource = document.resource(QTextDocument::ImageResource, QUrl(name));
+    if (resource.canConvert<QImage>()) return resource.value<QImage>();
+    return QImage::fromData(resource.toByteArray());
+}
+
+// A screenshot is wider than the page beside the list of topics.
+void FitPictures(QTextBrowser& browser) {
+    QTextDocument& document = *browser.document();
+    const qreal room = browser.viewport()->width() - 2 * document.documentMargin();
+    std::vector<QTextFragment> pictures;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+            if (fragment.fragment().charFormat().isImageFormat()) pictures.push_back(fragment.fragment());
+    }
+    for (const QTextFragment& fragment : pictures) {
+        QTextImageFormat format = fragment.charFormat().toImageFormat();
+        const QImage picture = PictureOf(document, format.name());
+        if (picture.isNull() || picture.width() <= room) continue;
+        format.setWidth(room);
+        format.setHeight(picture.height() * room / picture.width());
+        QTextCursor cursor(&document);
+        cursor.setPosition(fragment.position());
+        cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+        cursor.setCharFormat(format);
+    }
+}
+
 }  // namespace
 
 void RegisterMarkdownViewClass() {
     RegisterClass({.name = kMarkdownViewClass, .procedure = MarkdownViewProc, .takesFocus = true});
 }
 
-void SetMarkdown(Window holder, int id, std::string_view page) {
+void SetMarkdown(Window holder, int id, std::string_view page, const Path& folder) {
     const Window view = GetDlgItem(holder, id);
     QTextBrowser* browser = BrowserOf(view);
     if (!browser) return;
+    browser->setSearchPaths(folder.empty() ? QStringList{} : QStringList{QString::fromStdString(folder.string())});
     browser->setMarkdown(QString::fromUtf8(page));
     StyleTables(*browser->document(), browser->palette().color(QPalette::Mid));
     StyleBlocks(*browser->document(), browser->palette().color(QPalette::Window));
+    FitPictures(*browser);
     FindRecord(view)->title = FromQt(browser->toPlainText());
 }
 
