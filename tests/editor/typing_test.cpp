@@ -206,6 +206,17 @@ TEST_F(Typing, ReplaceAllMakesRoomOrSaysWhatItLeft) {
     }
 }
 
+// Replace leaves a match that has no room in its line as it was, and so leaves nothing that Undelete could bring back.
+TEST_F(Typing, AReplacementWithoutRoomLeavesNothingToUndelete) {
+    fWordWrap = false;
+    const std::string full = "b" + std::string(kMaxLineLength - 2, 'a');
+    SetDocument(full + "\nzz");
+    Drive(
+        "key Shift+Right\ncommand 2450\nset 1153 xyz\npress 1024\nexpect box \"End of document.\"\npress 1\npress 2\n"
+        "expect enabled 2050 false\nkey Ctrl+End\npost 2050");
+    EXPECT_EQ(ReplaceAll(Document(), "|", ""), full + "\nzz");
+}
+
 TEST_F(Typing, AStampOverwritesUpToTheFieldEnd) {
     SetDocument("A[ |xx]");
     doc.header.stampForms = 0;

@@ -85,7 +85,8 @@ bool BeginReplacing() {
 void ReplaceSelection() {
     if (!GetOrderedSelection().IsWithinLine() || !BeginReplacing()) return;
     const TextSpan span = GetOrderedSelection();
-    if (!span.IsWithinLine() || !MayReplace(span)) return WarningBeep();
+    // A match without room stays as it is, and so is no deletion to undo.
+    if (!span.IsWithinLine() || !MayReplace(span) || !HasRoomToReplace(span, szReplaceText)) return WarningBeep();
     TakeUndeleteSnapshot(hwndCurDoc);
     if (ReplaceSpan(span, szReplaceText)) FinishEdit();
 }
