@@ -234,6 +234,39 @@ TEST_F(Rebuild, RescuesAllThatCanBeReached) {
     EXPECT_THAT(FirstLines(), ElementsAre("a", "b", "c", "d"));
 }
 
+// A flag that is neither 0 nor 1 says nothing: the records tell which reading is right, and Pack writes the flag anew.
+TEST_F(Rebuild, ReadsADamagedScrambleFlagAsTheRecordsTell) {
+    for (const bool scrambled : {false, true}) {
+        SCOPED_TRACE(scrambled);
+        CloseDocumentFile();
+        MakeFile(path, FileBytes(SourcePath("data/Sample.kav")));
+        Reopen();
+        if (scrambled) {
+            ASSERT_TRUE(ToggleFileScrambling());
+        }
+        Pack();  // which drops the empty lines at the end of the report, damage or not
+        const Texts all = Everything();
+        ASSERT_EQ(FirstLines().size(), 38u);
+        CloseDocumentFile();
+        Poke(kScrambleFlagOffset, std::string(1, char(0x80 | scrambled)));
+
+        const size_t logged = Log().size();
+        {
+            const ScriptedUser user("contains box Pack now?\npress 6");
+            ASSERT_TRUE(OpenDocumentFile(path));
+        }
+        EXPECT_THAT(Log().substr(logged), HasSubstr(fmt::format("Scramble flag {} ", 0x80 | scrambled)));
+        LoadFileFontTable();
+        {
+            const ScopedValue loadsAsUsual(fPackPending, false);
+            EXPECT_EQ(Everything(), all);
+        }
+        EXPECT_TRUE(Pack().fDamageLogged);
+        EXPECT_EQ(FileBytes(path)[kScrambleFlagOffset], scrambled);
+        EXPECT_EQ(Everything(), all);
+    }
+}
+
 // Lines that end a record in one file begin one in the other, and a damaged trailer costs only its own record the
 // groups behind the damage.
 TEST_F(Rebuild, KeepsEachLinesGroupsAcrossRecordsAndDamage) {
