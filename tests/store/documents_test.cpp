@@ -1,4 +1,6 @@
+#include "base/bytes.h"
 #include "document_fixture.h"
+#include "platform/unwind.h"
 #include "store/file/chains.h"
 #include "store/file/header_update.h"
 #include "store/file/locks.h"
@@ -228,6 +230,53 @@ TEST_F(DocumentTest, NavigationPassesDeletedDocumentsAndTheTagFollowsAMove) {
     ToggleDocumentTag();
     const ScriptedUser user("expect box \"No Document Tagged\"\npress 1");
     ShowTaggedDocument();
+}
+
+// The addresses of the records of the file of `doc`, in the order of the chain.
+std::vector<FileAddress> ChainRecords() {
+    std::vector<FileAddress> at;
+    for (FileAddress link = doc.header.firstRecord; link != 0; link = FetchRecord(link).next) at.push_back(link);
+    return at;
+}
+
+// The file has been cut short behind the program's back, and the record cache holds another part of it: every step
+// that needs what is gone says so, as a read of a record does.
+TEST_F(DocumentTest, EveryStepReportsTheReadThatFails) {
+    CreateRecordFile({{"one"}, {"two"}, {"three"}}, path.filename());
+    const std::vector<FileAddress> at = ChainRecords();
+    const std::string whole = FileBytes(path);
+    const struct {
+        const char* step;
+        void (*show)();
+        FileAddress length;
+    } cases[] = {
+        {"Next", ShowNextDocument, at[2]},
+        {"Last", ShowLastDocument, at[2]},
+        {"Tagged", ShowTaggedDocument, at[2]},
+        {"First", ShowFirstDocument, kFileHeaderSize},
+        {"Previous", ShowPreviousDocument, kFileHeaderSize},
+    };
+    for (const auto& [step, show, length] : cases) {
+        SCOPED_TRACE(step);
+        CloseDocumentFile();
+        MakeFile(path, whole);
+        Reopen();
+        ShowLastDocument();
+        ToggleDocumentTag();
+        ShowFirstDocument();
+        ShowNextDocument();
+        ASSERT_EQ(Shown().front(), "two");
+        std::filesystem::resize_file(path, length);
+        EmptyRecordCache();
+
+        const ScriptedUser user("contains box Read error on\npress 1");
+        try {
+            show();
+            ADD_FAILURE() << "shows " << Shown().front();
+        } catch (const Unwind& unwind) {
+            EXPECT_EQ(unwind.code, Unwind::kAbandonDocument);
+        }
+    }
 }
 
 TEST_F(DocumentTest, TheFirstRealDocumentReplacesThePlaceholder) {
