@@ -1,5 +1,9 @@
 #include "store/file/chains.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "store/file/file_errors.h"
 #include "store/file/header_update.h"
 #include "store/file/locks.h"
 #include "store/file/record_writer.h"
@@ -34,6 +38,53 @@ void MarkRecordsDeleted(bool deleted) {
     }
 }
 
+// The records of the document that begins at the address, in the order of the chain.
+std::vector<FileAddress> RecordsOf(FileAddress start) {
+    std::vector<FileAddress> records;
+    for (ChainGuard guard;;) {
+        const std::optional<RecordHead> head = ReadRecordHead(start);
+        if (!head) break;
+        if (std::ranges::find(records, start) != records.end()) {
+            AskPackAfterFileError();
+            break;
+        }
+        records.push_back(start);
+        if (head->IsLast() || !guard.MayFollow(head->next)) break;
+        start = head->next;
+    }
+    return records;
+}
+
+// The records of the document that a walk sets out from, the one by which it leaves first. Once the walk is past that
+// one, meeting any of them again means that the links go round in a cycle: the walk would only come back.
+struct Departure {
+    std::vector<FileAddress> records;
+    bool left = false;
+};
+
+bool WalkToLiveDocument(FileAddress address, FileAddress RecordHead::*direction, Departure from) {
+    for (ChainGuard guard; address != 0 && guard.MayFollow(address);) {
+        if (std::ranges::find(from.records, address) != from.records.end()) {
+            if (from.left) {
+                AskPackAfterFileError();
+                return false;
+            }
+            from.left = address == from.records.front();
+        }
+        const std::optional<RecordHead> head = ReadRecordHead(address);
+        if (!head) break;
+        if (head->HasMoved()) {
+            address = head->next;
+        } else if (head->StartsLiveDocument()) {
+            FetchRecord(address);
+            return true;
+        } else {
+            address = *head.*direction;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 const Record& GoToDocumentAddress(FileAddress address) {
@@ -63,24 +114,17 @@ void SeekDocumentEnd() {
 void FindDocumentStart() { doc.lDocStartAddr = FirstRecordOf(doc.lCurRecAddr); }
 
 bool GoToLiveDocument(FileAddress address, FileAddress RecordHead::*direction) {
-    for (ChainGuard guard; address != 0 && guard.MayFollow(address);) {
-        const std::optional<RecordHead> head = ReadRecordHead(address);
-        if (!head) break;
-        if (head->HasMoved()) {
-            address = head->next;
-        } else if (head->StartsLiveDocument()) {
-            FetchRecord(address);
-            return true;
-        } else {
-            address = *head.*direction;
-        }
-    }
-    return false;
+    return WalkToLiveDocument(address, direction, {});
 }
 
 bool NextDocument() {
     RefreshHeaderTail();
-    return GoToLiveDocument(FetchMoved(doc.lCurRecAddr).next, &RecordHead::next);
+    const FileAddress next = FetchMoved(doc.lCurRecAddr).next;
+    Departure from{RecordsOf(FirstRecordOf(doc.lCurRecAddr))};
+    std::ranges::reverse(from.records);  // the walk leaves by the last
+    if (std::ranges::find(from.records, doc.lCurRecAddr) == from.records.end()) from.records.clear();
+    from.left = !from.records.empty() && from.records.front() == doc.lCurRecAddr;
+    return WalkToLiveDocument(next, &RecordHead::next, std::move(from));
 }
 
 bool PreviousDocument() {
@@ -88,8 +132,9 @@ bool PreviousDocument() {
     FetchMoved(doc.lCurRecAddr);
     // A new document has no records yet: the current one belongs to the document in front of it.
     if (doc.fEntryFormShown) return GoToLiveDocument(doc.lCurRecAddr, &RecordHead::previous);
-    const std::optional<RecordHead> first = ReadRecordHead(FirstRecordOf(doc.lCurRecAddr));
-    return first && GoToLiveDocument(first->previous, &RecordHead::previous);
+    Departure from{RecordsOf(FirstRecordOf(doc.lCurRecAddr)), true};
+    const std::optional<RecordHead> first = from.records.empty() ? std::nullopt : ReadRecordHead(from.records.front());
+    return first && WalkToLiveDocument(first->previous, &RecordHead::previous, std::move(from));
 }
 
 bool ToggleDocumentDeleted(int delta) {
