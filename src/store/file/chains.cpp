@@ -1,7 +1,6 @@
 #include "store/file/chains.h"
 
-#include <algorithm>
-#include <vector>
+#include <unordered_set>
 
 #include "store/file/file_errors.h"
 #include "store/file/header_update.h"
@@ -38,38 +37,50 @@ void MarkRecordsDeleted(bool deleted) {
     }
 }
 
-// The records of the document that begins at the address, in the order of the chain.
-std::vector<FileAddress> RecordsOf(FileAddress start) {
-    std::vector<FileAddress> records;
-    for (ChainGuard guard;;) {
-        const std::optional<RecordHead> head = ReadRecordHead(start);
-        if (!head) break;
-        if (std::ranges::find(records, start) != records.end()) {
-            AskPackAfterFileError();
-            break;
-        }
-        records.push_back(start);
-        if (head->IsLast() || !guard.MayFollow(head->next)) break;
-        start = head->next;
-    }
-    return records;
-}
+// The document that a walk sets out from: its records, and the one by which the walk leaves it. Once the walk is past
+// that one, meeting any of them again means that the links go round in a cycle, and the walk would only come back.
+class Departure {
+  public:
+    Departure() = default;
 
-// The records of the document that a walk sets out from, the one by which it leaves first. Once the walk is past that
-// one, meeting any of them again means that the links go round in a cycle: the walk would only come back.
-struct Departure {
-    std::vector<FileAddress> records;
-    bool left = false;
+    // From the document that the record belongs to. Along the next links the walk leaves it by its last record, from
+    // the record; along the previous links it sets out behind its first.
+    Departure(FileAddress current, FileAddress RecordHead::*direction) {
+        const FileAddress first = FirstRecordOf(current);
+        FileAddress at = first, last = 0;
+        for (ChainGuard guard; const std::optional<RecordHead> head = ReadRecordHead(at);) {
+            if (!records_.insert(at).second) {
+                AskPackAfterFileError();
+                break;
+            }
+            last = at;
+            if (head->IsLast() || !guard.MayFollow(head->next)) break;
+            at = head->next;
+        }
+        if (!records_.contains(current)) records_.clear();
+        exit_ = direction == &RecordHead::next ? last : first;
+        left_ = direction == &RecordHead::previous || current == last;
+    }
+
+    // False when the walk has come back.
+    bool MayVisit(FileAddress address) {
+        if (!records_.contains(address)) return true;
+        if (left_) return false;
+        left_ = address == exit_;
+        return true;
+    }
+
+  private:
+    std::unordered_set<FileAddress> records_;
+    FileAddress exit_ = 0;
+    bool left_ = false;
 };
 
 bool WalkToLiveDocument(FileAddress address, FileAddress RecordHead::*direction, Departure from) {
     for (ChainGuard guard; address != 0 && guard.MayFollow(address);) {
-        if (std::ranges::find(from.records, address) != from.records.end()) {
-            if (from.left) {
-                AskPackAfterFileError();
-                return false;
-            }
-            from.left = address == from.records.front();
+        if (!from.MayVisit(address)) {
+            AskPackAfterFileError();
+            return false;
         }
         const std::optional<RecordHead> head = ReadRecordHead(address);
         if (!head) break;
@@ -120,11 +131,7 @@ bool GoToLiveDocument(FileAddress address, FileAddress RecordHead::*direction) {
 bool NextDocument() {
     RefreshHeaderTail();
     const FileAddress next = FetchMoved(doc.lCurRecAddr).next;
-    Departure from{RecordsOf(FirstRecordOf(doc.lCurRecAddr))};
-    std::ranges::reverse(from.records);  // the walk leaves by the last
-    if (std::ranges::find(from.records, doc.lCurRecAddr) == from.records.end()) from.records.clear();
-    from.left = !from.records.empty() && from.records.front() == doc.lCurRecAddr;
-    return WalkToLiveDocument(next, &RecordHead::next, std::move(from));
+    return WalkToLiveDocument(next, &RecordHead::next, Departure(doc.lCurRecAddr, &RecordHead::next));
 }
 
 bool PreviousDocument() {
@@ -132,8 +139,8 @@ bool PreviousDocument() {
     FetchMoved(doc.lCurRecAddr);
     // A new document has no records yet: the current one belongs to the document in front of it.
     if (doc.fEntryFormShown) return GoToLiveDocument(doc.lCurRecAddr, &RecordHead::previous);
-    Departure from{RecordsOf(FirstRecordOf(doc.lCurRecAddr)), true};
-    const std::optional<RecordHead> first = from.records.empty() ? std::nullopt : ReadRecordHead(from.records.front());
+    Departure from(doc.lCurRecAddr, &RecordHead::previous);
+    const std::optional<RecordHead> first = ReadRecordHead(FirstRecordOf(doc.lCurRecAddr));
     return first && WalkToLiveDocument(first->previous, &RecordHead::previous, std::move(from));
 }
 
