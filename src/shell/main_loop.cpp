@@ -9,6 +9,7 @@
 #include "platform/unwind.h"
 #include "report/design/report_windows.h"
 #include "search/engine/retrieve_bar.h"
+#include "shell/bars/status_line.h"
 #include "shell/command_states.h"
 #include "shell/commands.h"
 #include "shell/frame.h"
@@ -58,6 +59,7 @@ void AbandonDocument() {
     fDriveRetry = true;
     fMemoryError = false;
     UpdateCommandStates();
+    RefreshStatusIndicators();  // as a Close leaves them, when no window is left to take over
 }
 
 void Recover(Unwind::Code code) {

@@ -234,6 +234,70 @@ TEST_F(Rebuild, RescuesAllThatCanBeReached) {
     EXPECT_THAT(FirstLines(), ElementsAre("a", "b", "c", "d"));
 }
 
+// A flag that is neither 0 nor 1 says nothing: the records tell which reading is right, and Pack writes the flag anew.
+TEST_F(Rebuild, ReadsADamagedScrambleFlagAsTheRecordsTell) {
+    for (const bool scrambled : {false, true}) {
+        SCOPED_TRACE(scrambled);
+        CloseDocumentFile();
+        MakeFile(path, FileBytes(SourcePath("data/Sample.kav")));
+        Reopen();
+        if (scrambled) {
+            ASSERT_TRUE(ToggleFileScrambling());
+        }
+        Pack();  // which drops the empty lines at the end of the report, damage or not
+        const Texts all = Everything();
+        ASSERT_EQ(FirstLines().size(), 38u);
+        CloseDocumentFile();
+        Poke(kScrambleFlagOffset, std::string(1, char(0x80 | scrambled)));
+
+        const size_t logged = Log().size();
+        {
+            const ScriptedUser user("contains box Pack now?\npress 6");
+            ASSERT_TRUE(OpenDocumentFile(path));
+        }
+        EXPECT_THAT(Log().substr(logged), HasSubstr(fmt::format("Scramble flag {} ", 0x80 | scrambled)));
+        LoadFileFontTable();
+        {
+            const ScopedValue loadsAsUsual(fPackPending, false);
+            EXPECT_EQ(Everything(), all);
+        }
+        EXPECT_TRUE(Pack().fDamageLogged);
+        EXPECT_EQ(FileBytes(path)[kScrambleFlagOffset], scrambled);
+        EXPECT_EQ(Everything(), all);
+    }
+}
+
+// Twelve documents; the chain's head points into the tenth one's head, whose previous link leads to the ninth. What
+// the walk back from the tail would find has been read already, so that the first eight are not to be found.
+TEST_F(Rebuild, AsksBeforeKeepingFewerThanHalfOfTheDocuments) {
+    StartAfresh();
+    for (int number = 1; number <= 12; ++number) Add({"document " + std::to_string(number)});
+    std::vector<FileAddress> at;
+    for (FileAddress link = doc.header.firstRecord; link != 0; link = FetchRecord(link).next) at.push_back(link);
+    ASSERT_EQ(at.size(), 12u);
+    CloseDocumentFile();
+    PokeNumber(kAnchorAddress, at[9] + kPreviousLinkOffset);
+    const std::string damaged = FileBytes(path);
+    const Texts last{"document 9", "document 10", "document 11", "document 12"};
+
+    ReopenDamaged();
+    {
+        const ScriptedUser user(
+            "contains box Pack will keep 4 of the 12 documents that this file should hold.\npress 2\n"
+            "expect box \"Pack Canceled\"\npress 1");
+        EXPECT_FALSE(RunRebuild(RebuildMode::kPack));
+    }
+    EXPECT_TRUE(FileBytes(path) == damaged);
+    EXPECT_FALSE(std::filesystem::exists(TempPath("documents.crp")));
+    EXPECT_THAT(WorkFiles(), IsEmpty());
+
+    ReopenDamaged();
+    const ScriptedUser user("contains box Pack will keep 4 of the 12\npress 1");
+    EXPECT_TRUE(Pack().fDamageLogged);
+    EXPECT_EQ(FirstLines(), last);
+    EXPECT_TRUE(FileBytes(TempPath("documents.crp")) == damaged);
+}
+
 // Lines that end a record in one file begin one in the other, and a damaged trailer costs only its own record the
 // groups behind the damage.
 TEST_F(Rebuild, KeepsEachLinesGroupsAcrossRecordsAndDamage) {

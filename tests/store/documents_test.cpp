@@ -1,4 +1,6 @@
+#include "base/bytes.h"
 #include "document_fixture.h"
+#include "platform/unwind.h"
 #include "store/file/chains.h"
 #include "store/file/header_update.h"
 #include "store/file/locks.h"
@@ -228,6 +230,90 @@ TEST_F(DocumentTest, NavigationPassesDeletedDocumentsAndTheTagFollowsAMove) {
     ToggleDocumentTag();
     const ScriptedUser user("expect box \"No Document Tagged\"\npress 1");
     ShowTaggedDocument();
+}
+
+// The addresses of the records of the file of `doc`, in the order of the chain.
+std::vector<FileAddress> ChainRecords() {
+    std::vector<FileAddress> at;
+    for (FileAddress link = doc.header.firstRecord; link != 0; link = FetchRecord(link).next) at.push_back(link);
+    return at;
+}
+
+// A next link back into the document's own records, or a first record's previous link into them, goes round a cycle:
+// a step asks about packing, as a search does, in place of showing the same document again.
+TEST_F(DocumentTest, AStepThatMeetsACycleAsksToPack) {
+    CreateRecordFile({{"one"}, {"two", "2b", "2c"}}, path.filename());
+    const std::vector<FileAddress> at = ChainRecords();
+    ASSERT_EQ(at.size(), 4u);
+    const std::string sound = FileBytes(path);
+    const struct {
+        const char* what;
+        FileAddress field, link;
+        void (*step)();
+    } cases[] = {
+        {"back to the first record", at[3] + kNextLinkOffset, at[1], ShowNextDocument},
+        {"back to the second record", at[3] + kNextLinkOffset, at[2], ShowNextDocument},
+        {"a first record's previous link to the last", at[1] + kPreviousLinkOffset, at[3], ShowPreviousDocument},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = sound;
+        PutU32(&bytes[c.field], c.link);
+        CloseDocumentFile();
+        MakeFile(path, bytes);
+        fPackPending = false;
+        Reopen();
+        ShowLastDocument();
+        ASSERT_EQ(Shown().front(), "two");
+
+        const ScriptedUser user("contains box Pack now?\npress 6");
+        try {
+            c.step();
+            ADD_FAILURE() << "shows " << Shown().front();
+        } catch (const Unwind& unwind) {
+            EXPECT_EQ(unwind.code, Unwind::kPackFile);
+        }
+    }
+}
+
+// The file has been cut short behind the program's back, and the record cache holds another part of it: every step
+// that needs what is gone says so, as a read of a record does.
+TEST_F(DocumentTest, EveryStepReportsTheReadThatFails) {
+    CreateRecordFile({{"one"}, {"two"}, {"three"}}, path.filename());
+    const std::vector<FileAddress> at = ChainRecords();
+    const std::string whole = FileBytes(path);
+    const struct {
+        const char* step;
+        void (*show)();
+        FileAddress length;
+    } cases[] = {
+        {"Next", ShowNextDocument, at[2]},
+        {"Last", ShowLastDocument, at[2]},
+        {"Tagged", ShowTaggedDocument, at[2]},
+        {"First", ShowFirstDocument, kFileHeaderSize},
+        {"Previous", ShowPreviousDocument, kFileHeaderSize},
+    };
+    for (const auto& [step, show, length] : cases) {
+        SCOPED_TRACE(step);
+        CloseDocumentFile();
+        MakeFile(path, whole);
+        Reopen();
+        ShowLastDocument();
+        ToggleDocumentTag();
+        ShowFirstDocument();
+        ShowNextDocument();
+        ASSERT_EQ(Shown().front(), "two");
+        std::filesystem::resize_file(path, length);
+        EmptyRecordCache();
+
+        const ScriptedUser user("contains box Read error on\npress 1");
+        try {
+            show();
+            ADD_FAILURE() << "shows " << Shown().front();
+        } catch (const Unwind& unwind) {
+            EXPECT_EQ(unwind.code, Unwind::kAbandonDocument);
+        }
+    }
 }
 
 TEST_F(DocumentTest, TheFirstRealDocumentReplacesThePlaceholder) {

@@ -34,6 +34,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     std::filesystem::create_directories(szIniPath.parent_path());
     if (!WriteWholeFile(szIniPath, "")) std::abort();
     OpenActivityLog();
+    // As a user who lets a damaged file be packed, even where that loses documents.
+    AgreeToBoxesSaying({"The file should be Packed.", "documents that this file should hold."});
     return 0;
 }
 

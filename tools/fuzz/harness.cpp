@@ -28,11 +28,21 @@ namespace {
 constexpr std::string_view kInputSeparator = "@@@@";
 
 Path home;
+std::vector<std::string> agreedWords;
+
+int AnswerTo(const std::optional<std::string>& box) {
+    if (!box) return 0;
+    for (const std::string& words : agreedWords) {
+        if (box->find(words) == std::string::npos) continue;
+        return automation::FindControlOnScreen(IDYES) ? IDYES : IDOK;
+    }
+    return 0;
+}
 
 // A user who has nothing to say: every dialog is cancelled, and an idle main loop is ended.
 bool OnIdle(bool waiting) {
     if (IsModalDialogOpen()) {
-        EndDialog(automation::TopDialog(), 0);
+        EndDialog(automation::TopDialog(), AnswerTo(automation::BoxText()));
         PostMessage(automation::TopDialog(), {});
         return true;
     }
@@ -56,6 +66,8 @@ void StartHarness(int* argc, char*** argv) {
     automation::SetIdleHook(OnIdle);
     EnumInstalledFonts({{"Courier New", FontFamily::kModern, true}, {"Arial", FontFamily::kSwiss}, {"Third"}});
 }
+
+void AgreeToBoxesSaying(std::vector<std::string> words) { agreedWords = std::move(words); }
 
 Path HarnessPath(std::string_view name) { return home / name; }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "base/path.h"
 
@@ -14,6 +15,9 @@
 // Gives the process a private home, starts the toolkit offscreen and plays a user who cancels every dialog and box that
 // opens. Nothing is shown on any screen.
 void StartHarness(int* argc, char*** argv);
+
+// Boxes whose text holds any of these words are answered OK, or Yes, in place of being cancelled.
+void AgreeToBoxesSaying(std::vector<std::string> words);
 
 // A path in the private home.
 Path HarnessPath(std::string_view name);

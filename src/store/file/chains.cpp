@@ -1,5 +1,8 @@
 #include "store/file/chains.h"
 
+#include <unordered_set>
+
+#include "store/file/file_errors.h"
 #include "store/file/header_update.h"
 #include "store/file/locks.h"
 #include "store/file/record_writer.h"
@@ -34,6 +37,65 @@ void MarkRecordsDeleted(bool deleted) {
     }
 }
 
+// The document that a walk sets out from: its records, and the one by which the walk leaves it. Once the walk is past
+// that one, meeting any of them again means that the links go round in a cycle, and the walk would only come back.
+class Departure {
+  public:
+    Departure() = default;
+
+    // From the document that the record belongs to. Along the next links the walk leaves it by its last record, from
+    // the record; along the previous links it sets out behind its first.
+    Departure(FileAddress current, FileAddress RecordHead::*direction) {
+        const FileAddress first = FirstRecordOf(current);
+        FileAddress at = first, last = 0;
+        for (ChainGuard guard; const std::optional<RecordHead> head = ReadRecordHead(at);) {
+            if (!records_.insert(at).second) {
+                AskPackAfterFileError();
+                break;
+            }
+            last = at;
+            if (head->IsLast() || !guard.MayFollow(head->next)) break;
+            at = head->next;
+        }
+        if (!records_.contains(current)) records_.clear();
+        exit_ = direction == &RecordHead::next ? last : first;
+        left_ = direction == &RecordHead::previous || current == last;
+    }
+
+    // False when the walk has come back.
+    bool MayVisit(FileAddress address) {
+        if (!records_.contains(address)) return true;
+        if (left_) return false;
+        left_ = address == exit_;
+        return true;
+    }
+
+  private:
+    std::unordered_set<FileAddress> records_;
+    FileAddress exit_ = 0;
+    bool left_ = false;
+};
+
+bool WalkToLiveDocument(FileAddress address, FileAddress RecordHead::*direction, Departure from) {
+    for (ChainGuard guard; address != 0 && guard.MayFollow(address);) {
+        if (!from.MayVisit(address)) {
+            AskPackAfterFileError();
+            return false;
+        }
+        const std::optional<RecordHead> head = ReadRecordHead(address);
+        if (!head) break;
+        if (head->HasMoved()) {
+            address = head->next;
+        } else if (head->StartsLiveDocument()) {
+            FetchRecord(address);
+            return true;
+        } else {
+            address = *head.*direction;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 const Record& GoToDocumentAddress(FileAddress address) {
@@ -63,24 +125,13 @@ void SeekDocumentEnd() {
 void FindDocumentStart() { doc.lDocStartAddr = FirstRecordOf(doc.lCurRecAddr); }
 
 bool GoToLiveDocument(FileAddress address, FileAddress RecordHead::*direction) {
-    for (ChainGuard guard; address != 0 && guard.MayFollow(address);) {
-        const std::optional<RecordHead> head = ReadRecordHead(address);
-        if (!head) break;
-        if (head->HasMoved()) {
-            address = head->next;
-        } else if (head->StartsLiveDocument()) {
-            FetchRecord(address);
-            return true;
-        } else {
-            address = *head.*direction;
-        }
-    }
-    return false;
+    return WalkToLiveDocument(address, direction, {});
 }
 
 bool NextDocument() {
     RefreshHeaderTail();
-    return GoToLiveDocument(FetchMoved(doc.lCurRecAddr).next, &RecordHead::next);
+    const FileAddress next = FetchMoved(doc.lCurRecAddr).next;
+    return WalkToLiveDocument(next, &RecordHead::next, Departure(doc.lCurRecAddr, &RecordHead::next));
 }
 
 bool PreviousDocument() {
@@ -88,8 +139,9 @@ bool PreviousDocument() {
     FetchMoved(doc.lCurRecAddr);
     // A new document has no records yet: the current one belongs to the document in front of it.
     if (doc.fEntryFormShown) return GoToLiveDocument(doc.lCurRecAddr, &RecordHead::previous);
+    Departure from(doc.lCurRecAddr, &RecordHead::previous);
     const std::optional<RecordHead> first = ReadRecordHead(FirstRecordOf(doc.lCurRecAddr));
-    return first && GoToLiveDocument(first->previous, &RecordHead::previous);
+    return first && WalkToLiveDocument(first->previous, &RecordHead::previous, std::move(from));
 }
 
 bool ToggleDocumentDeleted(int delta) {

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr size_t kScrambledOffset = 9;
 constexpr size_t kOldSlotsOffset = 165;
 constexpr size_t kReservedFlagsOffset = 212;
 constexpr char kNeverWrittenFlag = 0x04;
@@ -22,7 +21,7 @@ void VisitSettings(Header& h, Visitor field) {
     field(0, h.magic);
     field(7, h.hasLockPassword);
     field(8, h.hasEditPassword);
-    field(kScrambledOffset, h.scrambled);
+    field(kScrambleFlagOffset, h.scrambled);
     field(10, h.importPosition);
     field(12, h.bHitColors);
     field(13, h.fHighlightHits);
@@ -138,7 +137,7 @@ void PutField(char* at, const std::array<char, N>& value) {
 }
 
 void ScrambleAnchor(HeaderBytes& bytes) {
-    if (bytes[kScrambledOffset]) ScrambleBytes(std::span(bytes).subspan(kAnchorAddress), kAnchorAddress);
+    if (bytes[kScrambleFlagOffset]) ScrambleBytes(std::span(bytes).subspan(kAnchorAddress), kAnchorAddress);
 }
 
 void SetDateForm(FileHeader& header, char separator, uint8_t order, char code) {

@@ -18,6 +18,10 @@ constexpr int kDosLayoutVersion = 51;
 constexpr uint32_t kMaxStoredItems = 32766;  // pictures, and objects
 
 using HeaderBytes = std::array<char, kFileHeaderSize>;
+
+// The byte that says whether records are scrambled: 0 or 1. Any other value is damage, and says nothing either way.
+constexpr size_t kScrambleFlagOffset = 9;
+constexpr bool IsScrambleFlagSound(char flag) { return flag == 0 || flag == 1; }
 using StoredPassword = std::array<char, 8>;
 
 // The values and bits of single fields.

@@ -32,6 +32,8 @@ void ReadHeaderFrom(FileAddress offset) {
     HeaderBytes bytes = EncodeFileHeader(doc.header);
     const std::span<char> part = std::span(bytes).subspan(offset);
     if (ReadFileBlock(offset, part) < part.size()) RaiseReadError();
+    // A damaged flag says nothing: the reading that the open chose holds until a rebuild writes the flag anew.
+    if (!IsScrambleFlagSound(bytes[kScrambleFlagOffset])) bytes[kScrambleFlagOffset] = doc.header.scrambled;
     doc.header = DecodeCorrectedHeader(bytes);
     // A writer that died before it came to the header has left records behind the address that the header calls free.
     const auto size = static_cast<FileAddress>(std::min(doc.hDocFile.Size(), kMaxFileSize));

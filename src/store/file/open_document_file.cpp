@@ -10,6 +10,7 @@
 #include "store/file/file_defaults.h"
 #include "store/file/file_errors.h"
 #include "store/file/range_lock.h"
+#include "store/file/scramble_reading.h"
 #include "store/file/security.h"
 #include "store/file/strings.h"
 #include "store/lines/document_state.h"
@@ -23,8 +24,18 @@ bool Refuse(std::string_view reason) {
     return false;
 }
 
-// Reads the header, and the length that the file had at that moment.
-bool ReadHeaderOf(DocumentFileState& file, FileAddress& length) {
+// A scramble flag that is neither 0 nor 1 is read as the records tell, and set to that. Returns the problem.
+std::string MendScrambleFlag(const File& file, HeaderBytes& bytes) {
+    const char flag = bytes[kScrambleFlagOffset];
+    if (IsScrambleFlagSound(flag)) return {};
+    const bool scrambled = TellScrambling(file, bytes);
+    bytes[kScrambleFlagOffset] = scrambled;
+    return fmt::format(strings::kBadScrambleFlag, static_cast<uint8_t>(flag),
+                       scrambled ? strings::kReadScrambled : strings::kReadPlain);
+}
+
+// Reads the header, and the length that the file had at that moment. `problem` tells of damage that reading mended.
+bool ReadHeaderOf(DocumentFileState& file, FileAddress& length, std::string& problem) {
     std::optional<HeaderLock> lock;
     if (file.fSharedOpen && !lock.emplace(file.hDocFile)) return false;
     HeaderBytes bytes;
@@ -39,6 +50,9 @@ bool ReadHeaderOf(DocumentFileState& file, FileAddress& length) {
     const FileKind kind = CheckFileMagic(asStored);
     if (kind == FileKind::kForeign) return Refuse(strings::kForeignFile);
     if (kind == FileKind::kTooNew) return Refuse(strings::kLaterVersion);
+    // A file of the DOS version may hold anything there, and it is only ever converted.
+    problem = MendScrambleFlag(file.hDocFile, bytes);
+    if (kind == FileKind::kDos) problem.clear();
     file.header = DecodeCorrectedHeader(bytes);
     return true;
 }
@@ -50,9 +64,8 @@ bool CheckPasswords(DocumentFileState& file) {
     return true;
 }
 
-// Resets the fields that cannot be right for a file of that length. Returns the last problem, empty for none.
-std::string ResetImpossibleFields(FileHeader& header, FileAddress length) {
-    std::string problem;
+// Resets the fields that cannot be right for a file of that length. Returns the last problem, else `problem`.
+std::string ResetImpossibleFields(FileHeader& header, FileAddress length, std::string problem) {
     if (header.nextFree != length) problem = fmt::format(strings::kSizeMismatch, header.nextFree, length);
     header.nextFree = length;
     if (header.fontTable >= length) header.fontTableSize = 0;
@@ -78,8 +91,8 @@ std::string ResetImpossibleFields(FileHeader& header, FileAddress length) {
     return problem;
 }
 
-bool VerifyFileHeader(DocumentFileState& file, FileAddress length) {
-    const std::string problem = ResetImpossibleFields(file.header, length);
+bool VerifyFileHeader(DocumentFileState& file, FileAddress length, std::string problem) {
+    problem = ResetImpossibleFields(file.header, length, std::move(problem));
     if (problem.empty()) return true;
 
     const bool dosFile = file.header.IsOldLayout();
@@ -94,8 +107,9 @@ bool VerifyFileHeader(DocumentFileState& file, FileAddress length) {
 bool OpenDocumentFile(const Path& path) {
     DocumentFileState file{.szDocPath = path};
     FileAddress length = 0;
-    if (!OpenFileShared(file) || !ReadHeaderOf(file, length) || !CheckPasswords(file)) return false;
-    if (!file.fReadOnly && !VerifyFileHeader(file, length)) return false;
+    std::string problem;
+    if (!OpenFileShared(file) || !ReadHeaderOf(file, length, problem) || !CheckPasswords(file)) return false;
+    if (!file.fReadOnly && !VerifyFileHeader(file, length, std::move(problem))) return false;
 
     if (!file.fSharedOpen && file.header.savedCurrentRecord < length) file.lCurRecAddr = file.header.savedCurrentRecord;
     static_cast<DocumentFileState&>(doc) = std::move(file);

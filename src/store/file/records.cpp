@@ -76,7 +76,11 @@ std::optional<RecordHead> ReadRecordHead(FileAddress address) {
     std::array<char, kRecordHeadSize + kFlagEscapeSize> buffer;
     std::string_view bytes = CurrentRecordCache().From(address).substr(0, buffer.size());
     if (bytes.size() < buffer.size()) bytes = {buffer.data(), ReadBlockAt(address, buffer)};
-    if (bytes.size() < kMinRecordSize) return std::nullopt;
+    if (bytes.size() < kMinRecordSize) {
+        // The file holds a record there, as far as its header knows: it has been cut short behind our back.
+        if (uint64_t{address} + kMinRecordSize <= doc.header.nextFree) RaiseReadError();
+        return std::nullopt;
+    }
 
     Record record;
     ParseRecord(bytes, doc.header.IsOldLayout(), record);

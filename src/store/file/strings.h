@@ -38,6 +38,9 @@ constexpr char kTooManyPictures[] = "Number of bitmaps exceeds maximum";
 constexpr char kTooManyObjects[] = "Number of objects exceeds maximum";
 constexpr char kBadPageHeader[] = "Page header exceeds file size";
 constexpr char kBadPageFooter[] = "Page footer exceeds file size";
+constexpr char kBadScrambleFlag[] = "Scramble flag {} is neither 0 nor 1: the records read as {}";
+constexpr char kReadScrambled[] = "scrambled";
+constexpr char kReadPlain[] = "not scrambled";
 
 // ---- Passwords
 constexpr char kIncorrectPassword[] = "Incorrect password";

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "editor/input/fields.h"
+#include "platform/unwind.h"
 #include "shell/bars/status_line.h"
 #include "shell/command_states.h"
 #include "shell/commands.h"
 #include "shell/dialog_kit.h"
 #include "store/file/chains.h"
+#include "store/file/file_errors.h"
 #include "store/file/header_update.h"
 #include "store/lines/document_reset.h"
 #include "store/lines/document_state.h"
@@ -29,11 +31,13 @@ void ShowFoundDocument(uint32_t number) {
     ResetEntryStateForDocument();
 }
 
-// Without a current record the walk starts at an end of the file. A step that fails leaves a new document new.
+// Without a current record the walk starts at an end of the file. A step that fails leaves a new document new; one
+// that met damage, which the user agreed to have packed, goes on to the Pack.
 bool Step(bool (*step)(), bool (*goToEnd)()) {
     const FileAddress start = doc.lDocStartAddr;
     if (doc.lCurRecAddr == 0 ? goToEnd() : step()) return true;
     doc.lDocStartAddr = start;
+    if (fPackPending) throw Unwind{Unwind::kPackFile};
     return false;
 }
 

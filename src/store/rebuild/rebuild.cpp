@@ -1,5 +1,7 @@
 #include "store/rebuild/rebuild.h"
 
+#include <fmt/format.h>
+
 #include <memory>
 #include <utility>
 
@@ -45,6 +47,7 @@ class Copy {
     }
 
     bool MetDamage() const { return log_.HasLogged(); }
+    uint32_t documents() const { return builder_.documents(); }
 
   private:
     void CopyEntryForm() {
@@ -160,6 +163,16 @@ void ReportCancellation(RebuildMode mode) {
                 MB_ICONHAND);
 }
 
+// A copy that holds fewer than half of the documents that the header counts takes the file's place only if the user
+// agrees. A count of 0 is no count: a copy then holds what could be found.
+bool MayKeepFewer(RebuildMode mode, uint32_t kept, uint32_t counted) {
+    if (mode == RebuildMode::kConvert || 2 * uint64_t{kept} >= counted) return true;
+    WarningBeep();
+    const std::string_view name = mode == RebuildMode::kRecover ? strings::kRecoverName : strings::kPackName;
+    return ShowMessage(fmt::format(strings::kKeepsFewer, name, kept, counted), MB_OKCANCEL | MB_ICONEXCLAMATION) ==
+           IDOK;
+}
+
 bool ReplaceCurrentFile(FileReplacement& work, const RebuildResult& result) {
     const Path& backup = result.szBackupPath;
     if (!work.file().Sync()) return ReportWriteFailure(doc.szDocPath, LastFileError());
@@ -195,9 +208,10 @@ RebuildResult RunRebuild(RebuildMode mode) {
     const std::unique_ptr<FileReplacement> work = CreateWorkFile(doc.szDocPath);
     if (!work) return {};
 
+    const uint32_t counted = doc.header.liveDocuments;
     Copy copy(mode, work->file());
     RebuildResult result;
-    if (copy.Run(doc.szDocPath)) {
+    if (copy.Run(doc.szDocPath) && MayKeepFewer(mode, copy.documents(), counted)) {
         result.fDamageLogged = knownDamaged || copy.MetDamage();
         if (mode != RebuildMode::kConvert || result.fDamageLogged)
             result.szBackupPath = MakeBackupName(result.fDamageLogged);
