@@ -208,4 +208,31 @@ TEST_F(ManualExamples, ReportsShowWhatTheManualSays) {
     }
 }
 
+// The chapter on reports builds "By month" with the report tools, step by step; those steps must give the layout that
+// it shows. A click between "[" and "G" is the caret moved there.
+TEST_F(ManualExamples, TheStepsOfByMonthGiveTheLayoutThatTheManualShows) {
+    const std::vector<ReportExample> reports = ReportExamples();
+    const auto byMonth = std::ranges::find(reports, "By month", &ReportExample::name);
+    ASSERT_NE(byMonth, reports.end());
+    Texts stated;
+    for (const std::string& line : byMonth->layout) stated.emplace_back(TrimRight(line));
+
+    Drive("command 7050\nset 430 By month\npress 102\ntype Orders by month\\n\\n");
+    // Place Field: 344 the field, 300 Group, 30100 Options, 352 Date, 307 and 306 Field length; 309 Total, 310 commas,
+    // 304 decimals.
+    Drive(
+        "key Alt+P\nselect 344 3\npress 300\npress 30100\npress 352\npress 307\nset 306 6\npress 1\n"
+        "key Ctrl+Return\nkey Home\nkey Right\nkey Right\nkey Right\nkey Right\nkey Right\ntype SC,");
+    Drive(
+        "key End\nkey Return\ntype    \nkey Alt+P\nselect 344 3\npress 1\nkey Ctrl+Return\n"
+        "type     Name[                \nkey Alt+P\nselect 344 2\npress 309\npress 30100\npress 310\nset 304 2\n"
+        "press 1\nkey Ctrl+Return");
+    // Group Footer: 308 the level, 300 the text.
+    Drive(
+        "key Return\ncommand 7530\nset 308 1\nset 300 Orders:\npress 1\nkey Ctrl+Return\ntype   \n"
+        "command 7550\nkey Ctrl+Return");
+    EXPECT_EQ(Split(Shown(), '\n'), stated);
+    Drive("key Ctrl+S\nexpect box \"Save Report:\\nBy month?\"\npress 6\nexpect dialog \"New Report\"\npress 2");
+}
+
 }  // namespace
