@@ -263,6 +263,9 @@ TEST_F(Requests, MalformedOnesChangeNothing) {
                                      {"Amount[ > 1e999 {TALLY}", "Command error at: 1e999 {TALLY}"},
                                      {"Amount[ < -1e999", "Command error at: -1e999"},
                                      {"{TOTAL :4294967296 Amount[}", "Command error at: TOTAL :4294967296 Amount[}"},
+                                     {"{TOTAL :12 Amount[}", "Command error at: TOTAL :12 Amount[}"},
+                                     {"{CAL} Due[ + 1e999 D > 1-1-2024", "Command error at: 1e999 D > 1-1-2024"},
+                                     {"{CAL} Due[ {TO} Paid[ > 1e999", "Command error at: 1e999"},
                                      {"{SORT :R100 Qty[}", "Command error at: SORT :R100 Qty[}"},
                                      {"{SHOW :4294967296WA annual}", "Command error at: SHOW :4294967296WA annual}"}})
         Search(request, fmt::format("expect box \"{}\"\npress 1\npress 1", error));

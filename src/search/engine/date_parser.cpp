@@ -1,6 +1,7 @@
 #include "search/engine/date_parser.h"
 
 #include "base/text.h"
+#include "search/engine/numbers.h"
 #include "search/engine/plain_text.h"
 #include "search/engine/strings.h"
 #include "store/file/text_primitives.h"
@@ -9,6 +10,7 @@ namespace search {
 namespace {
 
 constexpr std::string_view kToday = "[]";
+const NumberFormat kOffsetFormat{.currencySymbol = "", .thousandsSeparator = 0};  // a count of days, months or years
 
 // Passes at least one word, also when it is no date.
 std::optional<DateOperand> ReadDateOrField(TokenStream& tokens, const DateSyntax& syntax) {
@@ -39,6 +41,12 @@ DateOperand ReadDateOperand(TokenStream& tokens, const DateSyntax& syntax, size_
 DateOffset ReadDateOffset(TokenStream& tokens) {
     const Word* number = tokens.PeekWord(1);
     if (!number || !IsNumberTerm(number->written, '.', false)) {
+        tokens.Fail(strings::kCommandError, tokens.Position());
+        return {};
+    }
+    // Read as the whole number in front of its exponent, it would be a day or so.
+    if (IsPastDoubleRange(number->written, kOffsetFormat)) {
+        tokens.Skip();
         tokens.Fail(strings::kCommandError, tokens.Position());
         return {};
     }

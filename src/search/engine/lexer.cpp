@@ -13,6 +13,7 @@ namespace {
 constexpr char kGroupStart = '{', kGroupEnd = '}', kPhraseStart = '[', kOptionMark = ':';
 constexpr char kDefaultLineCharacter = '\xC4';
 constexpr int kBareFieldWidth = 80, kWholeLine = 255;
+constexpr int kMostDecimals = 9;  // TOTAL's one digit
 
 constexpr bool IsQuote(char c) { return c == '"' || c == '\''; }
 
@@ -187,7 +188,7 @@ class Lexer {
 
     bool ReadFieldItem(Command& command) {
         std::optional<FieldItem> item = ParseItemOptions(ReadOptions().value_or(""));
-        if (!item) return false;
+        if (!item || (command.keyword == Keyword::kTotal && item->digits > kMostDecimals)) return false;
         if (!item->fromStartUpTo) {
             Term term;
             if (!ReadItemTerm(term)) return false;
