@@ -129,6 +129,29 @@ TEST(Commands, AStationThatSharesAReadOnlyFileMayAddToIt) {
     fMultiUser = false;
 }
 
+// Adding lifts the read-only state for the new document alone, and a command that has the file alone only while it has.
+TEST(Commands, WhatAStationAddsToAReadOnlyFileLeavesTheOthersReadOnly) {
+    StartProgram();
+    const Path path = NewFile("a", "one");
+    Drive("command 5750\npress 120\ntype key\\nkey\\n\\n\npress 1\ncommand 1300");
+    fMultiUser = true;
+    Drive(fmt::format("command 1200\nset 1152 {}\npress 1\npress 7", path.string()));
+    const std::pair<const char*, const char*> ways[] = {
+        {"command 4050\ntype two\nkey Ctrl+S", "[\"two\"]"},
+        {"command 4050\ncommand 2630", "[\"one\"]"},
+        {"command 4050\ntype three\ncommand 2630\npress 7", "[\"one\"]"},
+        {"command 2550\ntype Name[ \ncommand 2550\npress 6\ncommand 2630", "[\"one\"]"},
+    };
+    for (const auto& [steps, shown] : ways) {
+        Drive(steps);
+        EXPECT_TRUE(doc.fReadOnly) << steps;
+        EXPECT_FALSE(IsCommandEnabled(cmd::kGlobalReplace)) << steps;
+        Drive(fmt::format("key Ctrl+Home\nkey Delete\nexpect document {}", shown));
+    }
+    EXPECT_EQ(doc.header.liveDocuments, 2u);
+    fMultiUser = false;
+}
+
 TEST(Commands, DeletingTheLastDocumentLeavesABlankOne) {
     StartProgram();
     NewFile("a", "only");
