@@ -104,6 +104,20 @@ TEST(Commands, SearchMultipleFilesNeedsNoFileOpen) {
     Drive("contains title a.kav\nexpect document [\"needle\"]\npress 200\nexpect box \"Search Completed\"\npress 1");
 }
 
+// Without a file the command does nothing, so its item is left as it was; a read-only file is searched for its
+// duplicates, but none can be deleted there.
+TEST(Commands, DeleteDuplicatesIsLeftAsItWasAndFindsThemInAReadOnlyFile) {
+    StartProgram();
+    const Path path = NewFile("a", "Name[ Ann]");
+    Drive("command 4050\ntype Name[ Ann]\nkey Ctrl+S\ncommand 1300");
+    EXPECT_TRUE(IsCommandEnabled(cmd::kDeleteDuplicates));
+    Drive(fmt::format("command 1200\npress 1040\nset 1152 {}\npress 1", path.string()));
+    EXPECT_TRUE(IsCommandEnabled(cmd::kDeleteDuplicates));
+    Drive("command 4153\npress 368\nset 344 Name[\npress 1\npress 362\nexpect usable 1432 false\npress 200");
+    Drive("expect document [\"Name[ Ann]\"]\nexpect usable 1432 false");
+    EXPECT_EQ(doc.header.liveDocuments, 2u);
+}
+
 // Without the edit password a shared file is read-only, but it still takes new documents.
 TEST(Commands, AStationThatSharesAReadOnlyFileMayAddToIt) {
     StartProgram();
