@@ -113,9 +113,18 @@ TEST(Commands, DeleteDuplicatesIsLeftAsItWasAndFindsThemInAReadOnlyFile) {
     EXPECT_TRUE(IsCommandEnabled(cmd::kDeleteDuplicates));
     Drive(fmt::format("command 1200\npress 1040\nset 1152 {}\npress 1", path.string()));
     EXPECT_TRUE(IsCommandEnabled(cmd::kDeleteDuplicates));
-    Drive("command 4153\npress 368\nset 344 Name[\npress 1\npress 362\nexpect usable 1432 false\npress 200");
-    Drive("expect document [\"Name[ Ann]\"]\nexpect usable 1432 false");
+    const std::string findThem = "command 4153\npress 368\nset 344 Name[\npress 1\npress 362\nexpect usable 1432 false";
+    Drive(findThem + "\npress 200\nexpect document [\"Name[ Ann]\"]\nexpect usable 1432 false");
     EXPECT_EQ(doc.header.liveDocuments, 2u);
+
+    // Nor in a shared one that this station may only add to, which it has alone while the command runs.
+    Drive(
+        fmt::format("command 1300\ncommand 1200\nset 1152 {}\npress 1\ncommand 5750\npress 120\n"
+                    "type key\\nkey\\n\\n\npress 1\ncommand 1300",
+                    path.string()));
+    fMultiUser = true;
+    Drive(fmt::format("command 1200\nset 1152 {}\npress 1\npress 7\n{}", path.string(), findThem));
+    fMultiUser = false;
 }
 
 // Without the edit password a shared file is read-only, but it still takes new documents.
