@@ -66,8 +66,10 @@ std::optional<FileChoice> GetOpenFileName(const FileDialog& request);
 std::optional<FileChoice> GetSaveFileName(const FileDialog& request);
 
 // The program's current directory, which every file dialog starts from unless told otherwise: the process's at start,
-// then the folder of the file that the user chose last in any file dialog. The process's own is never changed.
+// then the folder of the file that the user chose last in any file dialog, unless the program has set another since.
+// The process's own is never changed.
 Path GetCurrentDirectory();
+void SetCurrentDirectory(const Path& directory);
 
 // For a hook: the directory on show.
 Path GetFileDialogDirectory(Window dialog);

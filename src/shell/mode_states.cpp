@@ -29,7 +29,8 @@ enum Mode { kNoDocumentMode, kEntryFormMode, kReportDesignMode, kReadOnlyMode, k
 enum State {
     kGrey,
     kOn,
-    kKeep,  // left as it was: following the selection and the clipboard, or the mode before
+    kKeep,   // following the selection and the clipboard, or the mode before, where the command may run
+    kLeave,  // left exactly as it was, even where the command itself then does nothing
     kIfTagged,
     kIfReports,
     kIfForm,
@@ -80,7 +81,7 @@ const ModeRow kModeRows[] = {
       kReportSettings, kHeader, kFooter, kCloseReport}},
     {{kGrey, kKeep, kKeep, kKeep, kKeep}, {kCut, kCopy, kPaste}},
     {{kGrey, kKeep, kKeep, kGrey, kOn}, {kSetLink}},
-    {{kKeep, kGrey, kKeep, kKeep, kOn}, {kSearchMultipleFiles, kDeleteDuplicates}},
+    {{kLeave, kGrey, kLeave, kLeave, kOn}, {kSearchMultipleFiles, kDeleteDuplicates}},
     {{kGrey, kIfTagged, kIfTagged, kIfTagged, kIfTagged}, {kExportTagged}},
     {{kGrey, kGrey, kGrey, kIfTagged, kIfTagged}, {kGotoTagged}},
     {{kGrey, kGrey, kGrey, kIfReports, kIfReports}, {kExportReport}},
@@ -106,7 +107,8 @@ bool IsOn(State state, int id) {
     switch (state) {
         case kGrey: return false;
         case kOn: return true;
-        case kKeep: return IsCommandEnabled(id);
+        case kKeep:
+        case kLeave: return IsCommandEnabled(id);
         case kIfTagged: return doc.header.taggedDocument != 0;
         case kIfReports: return hasReports;
         case kIfForm: return doc.header.entryFormChain != 0;
@@ -131,6 +133,7 @@ void ShowMenuOf(Mode mode) {
 
 void EnableCommandsOf(Mode mode) {
     for (const ModeRow& row : kModeRows) {
+        if (row.states[mode] == kLeave) continue;
         for (const CommandRange& range : row.commands) {
             for (int id = range.first; id <= range.last; ++id) SetCommandEnabled(id, IsOn(row.states[mode], id));
         }

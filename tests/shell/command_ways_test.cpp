@@ -462,9 +462,11 @@ TEST(CommandWays, ButtonsAreGreyedWhereTheirItemsAre) {
         for (int index = kGapEntry + 1; index < kButtonCatalogSize; ++index) {
             const int id = ButtonCatalog()[index].command;
             const Command* command = FindCommand(id);
+            // Delete Duplicates, which does nothing without a document, is left as it was in the document mode.
             const bool expected = HasMenuItem(menu, id) ? IsMenuItemEnabled(menu, id)
-                                  : hwndCurDoc          ? ButtonAloneIsEnabled(id, name == "deleted document")
-                                                        : command && command->Has(kWithoutDocument);
+                                  : hwndCurDoc
+                                      ? ButtonAloneIsEnabled(id, name == "deleted document")
+                                      : id == cmd::kDeleteDuplicates || (command && command->Has(kWithoutDocument));
             EXPECT_EQ(IsEnabled(hwndButtonBar, id), expected) << id;
         }
     }

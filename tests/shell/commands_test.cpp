@@ -104,6 +104,29 @@ TEST(Commands, SearchMultipleFilesNeedsNoFileOpen) {
     Drive("contains title a.kav\nexpect document [\"needle\"]\npress 200\nexpect box \"Search Completed\"\npress 1");
 }
 
+// Without a file the command does nothing, so its item is left as it was; a read-only file is searched for its
+// duplicates, but none can be deleted there.
+TEST(Commands, DeleteDuplicatesIsLeftAsItWasAndFindsThemInAReadOnlyFile) {
+    StartProgram();
+    const Path path = NewFile("a", "Name[ Ann]");
+    Drive("command 4050\ntype Name[ Ann]\nkey Ctrl+S\ncommand 1300");
+    EXPECT_TRUE(IsCommandEnabled(cmd::kDeleteDuplicates));
+    Drive(fmt::format("command 1200\npress 1040\nset 1152 {}\npress 1", path.string()));
+    EXPECT_TRUE(IsCommandEnabled(cmd::kDeleteDuplicates));
+    const std::string findThem = "command 4153\npress 368\nset 344 Name[\npress 1\npress 362\nexpect usable 1432 false";
+    Drive(findThem + "\npress 200\nexpect document [\"Name[ Ann]\"]\nexpect usable 1432 false");
+    EXPECT_EQ(doc.header.liveDocuments, 2u);
+
+    // Nor in a shared one that this station may only add to, which it has alone while the command runs.
+    Drive(
+        fmt::format("command 1300\ncommand 1200\nset 1152 {}\npress 1\ncommand 5750\npress 120\n"
+                    "type key\\nkey\\n\\n\npress 1\ncommand 1300",
+                    path.string()));
+    fMultiUser = true;
+    Drive(fmt::format("command 1200\nset 1152 {}\npress 1\npress 7\n{}", path.string(), findThem));
+    fMultiUser = false;
+}
+
 // Without the edit password a shared file is read-only, but it still takes new documents.
 TEST(Commands, AStationThatSharesAReadOnlyFileMayAddToIt) {
     StartProgram();
@@ -126,6 +149,29 @@ TEST(Commands, AStationThatSharesAReadOnlyFileMayAddToIt) {
     ASSERT_TRUE(doc.fReadOnly);
     Drive("command 2550\ntype Name[ \ncommand 2550\npress 6\nexpect enabled 4100 true");
     EXPECT_NE(doc.header.entryFormChain, 0u);
+    fMultiUser = false;
+}
+
+// Adding lifts the read-only state for the new document alone, and a command that has the file alone only while it has.
+TEST(Commands, WhatAStationAddsToAReadOnlyFileLeavesTheOthersReadOnly) {
+    StartProgram();
+    const Path path = NewFile("a", "one");
+    Drive("command 5750\npress 120\ntype key\\nkey\\n\\n\npress 1\ncommand 1300");
+    fMultiUser = true;
+    Drive(fmt::format("command 1200\nset 1152 {}\npress 1\npress 7", path.string()));
+    const std::pair<const char*, const char*> ways[] = {
+        {"command 4050\ntype two\nkey Ctrl+S", "[\"two\"]"},
+        {"command 4050\ncommand 2630", "[\"one\"]"},
+        {"command 4050\ntype three\ncommand 2630\npress 7", "[\"one\"]"},
+        {"command 2550\ntype Name[ \ncommand 2550\npress 6\ncommand 2630", "[\"one\"]"},
+    };
+    for (const auto& [steps, shown] : ways) {
+        Drive(steps);
+        EXPECT_TRUE(doc.fReadOnly) << steps;
+        EXPECT_FALSE(IsCommandEnabled(cmd::kGlobalReplace)) << steps;
+        Drive(fmt::format("key Ctrl+Home\nkey Delete\nexpect document {}", shown));
+    }
+    EXPECT_EQ(doc.header.liveDocuments, 2u);
     fMultiUser = false;
 }
 

@@ -89,7 +89,8 @@ void SetScanning(bool on) {
     EnableWindow(hwndFrame, !on);
     if (on && !focusDue) SetFocus(bar, IDCANCEL);
     for (const int id : {kPrevious, kNext, kNextHit, kPreviousHit}) Enable(bar, id, !on);
-    Enable(bar, kDelete, !on && !IsDocumentDeleted());
+    // Nothing is deleted in a read-only file, not even while a command has it alone.
+    Enable(bar, kDelete, !on && !IsDocumentDeleted() && !doc.fReadOnly && doc.readOnlyLift == ReadOnlyLift::kNone);
     SetMeterPosition(GetDlgItem(bar, kMeter), documentsCounted);
     if (on) return;
     focusDue = false;

@@ -37,6 +37,8 @@ std::optional<NewFileChoice> AskNewFile(Window owner) {
 
     FileDialog request = DocumentFileDialog(owner, cmd::kNew);
     request.dialog = &kNewFile;
+    // New files go where the program was started (start-up writes it there), unless the settings say otherwise.
+    request.directory = GetProfileString(szIniPath, kProductSection, "New Dir", GetCurrentDirectory().native());
     request.name = kDocumentPattern;
     request.filters.clear();
     request.overwritePrompt = true;

@@ -146,7 +146,8 @@ const Command kCommands[] = {
     {cmd::kAddWithEntryForm, kChangesFile | kNotInDesign, AddDocumentFromForm},
     {cmd::kDeleteDocument, kEditsInPlace | kNotInDesign, DeleteDocument},
     {cmd::kDeleteSelection, kChangesFile | kNeedsFileAlone | kLeavesDocument, DeleteSelection},
-    {cmd::kDeleteDuplicates, kChangesFile | kNeedsFileAlone | kLeavesDocument, DeleteDuplicateDocuments},
+    // A read-only file may be searched for its duplicates, though they cannot be deleted there.
+    {cmd::kDeleteDuplicates, kNeedsFileAlone | kLeavesDocument, DeleteDuplicateDocuments},
     {cmd::kViewDeleted, kPassesGate, ViewDeletedDocuments},
     {cmd::kUndeleteDocument, kEditsInPlace | kNotInDesign, UndeleteDocument},
     {cmd::kTag, kLeavesDocument | kKeepsRetrieveBar, TagDocument},

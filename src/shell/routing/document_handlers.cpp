@@ -15,6 +15,7 @@
 #include "shell/strings.h"
 #include "store/file/chains.h"
 #include "store/file/document_file.h"
+#include "store/file/file_access.h"
 #include "store/file/locks.h"
 #include "store/file/records.h"
 #include "store/lines/document_reset.h"
@@ -81,10 +82,11 @@ void MoveToFirst() { MoveToDocument(ShowFirstDocument); }
 void MoveToLast() { MoveToDocument(ShowLastDocument); }
 void MoveToTagged() { MoveToDocument(ShowTaggedDocument); }
 
-// On a read-only file only a station that may add gets here (MayAddToReadOnlyFile); the new document is its to write.
+// On a read-only file only a station that may add gets here (MayAddToReadOnlyFile); the new document is its to write,
+// and nothing else is.
 void AddDocument() {
     ReleaseDocumentLock();
-    doc.fReadOnly = false;
+    LiftReadOnly(ReadOnlyLift::kNewDocument);
     doc.wEditState = EditState::kNormal;
     ResetDocument();
     ShowNewDocument(strings::kDocumentAdded);
@@ -104,8 +106,8 @@ void AddDocumentFromForm() {
         return;
     }
     ReleaseDocumentLock();
-    doc.fReadOnly = false;
-    AddWithEntryForm();
+    AddWithEntryForm();  // loading the form would take back a lift made before
+    LiftReadOnly(ReadOnlyLift::kNewDocument);
     if (doc.header.fDataEntryDefault && !IsDataEntry()) ToggleDataEntry();
     if (IsDataEntry()) ResetEntryStateForDocument();
     ShowNewDocument(strings::kDocumentAddedWithForm);

@@ -4,8 +4,10 @@
 
 #include "platform/dialog.h"
 #include "search/engine/error_box.h"
+#include "shell/command_states.h"
 #include "shell/frame.h"
 #include "store/file/strings.h"
+#include "store/lines/document_state.h"
 
 namespace {
 
@@ -35,6 +37,20 @@ bool MayAddToReadOnlyFile(const DocumentFileState& file) {
     FileHeader header = file.header;
     return fMultiUser && file.fReadOnly && file.bAccessMode == AccessMode::kShared && !file.fOpenedOnRetry &&
            CheckFileMagic(header) != FileKind::kDos;
+}
+
+void LiftReadOnly(ReadOnlyLift why) {
+    if (!doc.fReadOnly && doc.readOnlyLift == ReadOnlyLift::kNone) return;
+    doc.fReadOnly = false;
+    doc.readOnlyLift = why;
+}
+
+void RestoreReadOnly(ReadOnlyLift why) {
+    if (doc.readOnlyLift != why) return;
+    doc.readOnlyLift = ReadOnlyLift::kNone;
+    doc.fReadOnly = true;
+    doc.wEditState = EditState::kReadOnly;
+    UpdateCommandStates();
 }
 
 bool OpenInMode(DocumentFileState& file, AccessMode mode) {

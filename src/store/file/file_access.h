@@ -12,9 +12,14 @@ constexpr bool IsSharedMode(AccessMode mode) { return mode == AccessMode::kReadS
 
 // A file that this station shares for writing but holds read-only (it lacks the edit password, say) still takes new
 // documents: Add, Add with Entry Form, Import, Pack, Entry Form and the stamps stay allowed, and the exclusive reopen
-// that some of them need makes the file writable. Never a write-protected file or one of the older layout, which
-// nothing writes.
+// that some of them need makes the file writable while they have it alone. Never a write-protected file or one of the
+// older layout, which nothing writes.
 bool MayAddToReadOnlyFile(const DocumentFileState& file);
+
+// Makes the current file writable for that reason, when it is read-only or writable for another such reason; the
+// stored documents are read-only again once RestoreReadOnly is called with the same reason.
+void LiftReadOnly(ReadOnlyLift why);
+void RestoreReadOnly(ReadOnlyLift why);
 
 // Opens file.szDocPath in that mode in place of the handle that `file` has, with an empty cache. A write-protected file
 // (fOpenedOnRetry) is opened for reading, whatever the mode. Nothing is reported: LastFileError says why it failed.

@@ -23,6 +23,13 @@ inline AccessMode bWantedAccess = AccessMode::kExclusive;  // for the next open;
 
 class RecordCache;
 
+// Why writes are allowed in a file that this station holds read-only but may add to (MayAddToReadOnlyFile).
+enum class ReadOnlyLift {
+    kNone,
+    kNewDocument,  // for the document that it adds, until that is stored or another comes into view
+    kFileAlone,    // for a command that has the file alone, until the file is shared again
+};
+
 struct FileFontEntry {
     int installed = 0;         // an index into the table of installed fonts
     bool substituted = false;  // the font is not installed, and `installed` stands in for it
@@ -41,6 +48,7 @@ struct DocumentFileState {
     bool fOpenedOnRetry = false;  // read-only because the file is write-protected
     bool fUntitledFile = false;   // a temporary file, until Save As names it
     bool fLockPasswordTyped = false;
+    ReadOnlyLift readOnlyLift = ReadOnlyLift::kNone;  // why fReadOnly is off, if it is only lifted
 
     FileAddress lCurRecAddr = 0;
     Record curRecord;               // the record fetched last; its views hold until the next fetch or write

@@ -245,7 +245,7 @@ bool ReopenExclusive() {
         return false;
     }
     doc.bSavedAccessMode = earlier;
-    if (becomesWritable) doc.fReadOnly = false;
+    if (becomesWritable || doc.readOnlyLift != ReadOnlyLift::kNone) LiftReadOnly(ReadOnlyLift::kFileAlone);
     StopChangeTimers();
     ApplyDataEntryCheck();
     UpdateCommandStates();
@@ -255,6 +255,7 @@ bool ReopenExclusive() {
 bool ReopenShared() {
     const AccessMode earlier = std::exchange(doc.bSavedAccessMode, AccessMode::kNone);
     if (!IsSharedMode(earlier) || !doc.hDocFile) return true;
+    RestoreReadOnly(ReadOnlyLift::kFileAlone);
     if (!Reopen(earlier)) {
         ShowErrorBox(strings::kCannotShare);
         return false;

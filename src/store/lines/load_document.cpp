@@ -15,6 +15,7 @@
 #include "shell/font_table.h"
 #include "shell/frame.h"
 #include "store/file/chains.h"
+#include "store/file/file_access.h"
 #include "store/file/file_errors.h"
 #include "store/file/header_update.h"
 #include "store/file/locks.h"
@@ -180,6 +181,7 @@ void LoadDocumentIntoView() {
     }
 
     const bool marked = ReplaceDocument();
+    RestoreReadOnly(ReadOnlyLift::kNewDocument);
     doc.fLockedByOther = doc.bAccessMode == AccessMode::kShared && !doc.fDocLockHeld && IsDocumentLockedElsewhere();
     DropDeletedBookmarks();
     UpdateTagCheck();

@@ -12,6 +12,7 @@
 #include "shell/frame.h"
 #include "store/file/block_io.h"
 #include "store/file/document_file.h"
+#include "store/file/file_access.h"
 #include "store/file/file_errors.h"
 #include "store/file/header_update.h"
 #include "store/lines/attribute_runs.h"
@@ -178,6 +179,7 @@ bool SaveCurrentDocument() {
 
     if (!SurviveFailedWrite(StoreCurrentDocument)) return false;
     doc.fDocChanged = false;
+    RestoreReadOnly(ReadOnlyLift::kNewDocument);
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "editor/links/history.h"
 #include "meter/meter.h"
+#include "platform/file_dialog.h"
 #include "report/print/pagination.h"
 #include "search/engine/output.h"
 #include "search/engine/scan.h"
@@ -207,6 +208,7 @@ RebuildResult RunRebuild(RebuildMode mode) {
     const RunScope scope;
     const std::unique_ptr<FileReplacement> work = CreateWorkFile(doc.szDocPath);
     if (!work) return {};
+    SetCurrentDirectory(doc.szDocPath.parent_path());  // the file dialogs start beside the file that is rebuilt
 
     const uint32_t counted = doc.header.liveDocuments;
     Copy copy(mode, work->file());

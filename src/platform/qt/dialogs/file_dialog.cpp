@@ -282,6 +282,8 @@ Path GetCurrentDirectory() {
     return *currentDirectory;
 }
 
+void SetCurrentDirectory(const Path& directory) { currentDirectory = directory; }
+
 Path GetFileDialogDirectory(Window dialog) {
     const Path* const directory = std::any_cast<Path>(&WindowData(GetDlgItem(dialog, kFileDialogDirectory)));
     return directory ? *directory : Path();
