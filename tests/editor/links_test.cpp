@@ -8,6 +8,7 @@
 #include "store/file/header_update.h"
 #include "store/file/passwords.h"
 #include "store/file/security.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -143,6 +144,28 @@ contains title second.kav)");
 
     LinkFirstWord({.kind = LinkKind::kReportInCurrentFile, .name = "Names"});
     Drive("command 5402\ncontains box Invalid Hypertext Link\npress 1");
+}
+
+// A scramble flag that is neither 0 nor 1 says nothing: the other file's records are read as they are stored, as its
+// open would read them, whatever the flag's lowest bit says.
+TEST_F(Links, TheReportsOfAFileWhoseScrambleFlagIsDamagedAreListed) {
+    Drive("type n[ from a\ncommand 1400");
+    for (const char* name : {"Names", "More names"})
+        ASSERT_NE(WriteReport({.name = name, .layout = {{.text = "n["}}}, 0), 0u);
+    for (const bool scrambled : {false, true}) {
+        SCOPED_TRACE(scrambled);
+        if (scrambled) {
+            ASSERT_TRUE(ToggleFileScrambling());
+        }
+        const Path path = doc.szDocPath;
+        const std::string sound = FileBytes(path);
+        ASSERT_EQ(sound[kScrambleFlagOffset], scrambled);
+        std::string damaged = sound;
+        damaged[kScrambleFlagOffset] = static_cast<char>(scrambled ? 0x80 : 0x81);
+        MakeFile(path, damaged);
+        EXPECT_THAT(ListLinkTargets(LinkKind::kReportInOtherFile, path), ElementsAre("Names", "More names"));
+        MakeFile(path, sound);
+    }
 }
 
 TEST_F(Links, AResultLineLeadsToItsDocument) {

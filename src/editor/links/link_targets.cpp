@@ -11,6 +11,7 @@
 #include "shell/dialog_kit.h"
 #include "shell/files/document_windows.h"
 #include "store/file/record.h"
+#include "store/file/scramble_reading.h"
 #include "store/file/strings.h"
 #include "store/file/text_primitives.h"
 #include "store/lines/record_text.h"
@@ -40,6 +41,8 @@ Names ReadReportNames(const File& file, const FileHeader& header) {
 std::optional<FileHeader> ReadHeaderOf(const File& file) {
     HeaderBytes bytes;
     if (file.ReadAt(0, bytes) != bytes.size()) return {};
+    // A damaged scramble flag says nothing: the file is read as its records tell, as opening it would read it.
+    if (!IsScrambleFlagSound(bytes[kScrambleFlagOffset])) bytes[kScrambleFlagOffset] = TellScrambling(file, bytes);
     FileHeader header = DecodeFileHeader(bytes);
     if (CheckFileMagic(header) != FileKind::kCurrent) return {};
     return header;
