@@ -49,6 +49,11 @@ bool Driver::ReadStep() {
 // Standard input is not read ahead: its writer may be waiting for the work to end.
 bool Driver::NextStepRunsDuringWork() { return &script_ != &std::cin && ReadStep() && line_.starts_with(kDuring); }
 
+bool Driver::WantsPump() {
+    if (!failure_.empty()) return false;
+    return actions_.empty() ? NextStepRunsDuringWork() : line_.starts_with(kDuring);
+}
+
 Driver::State Driver::BeginStep() {
     lineWaits_ = false;
     Arguments arguments(line_);
