@@ -18,10 +18,11 @@ xdotool key Return
 await '*My Notes.kav*'
 xdotool key Delete
 xdotool type 'Name[ Ann, caf'
-# A dead key that arrives while the program is still busy with the keys before it can lose its accent under load;
-# let it catch up first.
-sleep 1
-xdotool key --delay 100 dead_acute e ctrl+s alt+f x
+# A dead key that arrives while the program is still busy with the keys before it can lose its accent; once it has
+# copied what was typed, it has caught up.
+xdotool key ctrl+Home ctrl+shift+End ctrl+c
+await_clipboard 'Name[ Ann, caf'
+xdotool key --delay 100 End dead_acute e ctrl+s alt+f x
 wait $program
 
 kavrel-drive - 'My Notes.kav' <<<'expect document ["Name[ Ann, café"]'

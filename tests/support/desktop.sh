@@ -22,3 +22,15 @@ await() {
     echo "no window titled $1" >&2
     return 1
 }
+
+# Waits until the clipboard holds TEXT, which the program has been asked to copy.
+await_clipboard() {
+    local held=''
+    for _ in $(seq 600); do
+        held=$(xclip -o -selection clipboard 2>/dev/null) || true
+        [[ $held == "$1" ]] && return
+        sleep 0.1
+    done
+    echo "the clipboard holds $held, not $1" >&2
+    return 1
+}

@@ -14,5 +14,8 @@ station() {
     XDG_CONFIG_HOME=$PWD/$1 kavrel-drive - ${2:+"$2"}
 }
 
+# same SEEN EXPECTED: fails, saying both, unless they are equal.
+same() { [[ $1 == "$2" ]] || { printf 'expected: %s\n     saw: %s\n' "$2" "$1" >&2 && return 1; }; }
+
 # The step that waits until another station has touched a file.
 await() { echo "shell timeout 30 sh -c 'until [ -e $1 ]; do sleep 0.02; done'"; }
