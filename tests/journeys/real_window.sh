@@ -1,6 +1,5 @@
 # The shipped program, in a real window under a window manager, takes real keys; a second start only wakes the first.
 
-if [[ -z ${DISPLAY:-} ]]; then exec xvfb-run -a -n $((100 + RANDOM % 30000)) bash -eu "$0"; fi
 source "$SOURCE/tests/support/desktop.sh"
 start_desktop
 # A layout with dead keys, so that the keys below need no remapping, which races with the program.
