@@ -2,10 +2,11 @@
 
 # Starts an X server of the journey's own, unless DISPLAY names one, and a window manager; both end with the journey,
 # as do its other jobs. The server picks a free display itself, so that journeys that start at once never race for one.
+# It must not reset when its last client leaves: the window manager, still starting, would find no display.
 start_desktop() {
     trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
     if [[ -z ${DISPLAY:-} ]]; then
-        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$HOME/display" 2>"$HOME/xvfb.log" &
+        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$HOME/display" 2>"$HOME/xvfb.log" &
         for _ in $(seq 1500); do
             [[ $(cat "$HOME/display") == *[0-9] ]] && break
             sleep 0.02
@@ -21,7 +22,8 @@ start_desktop() {
         xdotool get_desktop >/dev/null 2>&1 && return
         sleep 0.02
     done
-    echo "the window manager did not start: $(cat "$HOME/openbox.log")" >&2
+    echo "the window manager did not start on $DISPLAY: $(cat "$HOME/openbox.log")" >&2
+    echo "the X server: $(cat "$HOME/xvfb.log" 2>/dev/null; xdpyinfo 2>&1 | head -3)" >&2
     return 1
 }
 
