@@ -18,9 +18,38 @@ install_packages() {
         fi
         as_root=(sudo)
     fi
-    echo "Installing ${missing[*]}"
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    local count="${#missing[@]} Debian packages"
+    ((${#missing[@]} > 1)) || count="1 Debian package"
+    echo "Installing $count, which takes a minute or two: ${missing[*]}"
+    # On a terminal apt shows how far it has come; in a log it keeps quiet.
+    local shown=(-qq) output=/dev/null
+    [[ -t 1 ]] && shown=(-o Dpkg::Progress-Fancy=1) output=/dev/stdout
+    "${as_root[@]}" apt-get update "${shown[@]}" >"$output"
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${shown[@]}" --no-install-recommends \
+        "${missing[@]}" >"$output"
+}
+
+# check_desktop: fails, saying why, unless there is a desktop that the toolkit can show windows on. It would abort and
+# tell the user to reinstall.
+check_desktop() {
+    if [[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-} ]]; then
+        echo "Kavrel is built, but there is no desktop to show it on: neither DISPLAY nor WAYLAND_DISPLAY is set." >&2
+        return 1
+    fi
+    [[ -z ${DISPLAY:-} && -n ${WAYLAND_DISPLAY:-} && ${QT_QPA_PLATFORM:-wayland} == wayland* ]] || return 0
+    local socket=$WAYLAND_DISPLAY
+    if [[ $socket != /* ]]; then
+        if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
+            echo "Kavrel is built, but it cannot find the Wayland desktop: XDG_RUNTIME_DIR is not set." >&2
+            return 1
+        fi
+        socket=$XDG_RUNTIME_DIR/$socket
+    fi
+    if [[ ! -S $socket ]]; then
+        echo "Kavrel is built, but no Wayland desktop is running at $socket, which WAYLAND_DISPLAY names," >&2
+        echo "and DISPLAY is not set." >&2
+        return 1
+    fi
 }
 
 # build PRESET [TARGET...]

@@ -1,6 +1,5 @@
 # The distribution installs into an empty home, and what it installs stands on its own.
 
-if [[ -z ${DISPLAY:-} ]]; then exec xvfb-run -a -n $((100 + RANDOM % 30000)) bash -eu -o pipefail "$0"; fi
 source "$SOURCE/tests/support/desktop.sh"
 start_desktop
 

@@ -1,4 +1,5 @@
 # A letter gets its header in the designer, and is printed both directly and from its preview.
+source "$SOURCE/tests/support/steps.sh"
 
 kavrel-drive - <<'END'
 command 1100
@@ -44,5 +45,5 @@ contains document Sheet 1 of 1
 END
 
 for file in direct preview; do
-    [ "$(pdftotext -layout $file.pdf - | tr '\f' '|' | xargs)" = "Sheet 1 of 2 Ann |Sheet 2 of 2 Bob |" ]
+    same "$(pdftotext -layout $file.pdf - | tr '\f' '|' | xargs)" "Sheet 1 of 2 Ann |Sheet 2 of 2 Bob |"
 done

@@ -1,4 +1,5 @@
 # Printing documents to PDF files, which are then read back.
+source "$SOURCE/tests/support/steps.sh"
 
 pages() { pdfinfo "$1" | awk '/^Pages:/ { print $2 }'; }
 text() { pdftotext -layout "$@" - | tr -d '\f' | sed 's/^ *//; /^$/d'; }
@@ -95,13 +96,13 @@ expect document ["ab-+c"]
 END
 kavrel-drive script >shown.json
 
-[ "$(pages whole.pdf)" = 2 ]
-[ "$(text -l 1 whole.pdf | sed -n 1p)" = "Page 1 of 2" ]
-[ "$(text -f 2 whole.pdf | sed -n 1p)" = "Page 2 of 2" ]
+same "$(pages whole.pdf)" 2
+same "$(text -l 1 whole.pdf | sed -n 1p)" "Page 1 of 2"
+same "$(text -f 2 whole.pdf | sed -n 1p)" "Page 2 of 2"
 diff <(text whole.pdf | grep -v '^Page') <(python3 -c 'import json; print("\n".join(map(str.strip, json.load(open("shown.json")))))')
 
-[ "$(pages second.pdf)" = 3 ]
+same "$(pages second.pdf)" 3
 diff <(text -f 3 second.pdf) <(text -f 2 whole.pdf)
-[ "$(text selected.pdf)" = "short note" ]
+same "$(text selected.pdf)" "short note"
 diff <(text all.pdf) <(text whole.pdf && echo "short note")
-[ "$(echo *.pdf*)" = "all.pdf second.pdf selected.pdf whole.pdf" ]
+same "$(echo *.pdf*)" "all.pdf second.pdf selected.pdf whole.pdf"

@@ -1,6 +1,5 @@
 # The README's tour of the sample file, in a real window under a window manager, with real keys.
 
-if [[ -z ${DISPLAY:-} ]]; then exec xvfb-run -a -n $((100 + RANDOM % 30000)) -s '-screen 0 1280x1024x24' bash -eu -o pipefail "$0"; fi
 source "$SOURCE/tests/support/desktop.sh"
 start_desktop
 setxkbmap -layout us

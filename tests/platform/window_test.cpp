@@ -154,7 +154,7 @@ TEST_F(WindowTest, KeysTypedAheadReachTheDialogThatTheyOpen) {
 TEST_F(WindowTest, UnwindFromATimerInNestedDialogsReachesTheLoop) {
     const Window child = NewChild("a");
     const DialogProc inner = [](Window dialog, const Message& message) {
-        if (message.id == WM_INITDIALOG) SetTimer(dialog, 1, 20);
+        if (message.id == WM_INITDIALOG) SetTimer(dialog, 1, 0);  // due at the dialog loop's first turn
         if (message.id == WM_TIMER) throw Unwind{Unwind::kPackFile};
         return false;
     };
@@ -163,7 +163,7 @@ TEST_F(WindowTest, UnwindFromATimerInNestedDialogsReachesTheLoop) {
             return message.IsCommand(IDOK) && DialogBox(kAsk, dialog, inner);
         });
     };
-    EXPECT_EQ(Run("command 100\npress 1\nwait 60000"), Unwind::kPackFile);
+    EXPECT_EQ(Run("command 100\npress 1"), Unwind::kPackFile);
     EXPECT_FALSE(IsModalDialogOpen());
     EXPECT_TRUE(IsWindowEnabled(frame));
     EXPECT_EQ(GetFocus(), child);

@@ -94,9 +94,9 @@ TEST_F(SearchRun, LongOutputGoesOnInFurtherDocumentsAndCountsAreWide) {
     EXPECT_THAT(parts[2], testing::ContainsRegex("\n25000 *$"));
 }
 
-// The scans must outlast the interval at which long work lets messages through, even on a fast machine.
+// The cancel lands at the scan's first pump, a few documents in.
 TEST_F(SearchRun, CancelEndsItQuietly) {
-    Open(Numbered(1'200'000));
+    Open(Numbered(40));
     for (const char* request : {"nothing", "{TALLY}", "{SORT N[}"}) {
         Drive(fmt::format("search {}\nduring press 2\nexpect box null\ncontains document doc1 ", request));
         EXPECT_FALSE(hwndRetrieveBar) << request;

@@ -7,13 +7,15 @@ new_file() { printf 'command 1100\nset 1152 %s\npress 1\n' "$1"; }
 blank_lines_apart() { printf 'command 1800\npress 1202\npress 107\npress 1\npress 2\n'; }
 
 # station NAME [FILE]: runs the script on standard input as a multi-user station with settings of its own, on FILE
-# where one is given. The script is read from a file, so that a step can be done during work.
+# where one is given.
 station() {
     mkdir -p "$1/kavrel"
     printf '[Network]\nMulti User=1\nFile Access=1\n' >"$1/kavrel/KAVREL.INI"
-    cat >"$1/script"
-    XDG_CONFIG_HOME=$PWD/$1 kavrel-drive "$1/script" ${2:+"$2"}
+    XDG_CONFIG_HOME=$PWD/$1 kavrel-drive - ${2:+"$2"}
 }
+
+# same SEEN EXPECTED: fails, saying both, unless they are equal.
+same() { [[ $1 == "$2" ]] || { printf 'expected: %s\n     saw: %s\n' "$2" "$1" >&2 && return 1; }; }
 
 # The step that waits until another station has touched a file.
 await() { echo "shell timeout 30 sh -c 'until [ -e $1 ]; do sleep 0.02; done'"; }

@@ -64,4 +64,7 @@ void Drive(std::string_view script) {
     RunMessageLoop();
 }
 
-void InstallScriptedUsers() { automation::SetIdleHook(OnIdle); }
+void InstallScriptedUsers() {
+    automation::SetIdleHook(OnIdle);
+    automation::SetPumpHook([] { return !drivers.empty() && drivers.back()->WantsPump(); });
+}

@@ -46,8 +46,14 @@ bool Driver::ReadStep() {
     return lineWaits_;
 }
 
-// Standard input is not read ahead: its writer may be waiting for the work to end.
-bool Driver::NextStepRunsDuringWork() { return &script_ != &std::cin && ReadStep() && line_.starts_with(kDuring); }
+// Reads a line ahead, from standard input as from a file: a writer that waits for the program has written the step
+// that it waits on, so the line is there.
+bool Driver::NextStepRunsDuringWork() { return ReadStep() && line_.starts_with(kDuring); }
+
+bool Driver::WantsPump() {
+    if (!failure_.empty()) return false;
+    return actions_.empty() ? NextStepRunsDuringWork() : line_.starts_with(kDuring);
+}
 
 Driver::State Driver::BeginStep() {
     lineWaits_ = false;

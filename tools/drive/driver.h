@@ -18,6 +18,9 @@ class Driver {
     // For the idle hook. Unless the program is `waiting`, only a step marked "during" runs, and all else is kHeld.
     State Advance(bool waiting);
 
+    // For the pump hook: whether a step waits for the next pump of long work, which should then come at once.
+    bool WantsPump();
+
     // For when the program has ended: runs the steps that need none, up to a restart.
     State Conclude();
 

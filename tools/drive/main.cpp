@@ -59,10 +59,12 @@ int RunScript(std::istream& script, char** argv) {
         if (state != Driver::kActed && state != Driver::kHeld) Leave(driver, state, argv);
         return state == Driver::kActed;
     });
+    automation::SetPumpHook([&] { return driver.WantsPump(); });
     WinMain(argv[2] ? argv[2] : "");
     const Driver::State state = driver.Conclude();
     if (state != Driver::kFinished) Leave(driver, state, argv);
     automation::SetIdleHook({});
+    automation::SetPumpHook({});
     return 0;
 }
 

@@ -23,6 +23,10 @@ void PreferOffscreen();
 // long work. It returns true when it has done something.
 void SetIdleHook(std::function<bool(bool waiting)> hook);
 
+// Asked by long work, besides the clock, whether to let messages through now. A player that has a step for the next
+// pump says yes, so that the step lands at the next item of the work however fast the machine is.
+void SetPumpHook(std::function<bool()> hook);
+
 // ---- Windows
 
 Window Frame();

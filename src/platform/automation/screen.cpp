@@ -106,6 +106,8 @@ void PreferOffscreen() {
 
 void SetIdleHook(std::function<bool(bool)> hook) { InstallIdleHook(std::move(hook)); }
 
+void SetPumpHook(std::function<bool()> hook) { InstallPumpHook(std::move(hook)); }
+
 Window Frame() {
     const std::vector<RecordPtr> frames = ShownNewestFirst(Role::kFrame);
     return frames.empty() ? Window{} : frames.back()->handle;

@@ -37,7 +37,10 @@ std::optional<Unwind> heldUnwind;
 int callDepth = 0;
 InputState inputState;
 IdleHook idleHook;
+std::function<bool()> pumpHook;
 int64_t lastToolkitTurn = 0;
+
+bool IsPumpIntervalOver() { return TickCount() - lastToolkitTurn >= kPumpInterval; }
 
 void RunToolkit(QEventLoop::ProcessEventsFlags flags) {
     if (callDepth == 0) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -90,7 +93,7 @@ std::optional<Message> TakeTimer() {
 }
 
 std::optional<Message> TakeReady() {
-    if ((queue.empty() && notices.empty()) || IsPumpDue()) RunToolkit(QEventLoop::AllEvents);
+    if ((queue.empty() && notices.empty()) || IsPumpIntervalOver()) RunToolkit(QEventLoop::AllEvents);
     Settle();
     if (auto message = TakeQueued()) return message;
     if (const Window window = WindowNeedingPaint()) return Message{.id = WM_PAINT, .window = window};
@@ -160,6 +163,8 @@ Result CallProgram(const std::function<Result()>& call) {
 
 void InstallIdleHook(IdleHook hook) { idleHook = std::move(hook); }
 
+void InstallPumpHook(std::function<bool()> hook) { pumpHook = std::move(hook); }
+
 bool GetMessage(Message& message) {
     for (int quietRounds = 0;;) {
         if (quitCode && queue.empty()) {
@@ -187,7 +192,7 @@ void DispatchMessage(const Message& message) {
     else SendMessage(message.window, message);
 }
 
-bool IsPumpDue() { return TickCount() - lastToolkitTurn >= kPumpInterval; }
+bool IsPumpDue() { return IsPumpIntervalOver() || (pumpHook && pumpHook()); }
 
 void PumpMessages(Window dialog) {
     for (int count = 0; count < kMostMessagesPerPump; ++count) {

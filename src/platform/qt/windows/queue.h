@@ -44,6 +44,9 @@ bool OfferToSubclass(Window window, const Message& message);
 using IdleHook = std::function<bool(bool waiting)>;
 void InstallIdleHook(IdleHook hook);
 
+// For the same tools: asked by IsPumpDue besides the clock.
+void InstallPumpHook(std::function<bool()> hook);
+
 // ---- Input
 
 void InstallInputFilter();
