@@ -165,9 +165,10 @@ TEST_F(Rebuild, KeepsEverythingAfterRandomEdits) {
     }
 }
 
+// Nor does it ask about keeping so few of them.
 TEST_F(Rebuild, DropsWhatIsEmptyOrDeletedWithoutCallingItDamage) {
     Add({"", "kept", "", ""});
-    Add({"", ""});
+    for (int count = 0; count < 3; ++count) Add({"", ""});
     Add({"deleted"});
     ToggleDocumentTag();
     ToggleDocumentDeleted(-1);
@@ -268,22 +269,24 @@ TEST_F(Rebuild, ReadsADamagedScrambleFlagAsTheRecordsTell) {
 }
 
 // Twelve documents; the chain's head points into the tenth one's head, whose previous link leads to the ninth. What
-// the walk back from the tail would find has been read already, so that the first eight are not to be found.
+// the walk back from the tail would find has been read already, so that the first eight are not to be found. The
+// eleventh is empty: found, though not kept.
 TEST_F(Rebuild, AsksBeforeKeepingFewerThanHalfOfTheDocuments) {
     StartAfresh();
-    for (int number = 1; number <= 12; ++number) Add({"document " + std::to_string(number)});
+    for (int number = 1; number <= 12; ++number)
+        Add(number == 11 ? Texts{"", ""} : Texts{"document " + std::to_string(number)});
     std::vector<FileAddress> at;
     for (FileAddress link = doc.header.firstRecord; link != 0; link = FetchRecord(link).next) at.push_back(link);
     ASSERT_EQ(at.size(), 12u);
     CloseDocumentFile();
     PokeNumber(kAnchorAddress, at[9] + kPreviousLinkOffset);
     const std::string damaged = FileBytes(path);
-    const Texts last{"document 9", "document 10", "document 11", "document 12"};
+    const Texts last{"document 9", "document 10", "document 12"};
 
     ReopenDamaged();
     {
         const ScriptedUser user(
-            "contains box Pack will keep 4 of the 12 documents that this file should hold.\npress 2\n"
+            "contains box Pack found only 4 of the 12 documents that this file should hold.\npress 2\n"
             "expect box \"Pack Canceled\"\npress 1");
         EXPECT_FALSE(RunRebuild(RebuildMode::kPack));
     }
@@ -292,7 +295,7 @@ TEST_F(Rebuild, AsksBeforeKeepingFewerThanHalfOfTheDocuments) {
     EXPECT_THAT(WorkFiles(), IsEmpty());
 
     ReopenDamaged();
-    const ScriptedUser user("contains box Pack will keep 4 of the 12\npress 1");
+    const ScriptedUser user("contains box Pack found only 4 of the 12\npress 1");
     EXPECT_TRUE(Pack().fDamageLogged);
     EXPECT_EQ(FirstLines(), last);
     EXPECT_TRUE(FileBytes(TempPath("documents.crp")) == damaged);
