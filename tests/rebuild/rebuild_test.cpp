@@ -301,6 +301,30 @@ TEST_F(Rebuild, AsksBeforeKeepingFewerThanHalfOfTheDocuments) {
     EXPECT_TRUE(FileBytes(TempPath("documents.crp")) == damaged);
 }
 
+// Each damaged file that a rebuild left behind may hold documents that no later copy has: none is deleted, and an
+// ordinary Pack leaves them all alone.
+TEST_F(Rebuild, KeepsEveryBackupOfADamagedFile) {
+    AddFive();
+    const Path older[] = {TempPath("documents.1.crp"), TempPath("documents.2.crp")};
+    std::vector<std::string> damaged;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        PokeNumber(doc.header.firstRecord, doc.header.firstRecord);  // a link to itself
+        damaged.push_back(FileBytes(path));
+        ReopenDamaged();
+        const RebuildResult result = Pack();
+        EXPECT_TRUE(result.fDamageLogged);
+        EXPECT_EQ(result.szOlderBackupPath, round == 0 ? Path() : older[round - 1]);
+        EXPECT_THAT(FirstLines(), ElementsAre("a", "b", "c", "d", "e"));
+        EXPECT_TRUE(FileBytes(TempPath("documents.crp")) == damaged.back());
+        for (int kept = 0; kept < round; ++kept) EXPECT_TRUE(FileBytes(older[kept]) == damaged[kept]) << kept;
+    }
+    EXPECT_TRUE(Pack().szOlderBackupPath.empty());
+    EXPECT_TRUE(FileBytes(TempPath("documents.crp")) == damaged[2]);
+    EXPECT_TRUE(FileBytes(older[0]) == damaged[0] && FileBytes(older[1]) == damaged[1]);
+    EXPECT_FALSE(std::filesystem::exists(TempPath("documents.3.crp")));
+}
+
 // Lines that end a record in one file begin one in the other, and a damaged trailer costs only its own record the
 // groups behind the damage.
 TEST_F(Rebuild, KeepsEachLinesGroupsAcrossRecordsAndDamage) {

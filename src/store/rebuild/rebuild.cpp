@@ -177,13 +177,13 @@ bool MayKeepFewer(RebuildMode mode, uint32_t found, uint32_t counted) {
            IDOK;
 }
 
-bool ReplaceCurrentFile(FileReplacement& work, const RebuildResult& result) {
+bool ReplaceCurrentFile(FileReplacement& work, RebuildResult& result) {
     const Path& backup = result.szBackupPath;
     if (!work.file().Sync()) return ReportWriteFailure(doc.szDocPath, LastFileError());
-    if (!backup.empty() && !MakeBackup(backup, result.fDamageLogged)) return false;
+    if (!backup.empty() && !MakeBackup(backup, result.fDamageLogged, result.szOlderBackupPath)) return false;
     if (work.Commit(doc.hDocFile)) return true;
     const FileError error = LastFileError();
-    if (!backup.empty()) DiscardBackup(backup);
+    if (!backup.empty()) DiscardBackup(backup, std::exchange(result.szOlderBackupPath, {}));
     return ReportWriteFailure(doc.szDocPath, error);
 }
 
