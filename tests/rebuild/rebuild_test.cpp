@@ -165,9 +165,10 @@ TEST_F(Rebuild, KeepsEverythingAfterRandomEdits) {
     }
 }
 
+// Nor does it ask about keeping so few of them.
 TEST_F(Rebuild, DropsWhatIsEmptyOrDeletedWithoutCallingItDamage) {
     Add({"", "kept", "", ""});
-    Add({"", ""});
+    for (int count = 0; count < 3; ++count) Add({"", ""});
     Add({"deleted"});
     ToggleDocumentTag();
     ToggleDocumentDeleted(-1);
@@ -268,22 +269,24 @@ TEST_F(Rebuild, ReadsADamagedScrambleFlagAsTheRecordsTell) {
 }
 
 // Twelve documents; the chain's head points into the tenth one's head, whose previous link leads to the ninth. What
-// the walk back from the tail would find has been read already, so that the first eight are not to be found.
+// the walk back from the tail would find has been read already, so that the first eight are not to be found. The
+// eleventh is empty: found, though not kept.
 TEST_F(Rebuild, AsksBeforeKeepingFewerThanHalfOfTheDocuments) {
     StartAfresh();
-    for (int number = 1; number <= 12; ++number) Add({"document " + std::to_string(number)});
+    for (int number = 1; number <= 12; ++number)
+        Add(number == 11 ? Texts{"", ""} : Texts{"document " + std::to_string(number)});
     std::vector<FileAddress> at;
     for (FileAddress link = doc.header.firstRecord; link != 0; link = FetchRecord(link).next) at.push_back(link);
     ASSERT_EQ(at.size(), 12u);
     CloseDocumentFile();
     PokeNumber(kAnchorAddress, at[9] + kPreviousLinkOffset);
     const std::string damaged = FileBytes(path);
-    const Texts last{"document 9", "document 10", "document 11", "document 12"};
+    const Texts last{"document 9", "document 10", "document 12"};
 
     ReopenDamaged();
     {
         const ScriptedUser user(
-            "contains box Pack will keep 4 of the 12 documents that this file should hold.\npress 2\n"
+            "contains box Pack found only 4 of the 12 documents that this file should hold.\npress 2\n"
             "expect box \"Pack Canceled\"\npress 1");
         EXPECT_FALSE(RunRebuild(RebuildMode::kPack));
     }
@@ -292,10 +295,34 @@ TEST_F(Rebuild, AsksBeforeKeepingFewerThanHalfOfTheDocuments) {
     EXPECT_THAT(WorkFiles(), IsEmpty());
 
     ReopenDamaged();
-    const ScriptedUser user("contains box Pack will keep 4 of the 12\npress 1");
+    const ScriptedUser user("contains box Pack found only 4 of the 12\npress 1");
     EXPECT_TRUE(Pack().fDamageLogged);
     EXPECT_EQ(FirstLines(), last);
     EXPECT_TRUE(FileBytes(TempPath("documents.crp")) == damaged);
+}
+
+// Each damaged file that a rebuild left behind may hold documents that no later copy has: none is deleted, and an
+// ordinary Pack leaves them all alone.
+TEST_F(Rebuild, KeepsEveryBackupOfADamagedFile) {
+    AddFive();
+    const Path older[] = {TempPath("documents.1.crp"), TempPath("documents.2.crp")};
+    std::vector<std::string> damaged;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        PokeNumber(doc.header.firstRecord, doc.header.firstRecord);  // a link to itself
+        damaged.push_back(FileBytes(path));
+        ReopenDamaged();
+        const RebuildResult result = Pack();
+        EXPECT_TRUE(result.fDamageLogged);
+        EXPECT_EQ(result.szOlderBackupPath, round == 0 ? Path() : older[round - 1]);
+        EXPECT_THAT(FirstLines(), ElementsAre("a", "b", "c", "d", "e"));
+        EXPECT_TRUE(FileBytes(TempPath("documents.crp")) == damaged.back());
+        for (int kept = 0; kept < round; ++kept) EXPECT_TRUE(FileBytes(older[kept]) == damaged[kept]) << kept;
+    }
+    EXPECT_TRUE(Pack().szOlderBackupPath.empty());
+    EXPECT_TRUE(FileBytes(TempPath("documents.crp")) == damaged[2]);
+    EXPECT_TRUE(FileBytes(older[0]) == damaged[0] && FileBytes(older[1]) == damaged[1]);
+    EXPECT_FALSE(std::filesystem::exists(TempPath("documents.3.crp")));
 }
 
 // Lines that end a record in one file begin one in the other, and a damaged trailer costs only its own record the

@@ -12,10 +12,13 @@ Path MakeBackupName(bool damaged);
 Path MakeOlderBackupName();
 
 // Gives the current file the backup's name as well, so that its own name is never without a file. An older backup is
-// renamed or deleted. A failure is reported.
-bool MakeBackup(const Path& backup, bool damaged);
+// renamed or deleted, except one of a damaged file, which may hold documents that no copy of it has: that one is kept
+// under the first free numbered name beside it, "documents.1.crp" and on, which goes into `keptAside`. A failure is
+// reported.
+bool MakeBackup(const Path& backup, bool damaged, Path& keptAside);
 
-// Takes that back, when the file was not replaced after all.
-void DiscardBackup(const Path& backup);
+// Takes that back, when the file was not replaced after all, and gives an older backup that was kept aside its name
+// again.
+void DiscardBackup(const Path& backup, const Path& keptAside);
 
 }  // namespace rebuild

@@ -54,7 +54,7 @@ const DialogTemplate kPackDialog{
 Node ConvertLayout(std::string activity, std::string count) {
     return Column{Form{Label{kActivityLabel, std::move(activity)}, Label{kConvertedFile}.MinChars(kPathWidth),
                        Label{std::move(count)}, Label{kTransferCountControl}},
-                  Label{kBackupLine}.Hidden(), CancelButton()};
+                  Label{kBackupLine}.Hidden(), Label{kOlderBackupLine}.Hidden(), CancelButton()};
 }
 
 const DialogTemplate kConvertDialog{"CONVERT", "Convert File", ConvertLayout("Converting", "Documents converted")};
@@ -103,11 +103,19 @@ class RebuildDialog {
         state_ = kDone;
         SetText(dialog, IDCANCEL, strings::kCloseButton);
         if (!result.szBackupPath.empty()) {
-            SetText(dialog, kBackupLine, fmt::format(strings::kCreatedBackup, ShortenPath(result.szBackupPath)));
-            Show(dialog, kBackupLine, true);
+            ShowLine(dialog, kBackupLine, fmt::format(strings::kCreatedBackup, ShortenPath(result.szBackupPath)));
+        }
+        if (!result.szOlderBackupPath.empty()) {
+            ShowLine(dialog, kOlderBackupLine,
+                     fmt::format(strings::kOldBackupRenamed, ShortenPath(result.szOlderBackupPath)));
         }
         if (mode_ == RebuildMode::kPack) ShowPackOutcome(dialog, result);
         if (result.fDamageLogged) ShowMessage(strings::kFileWasCorrupted);
+    }
+
+    static void ShowLine(Window dialog, int line, const std::string& text) {
+        SetText(dialog, line, text);
+        Show(dialog, line, true);
     }
 
     static void ShowPackOutcome(Window dialog, const RebuildResult& result) {

@@ -48,7 +48,8 @@ class Copy {
     }
 
     bool MetDamage() const { return log_.HasLogged(); }
-    uint32_t documents() const { return builder_.documents(); }
+    // The live documents that the chain led to, the empty ones too, which are not kept.
+    uint32_t documentsFound() const { return found_; }
 
   private:
     void CopyEntryForm() {
@@ -79,7 +80,7 @@ class Copy {
         ChainReader reader(header.firstRecord, log_, ChainReader::End{header.chainTail, header.liveDocuments});
         while (MayGoOn()) {
             log_.SetPlace(builder_.documents());
-            if (!reader.Next(document_)) return CheckDocumentCount(reader.documentsRead());
+            if (!reader.Next(document_)) return CheckDocumentCount(found_ = reader.documentsRead());
             if (!document_.oldForm) AddDocument();
         }
     }
@@ -127,6 +128,7 @@ class Copy {
     DamageLog log_;
     FileBuilder builder_;
     SourceDocument document_;
+    uint32_t found_ = 0;
 };
 
 // What holds for the length of a run.
@@ -164,23 +166,24 @@ void ReportCancellation(RebuildMode mode) {
                 MB_ICONHAND);
 }
 
-// A copy that holds fewer than half of the documents that the header counts takes the file's place only if the user
-// agrees. A count of 0 is no count: a copy then holds what could be found.
-bool MayKeepFewer(RebuildMode mode, uint32_t kept, uint32_t counted) {
-    if (mode == RebuildMode::kConvert || 2 * uint64_t{kept} >= counted) return true;
+// A copy takes the file's place only if the user agrees when the damage hid more than half of the documents that the
+// header counts. What the copy leaves out by design, such as empty documents, was found all the same. A count of 0 is
+// no count: a copy then holds what could be found.
+bool MayKeepFewer(RebuildMode mode, uint32_t found, uint32_t counted) {
+    if (mode == RebuildMode::kConvert || 2 * uint64_t{found} >= counted) return true;
     WarningBeep();
     const std::string_view name = mode == RebuildMode::kRecover ? strings::kRecoverName : strings::kPackName;
-    return ShowMessage(fmt::format(strings::kKeepsFewer, name, kept, counted), MB_OKCANCEL | MB_ICONEXCLAMATION) ==
+    return ShowMessage(fmt::format(strings::kFoundFewer, name, found, counted), MB_OKCANCEL | MB_ICONEXCLAMATION) ==
            IDOK;
 }
 
-bool ReplaceCurrentFile(FileReplacement& work, const RebuildResult& result) {
+bool ReplaceCurrentFile(FileReplacement& work, RebuildResult& result) {
     const Path& backup = result.szBackupPath;
     if (!work.file().Sync()) return ReportWriteFailure(doc.szDocPath, LastFileError());
-    if (!backup.empty() && !MakeBackup(backup, result.fDamageLogged)) return false;
+    if (!backup.empty() && !MakeBackup(backup, result.fDamageLogged, result.szOlderBackupPath)) return false;
     if (work.Commit(doc.hDocFile)) return true;
     const FileError error = LastFileError();
-    if (!backup.empty()) DiscardBackup(backup);
+    if (!backup.empty()) DiscardBackup(backup, std::exchange(result.szOlderBackupPath, {}));
     return ReportWriteFailure(doc.szDocPath, error);
 }
 
@@ -213,7 +216,7 @@ RebuildResult RunRebuild(RebuildMode mode) {
     const uint32_t counted = doc.header.liveDocuments;
     Copy copy(mode, work->file());
     RebuildResult result;
-    if (copy.Run(doc.szDocPath) && MayKeepFewer(mode, copy.documents(), counted)) {
+    if (copy.Run(doc.szDocPath) && MayKeepFewer(mode, copy.documentsFound(), counted)) {
         result.fDamageLogged = knownDamaged || copy.MetDamage();
         if (mode != RebuildMode::kConvert || result.fDamageLogged)
             result.szBackupPath = MakeBackupName(result.fDamageLogged);

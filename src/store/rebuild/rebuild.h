@@ -15,6 +15,7 @@ struct RebuildResult {
     bool done = false;
     bool fDamageLogged = false;  // the activity log says what was wrong
     Path szBackupPath;           // the old file; empty after a conversion that met no damage
+    Path szOlderBackupPath;      // where the backup of a damaged file that was in the way is kept, if there was one
 
     explicit operator bool() const { return done; }
 };

@@ -18,8 +18,8 @@ constexpr char kPackCanceled[] = "Pack Canceled";
 constexpr char kRecoveryCanceled[] = "File Recovery Canceled";
 constexpr char kConversionCanceled[] = "File Conversion Canceled";
 constexpr char kRebuildReadOnly[] = "A file that is open for reading only cannot be rebuilt.";
-constexpr char kKeepsFewer[] =
-    "{} will keep {} of the {} documents that this file should hold. The others could not be found in it.\n\n"
+constexpr char kFoundFewer[] =
+    "{} found only {} of the {} documents that this file should hold. The others could not be reached in it.\n\n"
     "Choose OK to go on, and keep the file as it is now as a backup, or Cancel to leave it as it is.";
 constexpr char kPackName[] = "Pack";
 constexpr char kRecoverName[] = "Recover";
