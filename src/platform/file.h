@@ -47,7 +47,7 @@ class File {
     [[nodiscard]] bool Sync() const;
 
     uint64_t Size() const;
-    uint64_t FreeSpace() const;  // of its disk
+    uint64_t FreeDiskSpace() const;  // of its disk
 
     // Locks a range against every other open of the file, without waiting. Locks are advice: transfers ignore them.
     // They go when the file closes or the process dies.
@@ -117,7 +117,7 @@ std::optional<FileInfo> GetFileInfo(const Path& path);
 std::vector<Path> ListFiles(const Path& directory, std::string_view patterns);
 
 // Of the disk that holds the path, or would hold it.
-uint64_t FreeSpace(const Path& path);
+uint64_t FreeDiskSpace(const Path& path);
 
 enum class DriveType { kFixed, kRemovable, kRemote };
 DriveType GetDriveType(const Path& path);

@@ -33,7 +33,7 @@ class OcrConversation {
     OcrConversation& operator=(const OcrConversation&) = delete;
 
     // False when it failed or timed out; for recognition, also when no text was found.
-    bool Execute(std::string_view command, int timeoutMilliseconds);
+    bool SendOcrCommand(std::string_view command, int timeoutMilliseconds);
 
   private:
     bool Scan();

@@ -18,9 +18,13 @@ void CheckMenuItems(int id, bool check) {
 
 }  // namespace
 
+void EnableFrameMenuItem(int id, bool enable) {
+    for (const Menu menu : {hMenuMain, hMenuNoDoc, hMenuPopup}) EnableMenuItem(menu, id, enable);
+}
+
 void SetCommandEnabled(int id, bool enable) {
     enable = enable && IsCommandAllowed(id);
-    for (const Menu menu : {hMenuMain, hMenuNoDoc, hMenuPopup}) EnableMenuItem(menu, id, enable);
+    EnableFrameMenuItem(id, enable);
     SetToolButtonState(id, enable ? ButtonState::kEnabled : ButtonState::kGreyed);
     for (ButtonCatalogEntry& entry : ButtonCatalog()) {
         if (entry.command == id) entry.enabled = enable;

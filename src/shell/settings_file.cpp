@@ -81,7 +81,7 @@ bool CreateSettingsFile(const Path& master) {
 
     FileReplacement copy(szIniPath);
     if (!copy.file()) return Fail(strings::kUnableToCreate, szIniPath);
-    if (copy.file().FreeSpace() <= bytes.size()) bytes.clear();  // the defaults will serve
+    if (copy.file().FreeDiskSpace() <= bytes.size()) bytes.clear();  // the defaults will serve
     if (!copy.file().WriteAt(0, bytes) || !copy.Commit()) return Fail(strings::kSettingsWriteError, szIniPath);
     File(copy.file()).Close();
 

@@ -40,6 +40,9 @@ constexpr Size kSplashLogoSize{160, 160};
 const DialogTemplate kSplash{
     "KV_INTRO", "", Row{Picture{kLogoIcon, kSplashLogoSize}, Label{kSplashTitle, kProductTitle}.Heading().Centered()}};
 
+// The splash only stands there while the program starts.
+bool KV_INTROMSGPROC(Window, const Message&) { return false; }
+
 const WindowClass kWindowClasses[] = {
     {.name = kFrameClass, .procedure = FRAMEWNDPROC, .icon = kLogoIcon},
     {kStatusLineClass, STATLINECHILDWNDPROC},
@@ -105,7 +108,7 @@ int InitInstance(const Path& file) {
     if (!RegisterWindowClasses()) return Refuse(strings::kErrorRegisteringClass);
     if (!PrepareSettingsFile()) return kRefused;
 
-    const Window splash = CreateDialog(kSplash, {}, [](Window, const Message&) { return false; });
+    const Window splash = CreateDialog(kSplash, {}, KV_INTROMSGPROC);
     const OnExit removeSplash([splash] { DestroyWindow(splash); });
     UpdateWindow(splash);
 

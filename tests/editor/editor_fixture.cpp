@@ -52,7 +52,7 @@ std::string EditorTest::Document() {
 }
 
 std::string EditorTest::At(int line, int column) {
-    return fmt::format(" {} {}", GetPositionX({line, column}) + 1, GetLineBand(line)->top + 4);
+    return fmt::format(" {} {}", GetPositionX({line, column}) + 1, GetLineTop(line)->top + 4);
 }
 
 std::string EditorTest::Attribute(int line, RunCode code) {

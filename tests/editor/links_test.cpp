@@ -98,7 +98,7 @@ TEST_F(Links, ALockedFileGivesNothingAwayAndItsLinkStaysOutOfThisFile) {
 TEST_F(Links, ReportsRunInTheirOwnFile) {
     Drive("type n[ from a\ncommand 1400");
     for (const char* name : {"Names", "~mLetter", "More names"})
-        ASSERT_NE(WriteReport({.name = name, .layout = {{.text = "n["}}}, 0), 0u);
+        ASSERT_NE(SaveReportLayout({.name = name, .layout = {{.text = "n["}}}, 0), 0u);
     ASSERT_TRUE(ToggleFileScrambling());
     Drive(R"(command 4050
 type run
@@ -151,7 +151,7 @@ contains title second.kav)");
 TEST_F(Links, TheReportsOfAFileWhoseScrambleFlagIsDamagedAreListed) {
     Drive("type n[ from a\ncommand 1400");
     for (const char* name : {"Names", "More names"})
-        ASSERT_NE(WriteReport({.name = name, .layout = {{.text = "n["}}}, 0), 0u);
+        ASSERT_NE(SaveReportLayout({.name = name, .layout = {{.text = "n["}}}, 0), 0u);
     for (const bool scrambled : {false, true}) {
         SCOPED_TRACE(scrambled);
         if (scrambled) {

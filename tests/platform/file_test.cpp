@@ -137,9 +137,9 @@ TEST_F(Files, AReplacementThatFailsOrDiesLeavesTheOldBytes) {
 
 TEST_F(Files, OnAFullDiskFilesChangeButDoNotGrow) {
     const File file = File::Open(path, Access::kReadWrite);
-    EXPECT_GT(FreeSpace(directory / "not/yet/there"), 0u);
+    EXPECT_GT(FreeDiskSpace(directory / "not/yet/there"), 0u);
     SetWriteFault({WriteFault::kDiskFull});
-    EXPECT_EQ(file.FreeSpace(), 0u);
+    EXPECT_EQ(file.FreeDiskSpace(), 0u);
     EXPECT_TRUE(file.WriteAt(0, "new"));
     EXPECT_FALSE(file.WriteAt(1, "new"));
     EXPECT_EQ(LastFileError(), FileError::kDiskFull);

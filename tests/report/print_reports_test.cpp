@@ -33,7 +33,7 @@ class PrintReportsTest : public testing::Test {
         ReportDocument report{.name = name, .settings = "{CAP VAL FIR SKI 0 FIE ["};
         for (const std::string& text : layout) report.layout.push_back({.text = text});
         doc.szReportName = name;
-        ASSERT_NE(WriteReport(report, 0), 0u);
+        ASSERT_NE(SaveReportLayout(report, 0), 0u);
     }
 
     static std::vector<std::string> PagesOf(std::string_view name) {

@@ -16,12 +16,12 @@ class ReportDialogs : public SearchedFile {
     void SetUp() override {
         Open({"Name[ Cy]\nCity[ Rome]", "Name[ Al]\nCity[ Oslo]", "Name[ Bo]\nCity[ Rome]"});
         fShowWillDeleteFile = false;
-        WriteReport({"Sales", {{"Name["}}, "{CAP VAL ALL SKI 0 FIE [", {"Rome"}}, 0);
-        WriteReport({"~mOffer", {{"Dear Name["}}, "{CAP VAL ALL SKI 0 FIE [", {"Rome"}}, 0);
+        SaveReportLayout({"Sales", {{"Name["}}, "{CAP VAL ALL SKI 0 FIE [", {"Rome"}}, 0);
+        SaveReportLayout({"~mOffer", {{"Dear Name["}}, "{CAP VAL ALL SKI 0 FIE [", {"Rome"}}, 0);
         UpdateCommandStates();
     }
 
-    static ReportDocument Report(std::string_view name) { return ReadReport(FindReportAddress(name)); }
+    static ReportDocument Report(std::string_view name) { return LoadReportRequests(FindReportAddress(name)); }
 };
 
 constexpr char kSortByName[] = "contains dialog Sort\nset 344 Name[\npress 354\npress 1\n";

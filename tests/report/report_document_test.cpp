@@ -28,7 +28,7 @@ class Reports : public SearchedFile {
                              std::string settings = "{CAP VAL ALL SKI 0 FIE [", FileAddress address = 0) {
         ReportDocument report{std::move(name), {}, std::move(settings), std::move(requests)};
         for (const std::string& line : Split(layout, '\n')) report.layout.push_back({TextToRecordText(line)});
-        address = WriteReport(report, address);
+        address = SaveReportLayout(report, address);
         UpdateCommandStates();
         return address;
     }
@@ -50,7 +50,7 @@ TEST_F(Reports, AreWrittenFoundRewrittenAndDeletedWithoutMovingTheDocument) {
     const FileAddress grown = Write("Two  blanks", std::string(250, 'x') + "\n\nA[", requests, "{CAS", first);
     EXPECT_NE(grown, first);
     EXPECT_EQ(FindReportAddress("Two  blanks"), grown);
-    const ReportDocument read = ReadReport(grown);
+    const ReportDocument read = LoadReportRequests(grown);
     EXPECT_EQ(read.layout.size(), 3u);
     EXPECT_EQ(read.settings, "{CAS");
     EXPECT_EQ(read.requests, requests);
@@ -75,7 +75,7 @@ TEST_F(Reports, AChainThatLinksToItselfIsCut) {
     AppendU32(link, address);
     WriteBlockAt(address + kNextLinkOffset, link);
     EXPECT_THAT(ListReportNames(), ElementsAre("Loop"));
-    EXPECT_EQ(ReadReport(address).name, "Loop");
+    EXPECT_EQ(LoadReportRequests(address).name, "Loop");
 }
 
 TEST_F(Reports, LayoutsGiveTheirOutput) {

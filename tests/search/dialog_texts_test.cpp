@@ -78,10 +78,10 @@ TEST(DialogTexts, DatesKeepTheirCenturyAndOrder) {
         {Style(header::kMonthDayYear, 'D'), {2025, 6, 16}, "Monday"},
     };
     for (const auto& [style, date, text] : cases) {
-        EXPECT_EQ(FormatDialogDate(date, style), text);
+        EXPECT_EQ(FormatFirstDialogDate(date, style), text);
         EXPECT_EQ(ParseDateElement("{CAL} Due[ =  " + text, style).first.value.date, date) << text;
     }
-    EXPECT_EQ(FormatDialogDate({7, 1, 5}, Style(header::kMonthDayYear, 'L')), "January 5, 2007");
+    EXPECT_EQ(FormatFirstDialogDate({7, 1, 5}, Style(header::kMonthDayYear, 'L')), "January 5, 2007");
 }
 
 TEST(DialogTexts, NumbersAreNormalized) {

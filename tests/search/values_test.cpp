@@ -135,7 +135,7 @@ TEST(PlainText, ValuesEndAtTheFieldOrTheLine) {
         {"Name[ Ann Lee ] and a good deal more text behind it", 5, FieldMode::kNextWord, "Ann"},
     };
     for (const auto& [text, at, mode, expected] : cases)
-        EXPECT_EQ(ValueBehind(text, at, mode).In(text), expected) << text;
+        EXPECT_EQ(TermValueStart(text, at, mode).In(text), expected) << text;
 
     const std::string alphabet = "a ][" + line;
     std::mt19937 random(1995);
@@ -160,7 +160,7 @@ TEST(PlainText, IsTheSameWhateverPartIsKnownToHoldNoCode) {
         const size_t firstCode = std::ranges::find_if(record, [](char c) { return c < kLineEnd; }) - record.begin();
         for (size_t known = 0; known <= firstCode; ++known) {
             std::string text = "kept ";
-            AppendPlainText(text, record, known);
+            ExpandRecordText(text, record, known);
             EXPECT_EQ(text, "kept " + std::string(plain)) << record << " " << known;
         }
     }

@@ -304,7 +304,7 @@ TEST_F(DocumentTest, EveryStepReportsTheReadThatFails) {
         ShowNextDocument();
         ASSERT_EQ(Shown().front(), "two");
         std::filesystem::resize_file(path, length);
-        EmptyRecordCache();
+        ResetCacheWindow();
 
         const ScriptedUser user("contains box Read error on\npress 1");
         try {

@@ -69,5 +69,5 @@ void PasteBitmap(const Bitmap& bitmap) {
 }
 
 void PasteClipboardObject() {
-    if (PrepareClipboardCommand() && !doc.fReportDesign) PasteEmbeddedObject();
+    if (PrepareClipboardCommand() && !doc.fReportDesign) PasteOleObject();
 }

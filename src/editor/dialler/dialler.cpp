@@ -50,7 +50,7 @@ bool SET_PH_DIALMSGPROC(Window dialog, const Message& message, std::string& acce
 }
 
 // Without the name of a field that was selected along with it.
-std::string GetSelectedNumber() {
+std::string GetSelectedText() {
     const std::string text = SelectedTextInLine();
     const size_t mark = text.find(doc.header.chField);
     const bool named = mark != text.npos && mark + 1 < text.size() && text[mark + 1] != ' ';
@@ -77,7 +77,7 @@ void Dial(const ModemSettings& modem, const std::string& accessCode) {
     if (!port || !port.Configure(LoadPortMode(modem.port)))
         return ReportError(fmt::format(strings::kCannotOpenPort, portName, port.Error()));
 
-    const std::string number = GetSelectedNumber();
+    const std::string number = GetSelectedText();
     if (number.empty() || number.size() > kMaxNumberLength) return ReportError(strings::kNoPhoneNumber);
     if (!std::ranges::all_of(number, IsNumberCharacter))
         return ReportError(fmt::format(strings::kNotPhoneNumber, number));

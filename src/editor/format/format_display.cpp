@@ -9,7 +9,7 @@
 
 namespace {
 
-void CheckColorItem(int firstCommand, int number) {
+void CheckTextColorItem(int firstCommand, int number) {
     for (int index = 0; index < kColorCount; ++index) SetCommandChecked(firstCommand + index, index + 1 == number);
 }
 
@@ -32,8 +32,8 @@ void ShowFormatAtCaret() {
         {cmd::kDoubleSpacing, format.spacing == LineSpacing::kDouble},
     };
     for (const auto& [command, checked] : checks) SetCommandChecked(command, checked);
-    CheckColorItem(cmd::kFirstTextColor, format.color);
-    CheckColorItem(cmd::kFirstBackgroundColor, format.background);
+    CheckTextColorItem(cmd::kFirstTextColor, format.color);
+    CheckTextColorItem(cmd::kFirstBackgroundColor, format.background);
     ShowFontInBoxes(format.font, format.size);
     RefreshRuler();
     UpdateEditMenu();

@@ -52,7 +52,7 @@ void SetAlignment(Alignment alignment) {
     ChangeSelectedLines(false, [&](WorkingLine& line) { line.format.alignment = alignment; });
 }
 
-void SetLineSpacing(LineSpacing spacing) {
+void ApplyLineSpacing(LineSpacing spacing) {
     if (ViewLine(doc.wCaretLine).format.spacing == spacing) return;
     ChangeSelectedLines(false, [&](WorkingLine& line) { line.format.spacing = spacing; });
 }

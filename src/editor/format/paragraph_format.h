@@ -6,7 +6,7 @@
 
 // These two do nothing when the caret's line has that value already.
 void SetAlignment(Alignment alignment);
-void SetLineSpacing(LineSpacing spacing);
+void ApplyLineSpacing(LineSpacing spacing);
 
 void RunIndentsDialog();
 void RunTabsDialog();

@@ -148,7 +148,7 @@ bool CheckRoomAtCaret(int characters, int runs) {
 void TypeCharacter(char character) {
     const bool replacing = HasSelection();
     if (replacing && !(CheckRoomAtCaret(1 + kMaxLineLength - kMaxTypedLength) && DeleteSelectedText())) return;
-    const std::optional<Rect> band = GetLineBand(doc.wCaretLine);
+    const std::optional<Rect> band = GetLineTop(doc.wCaretLine);
     if (!TypeAtCaret(character)) {
         WarningBeep();
         if (!replacing) return;
@@ -156,7 +156,7 @@ void TypeCharacter(char character) {
     const bool wrapped = ReflowAtCaret();
     if (wrapped) ScrollDownToCaret(kWrapScrollStep);
     // Mostly only the one line has changed.
-    const bool lineAlone = !replacing && !wrapped && band && band == GetLineBand(doc.wCaretLine);
+    const bool lineAlone = !replacing && !wrapped && band && band == GetLineTop(doc.wCaretLine);
     ShowEdit(lineAlone ? band : std::nullopt);
 }
 

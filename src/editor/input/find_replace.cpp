@@ -40,7 +40,7 @@ size_t FindInLine(TextPosition from) {
     return fMatchCase ? text.find(szFindText, from.column) : ToLower(text).find(ToLower(szFindText), from.column);
 }
 
-std::optional<TextSpan> FindMatch(TextPosition from, SearchPass& search) {
+std::optional<TextSpan> FindNextQuiet(TextPosition from, SearchPass& search) {
     if (szFindText.empty()) return {};
     for (; from.line <= (search.wrapped ? search.start.line : doc.wLastLine); from = {from.line + 1, 0}) {
         if (const size_t found = FindInLine(from); found != std::string::npos) {
@@ -50,7 +50,7 @@ std::optional<TextSpan> FindMatch(TextPosition from, SearchPass& search) {
     }
     if (search.wrapped || GetLineLength(doc.wLastLine) > 0) return {};
     search.wrapped = true;
-    return FindMatch({}, search);
+    return FindNextQuiet({}, search);
 }
 
 void Tell(std::string_view text, unsigned style) {
@@ -58,13 +58,13 @@ void Tell(std::string_view text, unsigned style) {
 }
 
 void SelectNextMatch() {
-    const std::optional<TextSpan> match = FindMatch(CaretPosition(), pass);
+    const std::optional<TextSpan> match = FindNextQuiet(CaretPosition(), pass);
     if (!match) return Tell(szFindText.empty() ? strings::kMatchNotFound : strings::kEndOfDocument, MB_ICONEXCLAMATION);
     DeselectItem();
     SelectRange(match->first, match->last);
     ScrollToLine(match->first.line - kLinesAboveMatch);
     UpdateCaret();
-    MoveDialogOffSelection(hwndFindDlg);
+    MoveFindDialogOffSelection(hwndFindDlg);
 }
 
 // A selection within one line becomes the text to find, and the search starts behind it.
@@ -123,7 +123,7 @@ TextSpan Rewrap(const TextSpan& match, SearchPass& search, Replacements& done) {
 Replacements ReplaceMatches() {
     Replacements done;
     SearchPass search{GetOrderedSelection().first};
-    for (TextPosition from = search.start; std::optional<TextSpan> match = FindMatch(from, search);) {
+    for (TextPosition from = search.start; std::optional<TextSpan> match = FindNextQuiet(from, search);) {
         if (search.wrapped && match->last > search.start) break;
         from = match->last;
         if (!MayReplace(*match)) continue;
@@ -182,7 +182,7 @@ void OpenDialog(decltype(&FindText) create, int command) {
     fMatchCase = false;
     hwndFindDlg = create(hwndFrame, {.findText = szFindText, .replaceText = szReplaceText},
                          [command](const FindRequest& request) { OnFindReplaceMessage(request, command); });
-    MoveDialogOffSelection(hwndFindDlg);
+    MoveFindDialogOffSelection(hwndFindDlg);
 }
 
 }  // namespace
@@ -202,7 +202,7 @@ void FindFromTop(std::string text) {
     FindNextInDocument();
 }
 
-void MoveDialogOffSelection(Window dialog) {
+void MoveFindDialogOffSelection(Window dialog) {
     const Rect selection = GetSelectionBounds();
     if (!IsWindow(dialog) || selection.IsEmpty()) return;
     const int top = ClientToScreen(hwndCurDoc, {0, selection.top}).y;

@@ -22,4 +22,4 @@ void FindNextInDocument();
 void FindFromTop(std::string text);
 
 // Moves a dialog up or down until it no longer covers the selection.
-void MoveDialogOffSelection(Window dialog);
+void MoveFindDialogOffSelection(Window dialog);

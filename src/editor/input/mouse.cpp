@@ -153,7 +153,7 @@ void FollowPointer() {
     if (drag.mode == MouseMode::kSelectText) SelectRange(SelectionAnchor(), position);
     if (drag.mode == MouseMode::kDragSelection) SetCaret(position);
     UpdateSelectionHighlight();
-    PlaceCaret();
+    SetCaretAtColumn();
     RefreshStatusIndicators();
 }
 
@@ -208,7 +208,7 @@ void OnDocumentButtonDown(Window window, const Message& message) {
     drag.mode = Press(message.point, message.modifiers);
     if (drag.mode == MouseMode::kIdle) return ShowMouseResult();
     UpdateSelectionHighlight();
-    PlaceCaret();
+    SetCaretAtColumn();
 }
 
 void OnDocumentMouseMove(Window window, const Message& message) {

@@ -78,7 +78,7 @@ std::optional<Path> ClipboardFile() {
 }
 
 void AddLinesDownTo(int y) {
-    while (const std::optional<Rect> band = GetLineBand(doc.wLastLine)) {
+    while (const std::optional<Rect> band = GetLineTop(doc.wLastLine)) {
         const LineView last = ViewLine(doc.wLastLine);
         if (y < band->bottom || !AddLine(doc.wLastLine + 1, TailOf(last, last.text.size()))) return;
     }
@@ -99,7 +99,7 @@ void InsertNewObject() {
         return INSERTOBJECTMSGPROC(dialog, message, className);
     });
     if (!chosen) return;
-    if (const std::optional<Path> file = ChooseObjectFile(hwndFrame, strings::kInsertObject, className))
+    if (const std::optional<Path> file = GetNewLinkName(hwndFrame, strings::kInsertObject, className))
         PlaceNewObject(ObjectType::kEmbedded, CreateEmbeddedObject(className, *file));
 }
 
@@ -121,7 +121,7 @@ bool CanPasteObject() {
     return ClipboardFile() || (copiedObject && copiedObject == ObjectFingerprint(GetClipboardRichText()));
 }
 
-void PasteEmbeddedObject() {
+void PasteOleObject() {
     if (const std::optional<Path> file = ClipboardFile())
         PlaceNewObject(ObjectType::kEmbedded, CreateFromFile(*file, CreateEmbeddedObject));
     else PasteRichText(GetClipboardRichText());

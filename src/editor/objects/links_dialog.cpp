@@ -37,7 +37,7 @@ std::string DescribeLink(const ObjectStream& link) {
 
 class LinksDialog {
   public:
-    bool Handle(Window dialog, const Message& message);
+    bool LinksDialogProc(Window dialog, const Message& message);
 
     // Puts back every object that was changed.
     void Undo();
@@ -62,7 +62,7 @@ class LinksDialog {
     bool wasChanged_ = doc.fDocChanged;
 };
 
-bool LinksDialog::Handle(Window dialog, const Message& message) {
+bool LinksDialog::LinksDialogProc(Window dialog, const Message& message) {
     if (message.id == WM_INITDIALOG) {
         dialog_ = dialog;
         FillList();
@@ -138,7 +138,7 @@ void LinksDialog::ChangeSource() {
     if (selected.empty()) return;
     const ObjectStream first = *LinkAt(selected.front());
     const std::string old(first.topic);
-    const std::optional<Path> source = ChooseObjectFile(dialog_, strings::kChangeLink, first.className, old);
+    const std::optional<Path> source = GetNewLinkName(dialog_, strings::kChangeLink, first.className, old);
     if (!source || !CheckLinkPath(*source)) return;
     TrustSource(*source);
     for (const int row : selected) SetLinkDocument(row, *source);
@@ -183,7 +183,9 @@ OleObjectRecord& LinksDialog::SaveUndoCopy(int row) {
 
 void RunLinksDialog() {
     LinksDialog links;
-    const auto procedure = [&](Window dialog, const Message& message) { return links.Handle(dialog, message); };
+    const auto procedure = [&](Window dialog, const Message& message) {
+        return links.LinksDialogProc(dialog, message);
+    };
     if (!DialogBox(kLinks, hwndFrame, procedure)) links.Undo();
     StartFrameTimer(kObjectPollTimer);
 }

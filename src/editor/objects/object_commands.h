@@ -20,7 +20,7 @@ void CopyObject(const OleObjectRecord& object);
 
 // Whether the clipboard holds a file or a copied object, and embedding that at the caret.
 bool CanPasteObject();
-void PasteEmbeddedObject();
+void PasteOleObject();
 
 // Whether the clipboard holds a file, and putting a link to that at the caret.
 bool CanPasteObjectLink();

@@ -26,8 +26,8 @@ int FindFilter(const std::vector<FileFilter>& filters, const Path& name) {
 
 }  // namespace
 
-std::optional<Path> ChooseObjectFile(Window owner, std::string_view title, std::string_view className,
-                                     const Path& current) {
+std::optional<Path> GetNewLinkName(Window owner, std::string_view title, std::string_view className,
+                                   const Path& current) {
     FileDialog request{.owner = owner,
                        .title = std::string(title),
                        .directory = (IsDirectory(current.parent_path()) ? current : doc.szDocPath).parent_path(),

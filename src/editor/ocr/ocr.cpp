@@ -67,7 +67,7 @@ std::optional<OcrJob> PrepareJob(const OcrSettings& settings) {
 }
 
 void SendSettings(OcrConversation& ocr, const OcrJob& job) {
-    const auto send = [&](const std::string& command) { ocr.Execute(command, kSettingTimeout); };
+    const auto send = [&](const std::string& command) { ocr.SendOcrCommand(command, kSettingTimeout); };
     const OcrSettings& settings = job.settings;
     send(fmt::format("[FMTTEXT]({},1,1)",
                      settings.formatted ? OcrConversation::kRichText : OcrConversation::kPlainText));
@@ -82,8 +82,8 @@ void SendSettings(OcrConversation& ocr, const OcrJob& job) {
 }
 
 Outcome ScanAndRecognize(OcrConversation& ocr, const OcrSettings& settings) {
-    if (settings.pageAnalysis && !ocr.Execute("[SCAN]", kWorkTimeout)) return Outcome::kNoPage;
-    const bool recognized = ocr.Execute(settings.pageAnalysis ? "[OCR]" : "[SCAN+OCR]", kWorkTimeout);
+    if (settings.pageAnalysis && !ocr.SendOcrCommand("[SCAN]", kWorkTimeout)) return Outcome::kNoPage;
+    const bool recognized = ocr.SendOcrCommand(settings.pageAnalysis ? "[OCR]" : "[SCAN+OCR]", kWorkTimeout);
     return recognized ? Outcome::kRecognized : Outcome::kNoText;
 }
 
@@ -106,7 +106,7 @@ Outcome Converse(const OcrJob& job) {
     });
     SendSettings(ocr, job);
     const Outcome outcome = ScanAndRecognize(ocr, job.settings);
-    ocr.Execute("[ENDAPPLICATION]", kSettingTimeout);
+    ocr.SendOcrCommand("[ENDAPPLICATION]", kSettingTimeout);
     return cancelled ? Outcome::kCancelled : outcome;
 }
 

@@ -32,7 +32,7 @@ void ScrollCaretIntoView() {
 }
 
 void ShowCaretState() {
-    PlaceCaret();
+    SetCaretAtColumn();
     ShowFormatAtCaret();
     RefreshStatusIndicators();
 }
@@ -62,11 +62,11 @@ void RefreshCaret() {
     ShowCaretState();
 }
 
-void PlaceCaret() {
+void SetCaretAtColumn() {
     placedWindow = hwndCurDoc;
     placedPosition = CaretPosition();
     if (caretOwner != hwndCurDoc) return;
-    const std::optional<Rect> band = GetLineBand(doc.wCaretLine);
+    const std::optional<Rect> band = GetLineTop(doc.wCaretLine);
     if (!band || doc.fPictureSelected || doc.fObjectSelected) return ShowCaret(caretOwner, false);
     if (band->Height() != caretHeight) {
         caretHeight = band->Height();
@@ -93,7 +93,7 @@ void ExtendToPoint(Point point) {
 
     const int index = LineFromY(point.y);
     if (const LockedLine line = LockLine(index)) {
-        const int origin = GetLineOrigin(*line, IsContinuationLine(index));
+        const int origin = GetLineStartX(*line, IsContinuationLine(index));
         while (line->Length() < kMaxLineLength &&
                origin + GetColumnEdges(*line, origin).back() - doc.nHScroll + 1 < point.x)
             line->text += ' ';

@@ -7,7 +7,7 @@
 void UpdateCaret();
 
 // Puts the caret where its position is now drawn, without scrolling; it is hidden while that is out of view.
-void PlaceCaret();
+void SetCaretAtColumn();
 
 // After a repaint or a change of window: UpdateCaret, but it scrolls only to a caret that has moved since it was
 // placed.

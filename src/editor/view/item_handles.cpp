@@ -45,6 +45,6 @@ std::optional<Rect> SelectedItemRect() {
     const PictureEntry* picture = doc.fPictureSelected ? doc.pictures->Find(doc.nSelectedPicture) : nullptr;
     const OleObjectRecord* object = doc.fObjectSelected ? doc.objects->Find(doc.nSelectedObject) : nullptr;
     // The caret stands on the anchor of a selected item.
-    if ((!picture && !object) || !GetLineBand(doc.wCaretLine)) return {};
+    if ((!picture && !object) || !GetLineTop(doc.wCaretLine)) return {};
     return picture ? picture->drawn : object->position;
 }

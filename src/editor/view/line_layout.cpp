@@ -101,7 +101,7 @@ int GetAvailableWidth(const LineView& line, bool continued) {
     return static_cast<int>(UnitsToPixels(line.format.rightIndent)) - GetIndentX(line, continued);
 }
 
-int GetLineOrigin(const LineView& line, bool continued) {
+int GetLineStartX(const LineView& line, bool continued) {
     const int indent = GetIndentX(line, continued);
     const Alignment alignment = line.format.alignment;
     if (alignment != Alignment::kCenter && alignment != Alignment::kRight) return indent;

@@ -24,7 +24,7 @@ int GetColumnX(const LineView& line, int from, int to, int origin = 0);
 int GetIndentX(const LineView& line, bool continued);
 
 // The line's origin by its indent and alignment. `continued`: the line above is soft-wrapped into this one.
-int GetLineOrigin(const LineView& line, bool continued);
+int GetLineStartX(const LineView& line, bool continued);
 
 // The room between the line's indent and its right margin.
 int GetAvailableWidth(const LineView& line, bool continued);

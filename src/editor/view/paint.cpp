@@ -78,7 +78,7 @@ std::vector<ColorOverride> HitColorsOf(int index) {
 
 void PaintLine(Surface& surface, int index, const Rect& band) {
     const LineView line = ViewLine(index);
-    const int origin = GetLineOrigin(line, IsContinuationLine(index));
+    const int origin = GetLineStartX(line, IsContinuationLine(index));
     DrawLineRuns(surface, {origin - doc.nHScroll, band.top}, line, origin, HitColorsOf(index));
 
     if (line.format.flags & (kHardPageBreak | kComputedPageBreak)) {

@@ -15,7 +15,7 @@ constexpr int kEmptyLineWidth = 5;
 // The x of every character boundary of a line.
 std::vector<int> GetBoundaries(int index) {
     const LineView line = ViewLine(index);
-    const int origin = GetLineOrigin(line, IsContinuationLine(index));
+    const int origin = GetLineStartX(line, IsContinuationLine(index));
     std::vector<int> edges = GetColumnEdges(line, origin);
     for (int& x : edges) x += origin - doc.nHScroll;
     return edges;
@@ -54,7 +54,7 @@ std::vector<VisibleLine> GetVisibleLines() {
     return lines;
 }
 
-std::optional<Rect> GetLineBand(int index) {
+std::optional<Rect> GetLineTop(int index) {
     for (const VisibleLine& line : GetVisibleLines())
         if (line.index == index) return line.band;
     return {};

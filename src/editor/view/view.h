@@ -14,7 +14,7 @@ Rect GetTextArea();
 int GetHeightOfLine(int index);
 
 // The band of the window that a line fills; nothing when it is out of view.
-std::optional<Rect> GetLineBand(int index);
+std::optional<Rect> GetLineTop(int index);
 
 // The x of the boundary before a column.
 int GetPositionX(TextPosition position);

@@ -109,7 +109,7 @@ uint64_t File::Size() const {
     return fstat(Body::DescriptorOf(*this), &status) == 0 ? status.st_size : 0;
 }
 
-uint64_t File::FreeSpace() const {
+uint64_t File::FreeDiskSpace() const {
     struct statvfs disk {};
     if (posix::IsDiskFullForTest() || fstatvfs(Body::DescriptorOf(*this), &disk) != 0) return 0;
     return uint64_t{disk.f_bavail} * disk.f_frsize;

@@ -108,7 +108,7 @@ std::vector<Path> ListFiles(const Path& directory, std::string_view patterns) {
     return files;
 }
 
-uint64_t FreeSpace(const Path& path) {
+uint64_t FreeDiskSpace(const Path& path) {
     struct statvfs disk {};
     if (posix::IsDiskFullForTest() || statvfs(NearestExisting(path).c_str(), &disk) != 0) return 0;
     return uint64_t{disk.f_bavail} * disk.f_frsize;

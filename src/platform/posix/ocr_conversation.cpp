@@ -59,7 +59,7 @@ OcrConversation::~OcrConversation() {
     for (const Path& file : workFiles_) RemoveFile(file);
 }
 
-bool OcrConversation::Execute(std::string_view command, int timeoutMilliseconds) {
+bool OcrConversation::SendOcrCommand(std::string_view command, int timeoutMilliseconds) {
     deadline_ = TickCount() + timeoutMilliseconds;
     const std::string_view name = command.substr(0, command.find('('));
     std::string_view arguments = command.substr(name.size());

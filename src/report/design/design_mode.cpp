@@ -63,7 +63,7 @@ void ShowNewMode() {
 }  // namespace
 
 ReportDocument ReportDraft::Read() const {
-    ReportDocument report = source != 0 ? ReadReport(source) : ReportDocument{};
+    ReportDocument report = source != 0 ? LoadReportRequests(source) : ReportDocument{};
     report.name = name;
     if (report.settings.empty()) report.settings = FormatFileFlagsText();
     return report;
@@ -104,7 +104,7 @@ bool CreateReportDocument() {
         if (layout) report.layout = std::move(*layout);
         return layout.has_value();
     });
-    const FileAddress address = encoded ? WriteReport(report, doc.lReportAddr) : 0;
+    const FileAddress address = encoded ? SaveReportLayout(report, doc.lReportAddr) : 0;
     if (address == 0) return false;
     doc.lReportAddr = address;
     ShowStatus(strings::kReportSaved);

@@ -14,7 +14,7 @@ struct ReportDraft {
 
     // The source under the draft's name; a new report has the file's options for its settings.
     ReportDocument Read() const;
-    // For WriteReport.
+    // For SaveReportLayout.
     FileAddress Target() const { return isCopy ? 0 : source; }
 };
 

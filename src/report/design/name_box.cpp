@@ -62,7 +62,7 @@ bool EditRequests(Window dialog, const ReportDraft& draft, bool (*edit)(Window, 
         ShowMessage(strings::kNoRoomForSort, MB_ICONINFORMATION);
         return false;
     }
-    if (WriteReport(report, draft.Target()) == 0) return false;
+    if (SaveReportLayout(report, draft.Target()) == 0) return false;
     doc.szReportName = report.name;
     NoteReportsChanged(dialog, strings::kReportSaved);
     return true;

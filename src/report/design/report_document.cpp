@@ -98,7 +98,7 @@ bool FindReport() {
     return doc.lReportAddr != 0;
 }
 
-ReportDocument ReadReport(FileAddress address) {
+ReportDocument LoadReportRequests(FileAddress address) {
     const std::vector<RecordLine> lines = KeepingPosition([&] { return ReadDocumentLines(address); });
     ReportDocument report{RecordTextToText(lines.front().text)};
     if (doc.fMailMerge && report.name.starts_with(kLetterPrefix)) report.name.erase(0, kLetterPrefix.size());
@@ -112,7 +112,7 @@ ReportDocument ReadReport(FileAddress address) {
     return report;
 }
 
-FileAddress WriteReport(const ReportDocument& report, FileAddress address) {
+FileAddress SaveReportLayout(const ReportDocument& report, FileAddress address) {
     return KeepingPosition([&]() -> FileAddress {
         const bool stored = SurviveFailedWrite([&] {
             if (address != 0) doc.lDocStartAddr = FollowMovedRecord(address);

@@ -33,11 +33,11 @@ FileAddress FindReportAddress(std::string_view name);
 // Looks up doc.szReportName, and keeps the outcome in doc.lReportAddr.
 bool FindReport();
 
-ReportDocument ReadReport(FileAddress address);
+ReportDocument LoadReportRequests(FileAddress address);
 
 // Writes the report over the one at `address`, or for 0 behind the last, and returns where it then begins. 0 when
 // nothing was written, which the user has been told.
-FileAddress WriteReport(const ReportDocument& report, FileAddress address);
+FileAddress SaveReportLayout(const ReportDocument& report, FileAddress address);
 
 // Its records stay in the file until that is packed.
 bool DeleteReport(FileAddress address);

@@ -109,7 +109,7 @@ ReportScope::~ReportScope() {
 }
 
 bool CompileReportLayout() {
-    const ReportDocument report = ReadReport(doc.lReportAddr);
+    const ReportDocument report = LoadReportRequests(doc.lReportAddr);
     RunBraceCommands(report.settings);
     doc.header.fImageOutput = false;
     ResetReportFormat(true);

@@ -145,7 +145,7 @@ std::vector<std::string_view> SplitHeaderLines(std::string_view text) {
 }
 
 std::vector<WorkingLine> LayOutHeaderText(std::string_view text, PageNumbers numbers) {
-    HeaderFormat format{DefaultAttributeState()};
+    HeaderFormat format{ResetAttributeState()};
     format.text.alignment = static_cast<Alignment>(defaultCharFormat.alignment);
     format.text.firstIndent = format.text.leftIndent = defaultCharFormat.leftMargin;
     format.text.rightIndent = defaultCharFormat.rightMargin;

@@ -4,7 +4,7 @@
 #include "report/print/header_text.h"
 #include "store/lines/document_state.h"
 
-std::vector<WorkingLine> LayOutPageArea(PageArea area, PageNumbers numbers) {
+std::vector<WorkingLine> RenderHeaderFooter(PageArea area, PageNumbers numbers) {
     const bool header = area == PageArea::kHeader;
     if (doc.headerLines->Has(0) || doc.footerLines->Has(0))
         return ExpandAreaLines(header ? *doc.headerLines : *doc.footerLines, numbers);
@@ -15,6 +15,6 @@ std::vector<WorkingLine> LayOutPageArea(PageArea area, PageNumbers numbers) {
 
 int MeasureHeaderFooter(PageArea area) {
     int height = 0;
-    for (const WorkingLine& line : LayOutPageArea(area, {})) height += GetLineHeight(line);
+    for (const WorkingLine& line : RenderHeaderFooter(area, {})) height += GetLineHeight(line);
     return height;
 }

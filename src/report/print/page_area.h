@@ -9,7 +9,7 @@ enum class PageArea { kHeader, kFooter };
 
 // The current document's header or footer as it reads on that page: a report's, when the window has one, else that of
 // the page settings in force.
-std::vector<WorkingLine> LayOutPageArea(PageArea area, PageNumbers numbers);
+std::vector<WorkingLine> RenderHeaderFooter(PageArea area, PageNumbers numbers);
 
 // Its height at the resolution in force, which is the same on every page.
 int MeasureHeaderFooter(PageArea area);

@@ -60,13 +60,13 @@ void PrintOutput(PrintRun& run) {
     std::vector<WorkingLine> lines;
     const auto takePart = [&](const std::vector<WorkingLine>& part) {
         std::ranges::move(WrapForPrinting(part), std::back_inserter(lines));
-        return run.GoesOn();
+        return run.ABORTPROC();
     };
     if (takePart(CollectOutput({}, takePart))) run.PrintPass(lines);
 }
 
 void PrintMatchingDocuments(PrintRun& run) {
-    while (run.GoesOn() && NextMatchingDocument() != ScanAnswer::kEnd) {
+    while (run.ABORTPROC() && NextMatchingDocument() != ScanAnswer::kEnd) {
         LoadDocumentIntoView();
         run.PrintPass(DocumentLinesForPrinting());
     }

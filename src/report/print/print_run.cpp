@@ -23,11 +23,15 @@ const DialogTemplate kPrintingBox{
 // `continued`: the line before the first is soft-wrapped into it.
 void DrawLines(Surface& surface, Point topLeft, std::span<const WorkingLine> lines, bool continued = false) {
     for (const WorkingLine& line : lines) {
-        const int origin = GetLineOrigin(line, continued);
+        const int origin = GetLineStartX(line, continued);
         DrawLineRuns(surface, {topLeft.x + origin, topLeft.y}, line, origin);
         topLeft.y += GetLineHeight(line);
         continued = line.format.flags & kSoftWrap;
     }
+}
+
+void DrawHeaderFooter(Surface& surface, Point topLeft, PageArea area, PageNumbers numbers) {
+    DrawLines(surface, topLeft, RenderHeaderFooter(area, numbers));
 }
 
 }  // namespace
@@ -52,7 +56,7 @@ bool PrintRun::ABORTMSGPROC(Window box, const Message& message) {
     return true;
 }
 
-bool PrintRun::GoesOn() {
+bool PrintRun::ABORTPROC() {
     if (IsPumpDue()) PumpMessages(box_);
     return !fPrintAbort_ && job_.Ok();
 }
@@ -63,12 +67,12 @@ int PrintRun::PrintPass(std::span<const WorkingLine> lines, PageRange range) {
 
     std::vector<size_t> pageStarts;
     PageBreaker breaker(body.Height());
-    for (size_t index = 0; index < lines.size() && GoesOn(); ++index)
+    for (size_t index = 0; index < lines.size() && ABORTPROC(); ++index)
         if (breaker.StartsPage(lines[index])) pageStarts.push_back(index);
     const int pageCount = static_cast<int>(pageStarts.size());
     pageStarts.push_back(lines.size());
 
-    for (int page = range.from; page <= std::min(range.to, pageCount) && GoesOn(); ++page) {
+    for (int page = range.from; page <= std::min(range.to, pageCount) && ABORTPROC(); ++page) {
         const size_t first = pageStarts[page - 1];
         const bool continued = first > 0 && (lines[first - 1].format.flags & kSoftWrap);
         PrintPage(lines.subspan(first, pageStarts[page] - first), continued, body, {page, pageCount});
@@ -78,10 +82,10 @@ int PrintRun::PrintPass(std::span<const WorkingLine> lines, PageRange range) {
 
 void PrintRun::PrintPage(std::span<const WorkingLine> lines, bool continued, const Rect& body, PageNumbers numbers) {
     Surface& surface = job_.Page();
-    DrawLines(surface, {body.left, body.top - MeasureHeaderFooter(PageArea::kHeader)},
-              LayOutPageArea(PageArea::kHeader, numbers));
+    DrawHeaderFooter(surface, {body.left, body.top - MeasureHeaderFooter(PageArea::kHeader)}, PageArea::kHeader,
+                     numbers);
     DrawLines(surface, {body.left, body.top}, lines, continued);
-    DrawLines(surface, {body.left, body.bottom}, LayOutPageArea(PageArea::kFooter, numbers));
+    DrawHeaderFooter(surface, {body.left, body.bottom}, PageArea::kFooter, numbers);
     job_.EndPage();
     hasPages_ = true;
 }

@@ -22,7 +22,7 @@ class PrintRun {
     PrintRun& operator=(const PrintRun&) = delete;
 
     // Lets the windows live, if that is due. False once the user has aborted or the job has failed.
-    bool GoesOn();
+    bool ABORTPROC();
 
     // Prints the lines from a new page, numbered from 1, by the current document's page settings and with its pictures.
     // Returns the number of pages that they fill, printed or not.

@@ -20,7 +20,7 @@ constexpr char kFiguresCode = 'N', kShortYearCode = 'M';
 
 std::string FormatValue(const DateValue& value, const DateStyle& style) {
     switch (value.kind) {
-        case DateValue::kGiven: return FormatDialogDate(value.date, style);
+        case DateValue::kGiven: return FormatFirstDialogDate(value.date, style);
         case DateValue::kField: return value.text;
         case DateValue::kPrompt: return AsPrompt(value.text);
         default: return std::string(kTodayMark);
@@ -61,7 +61,7 @@ DateSpan ParseSpan(std::string_view text) {
 
 }  // namespace
 
-std::string FormatDialogDate(Date date, const DateStyle& style) {
+std::string FormatFirstDialogDate(Date date, const DateStyle& style) {
     const int thisCentury = style.context.today.year / kCentury;
     if (date.year < kCentury) date.year += thisCentury * kCentury;
 

@@ -50,7 +50,7 @@ struct DateElement {
 };
 
 // A year below 100 is one of this century, as the search takes it. Any other century is written out.
-std::string FormatDialogDate(search::Date date, const DateStyle& style);
+std::string FormatFirstDialogDate(search::Date date, const DateStyle& style);
 
 std::string FormatDateElement(const DateElement& element, const DateStyle& style);
 

@@ -155,7 +155,7 @@ void DateEntry::OnPromptClicked() {
     if (!IsChecked(dialog_, controls_.prompt)) return Choose(DateValue::kToday);
     const bool hasDate = IsChecked(dialog_, controls_.given) && date_.day != 0 && date_.month != 0;
     const std::optional<std::string> prompt =
-        EditPrompt(dialog_, hasDate ? FormatDialogDate(date_, FileDateStyle()) : promptText_, PromptFor::kDate);
+        EditPrompt(dialog_, hasDate ? FormatFirstDialogDate(date_, FileDateStyle()) : promptText_, PromptFor::kDate);
     if (prompt) promptText_ = *prompt;
     Choose(prompt ? DateValue::kPrompt : DateValue::kToday);
 }

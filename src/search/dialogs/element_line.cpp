@@ -108,7 +108,7 @@ ElementKind ClassifyElement(std::string_view row) {
 }
 
 std::string FormatElementLine(std::string_view row, char fieldCharacter) {
-    const JoinedTerm element = SplitOperatorPrefix(row);
+    const JoinedTerm element = CopyElementTerm(row);
     return element.Prefix() + TermLine(ClassifyElement(row), element.term, fieldCharacter);
 }
 

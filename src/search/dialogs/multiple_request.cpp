@@ -72,7 +72,7 @@ const ElementDialog* ClickedElementButton(const Message& message) {
 }
 
 // Its dialog will open on it.
-void LoadElement(const JoinedTerm& element) { *DialogOf(element).element = element.term; }
+void SplitRequestElements(const JoinedTerm& element) { *DialogOf(element).element = element.term; }
 
 void ShowElements(Window dialog, const State& state, int selected) {
     std::vector<std::string> lines;
@@ -107,7 +107,8 @@ void Open(Window dialog, State& state) {
     for (const std::string& row : doc.rgRequestRows) {
         if (IsSortRow(row)) state.sortRow = szSortRequest = row;
         else if (Contains(row, kCountingRow)) counting = true;
-        else if (!Contains(row, kDeleteKeyword)) LoadElement(state.elements.emplace_back(SplitOperatorPrefix(row)));
+        else if (!Contains(row, kDeleteKeyword))
+            SplitRequestElements(state.elements.emplace_back(CopyElementTerm(row)));
     }
     ShowOptionBox(dialog, state, counting);
     Show(dialog, kAddPrompt, IsDefiningReportOrMerge());
@@ -122,7 +123,7 @@ void Open(Window dialog, State& state) {
 void AddElement(Window dialog, State& state, const ElementDialog& editor) {
     const int selected = GetSelectedItem(dialog, kList);
     if (selected != kNoItem && DialogOf(state.elements[selected]).button == editor.button)
-        LoadElement(state.elements[selected]);
+        SplitRequestElements(state.elements[selected]);
     if (!editor.run(dialog)) return;
     const int place = selected == kNoItem ? std::ssize(state.elements) : selected + 1;
     state.elements.insert(state.elements.begin() + place, {*editor.element});
@@ -134,7 +135,7 @@ void EditElement(Window dialog, State& state) {
     if (selected == kNoItem) return;
     const ElementDialog& editor = DialogOf(state.elements[selected]);
     if (editor.kind == ElementKind::kFieldPresence) return;
-    LoadElement(state.elements[selected]);
+    SplitRequestElements(state.elements[selected]);
     if (!editor.run(dialog)) return;
     state.elements[selected] = {*editor.element};
     ShowChange(dialog, state, selected);

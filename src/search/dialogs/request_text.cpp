@@ -26,7 +26,7 @@ std::string JoinedTerm::Prefix() const {
     return prefix;
 }
 
-JoinedTerm SplitOperatorPrefix(std::string_view row) {
+JoinedTerm CopyElementTerm(std::string_view row) {
     const Joint joint = Take(row, kAnd) ? Joint::kAnd : Take(row, kOr) ? Joint::kOr : Joint::kNone;
     const bool negated = Take(row, kNot);
     return {std::string(row), joint, negated};

@@ -20,7 +20,7 @@ struct JoinedTerm {
     std::string Text() const { return Prefix() + term; }
 };
 
-JoinedTerm SplitOperatorPrefix(std::string_view row);
+JoinedTerm CopyElementTerm(std::string_view row);
 
 // ---- Words, phrases and prompts
 

@@ -62,8 +62,8 @@ void MoveOutputColumn(const Command& command) {
     return Outcome::kMatches;
 }
 
-// Out of line, as only these need room for a text of their own: RunCommand stays lean for the commands that each
-// document passes, such as TALLY.
+// Out of line, as only these need room for a text of their own: DispatchBraceKeyword stays lean for the commands that
+// each document passes, such as TALLY.
 [[gnu::noinline]] void WriteCommandText(const RunState& run, const Command& command) {
     switch (command.keyword) {
         case Keyword::kLiteral: requestOutput.AppendOutputText(command.text); break;
@@ -115,7 +115,7 @@ void ApplySetting(const Command& command) {
     }
 }
 
-Outcome RunCommand(RunState& run, const Command& command) {
+Outcome DispatchBraceKeyword(RunState& run, const Command& command) {
     switch (command.keyword) {
         case Keyword::kLiteral:
         case Keyword::kDate:

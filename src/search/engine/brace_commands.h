@@ -17,6 +17,6 @@ enum class Outcome {
 void ApplySetting(const Command& command);
 
 // For the document at hand.
-Outcome RunCommand(RunState& run, const Command& command);
+Outcome DispatchBraceKeyword(RunState& run, const Command& command);
 
 }  // namespace search

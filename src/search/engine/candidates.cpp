@@ -24,7 +24,7 @@ std::string_view SoleWord(const ParsedRequest& request) {
 
 void Candidates::Start(const ParsedRequest& request) {
     RefreshHeaderTail();
-    EmptyRecordCache();
+    ResetCacheWindow();
     *this = {};
     wantsDeleted_ = request.scope == ParsedRequest::kAllDeleted;
     lNextDocAddr_ = doc.header.firstRecord;

@@ -11,7 +11,7 @@ Date WithOffsets(Date date, const DateOperand& operand) {
 
 std::optional<Date> DateAtHit(RunState& run, const DateOperand& operand, Extent hit) {
     const std::string_view text = run.document.text();
-    const auto parsed = ParseDate(ValueBehind(text, hit.end, FieldMode::kField).In(text), run.dates);
+    const auto parsed = ParseDate(TermValueStart(text, hit.end, FieldMode::kField).In(text), run.dates);
     if (!parsed) return std::nullopt;
     run.AddSearchHit(*operand.field, hit);
     return WithOffsets(parsed->date, operand);

@@ -26,7 +26,7 @@ bool DocumentText::Load(FileAddress address, Access access) {
     text_.clear();
     if (!record.IsFirst()) return false;
 
-    AppendPlainText(text_, record.text, record.codeFreeLength);
+    ExpandRecordText(text_, record.text, record.codeFreeLength);
     if (!record.IsLast()) LoadFollowingRecords(access);
     return true;
 }
@@ -55,7 +55,7 @@ void DocumentText::LoadFollowingRecords(Access access) {
             continue;
         }
         text_.append(std::exchange(emptyLines, 0) + 1, kLineEnd);
-        AppendPlainText(text_, record.text, record.codeFreeLength);
+        ExpandRecordText(text_, record.text, record.codeFreeLength);
     }
 }
 
@@ -68,7 +68,7 @@ void DocumentText::MakeCurrent() const { FetchRecordDirect(address_); }
 std::optional<Extent> FindTermInRecord(const Term& term, std::string_view recordText, size_t from) {
     using namespace search;
     std::string plain;
-    AppendPlainText(plain, recordText);
+    ExpandRecordText(plain, recordText);
     const auto hit = FinderFor(plain).FindTermInDocument(term, ToPlainOffset(recordText, from));
     if (!hit) return std::nullopt;
     return Extent{ToRecordOffset(recordText, hit->start), ToRecordOffset(recordText, hit->end)};

@@ -47,7 +47,7 @@ Outcome EvaluateDocument(RunState& run, size_t& step) {
     while (step < count) {
         const auto& action = steps[step++].action;
         if (const auto* command = std::get_if<Command>(&action)) {
-            const Outcome outcome = IsToRun(run, *command) ? RunCommand(run, *command) : Outcome::kMatches;
+            const Outcome outcome = IsToRun(run, *command) ? DispatchBraceKeyword(run, *command) : Outcome::kMatches;
             if (outcome != Outcome::kMatches) return outcome;
             continue;
         }

@@ -41,7 +41,7 @@ std::optional<std::string_view> FindValue(const FieldItem& item, const TermFinde
 
     // A date has several words, whatever part of the field is asked for.
     const FieldMode mode = item.optionC ? FieldMode::kField : item.term.bFieldMode;
-    return ValueBehind(text, hit->end, mode).In(text);
+    return TermValueStart(text, hit->end, mode).In(text);
 }
 
 std::string_view WithoutArticle(std::string_view value, std::string_view articles) {

@@ -49,11 +49,11 @@ std::string WholeFieldValue(std::string_view text, size_t at) {
     const TermFinder finder = run.document.Finder();
     Values values;
     if (time) {
-        values.Add(ParseTime(ValueBehind(finder.text, hit.end, FieldMode::kField).In(finder.text)));
+        values.Add(ParseTime(TermValueStart(finder.text, hit.end, FieldMode::kField).In(finder.text)));
         return values;
     }
     for (std::optional next = hit; next; next = allOccurrences ? finder.FindNext(term, *next) : std::nullopt) {
-        const std::string_view value = ValueBehind(finder.text, next->end, term.bFieldMode).In(finder.text);
+        const std::string_view value = TermValueStart(finder.text, next->end, term.bFieldMode).In(finder.text);
         if (term.bFieldMode == FieldMode::kField) values.AddWords(value, numberFormat);
         else values.Add(ParseFieldNumber(value, numberFormat));
     }
@@ -70,7 +70,7 @@ void OutputFieldValue(const RunState& run, Extent hit) {
     const std::string_view text = run.document.text();
     if (bExportMode == ExportMode::kComma || bExportMode == ExportMode::kTab)
         return requestOutput.AppendOutputText(WholeFieldValue(text, hit.end));
-    Extent extent = ValueBehind(text, hit.end, FieldMode::kField);
+    Extent extent = TermValueStart(text, hit.end, FieldMode::kField);
     if (doc.header.bFieldNames) {
         extent = {hit.start, FindPhraseEnd(text, hit.end)};
         if (CharAt(text, extent.end) == kValueEnd) ++extent.end;

@@ -28,7 +28,7 @@ size_t FindLiteral(const TermFinder& finder, std::string_view pattern, Extent ra
     return finder.ignoreCase ? FindTextFolded(text, pattern, range.start) : FindTextExact(text, pattern, range.start);
 }
 
-size_t FindWild(const TermFinder& finder, std::string_view pattern, Extent range) {
+size_t FindWildFolded(const TermFinder& finder, std::string_view pattern, Extent range) {
     const auto matches = [&](char wanted, char c) {
         if (wanted == kAnyCharacter) return !IsSpace(c);
         return finder.ignoreCase ? FoldChar(wanted) == FoldChar(c) : wanted == c;
@@ -86,7 +86,8 @@ std::optional<Extent> TermFinder::FindTermInText(const Term& term, Extent range)
     const size_t size = term.text.size(), end = range.end;
     for (size_t from = range.start; from + size <= end;) {
         const Extent rest{from, end};
-        const size_t at = term.fTermWildcard ? FindWild(*this, term.text, rest) : FindLiteral(*this, term.text, rest);
+        const size_t at =
+            term.fTermWildcard ? FindWildFolded(*this, term.text, rest) : FindLiteral(*this, term.text, rest);
         if (at == std::string_view::npos) break;
         if ((!term.wordStart || StartsWord(*this, at)) && (!term.wordEnd || EndsWord(*this, at + size)))
             return Extent{at, at + size};

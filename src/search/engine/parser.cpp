@@ -318,7 +318,7 @@ const Term* Condition::OutputTerm() const {
 
 ParsedRequest ParseRequest(std::string_view request, const RequestSyntax& syntax) {
     ParsedRequest parsed;
-    AppendPlainText(parsed.text, request);
+    ExpandRecordText(parsed.text, request);
     const std::string_view whole = TrimExtent(parsed.text, {0, parsed.text.size()}).In(parsed.text);
     if (!syntax.literal && (whole == "*" || whole == ":")) parsed.scope = ParsedRequest::kAllLive;
     else if (!syntax.literal && whole == ".") parsed.scope = ParsedRequest::kAllDeleted;

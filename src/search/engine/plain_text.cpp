@@ -34,9 +34,9 @@ size_t FindBlankCode(std::string_view recordText, size_t at) { return FindCodeBy
 
 }  // namespace
 
-void AppendPlainText(std::string& to, std::string_view recordText) { AppendPlainText(to, recordText, 0); }
+void ExpandRecordText(std::string& to, std::string_view recordText) { ExpandRecordText(to, recordText, 0); }
 
-void AppendPlainText(std::string& to, std::string_view recordText, size_t codeFreeLength) {
+void ExpandRecordText(std::string& to, std::string_view recordText, size_t codeFreeLength) {
     // The text of most records holds no code.
     if (codeFreeLength >= recordText.size()) to.append(recordText);
     else AppendWithBlanks(to, recordText, codeFreeLength);
@@ -62,7 +62,7 @@ size_t ToPlainOffset(std::string_view recordText, size_t recordOffset) {
     return plain;
 }
 
-Extent ValueBehind(std::string_view text, size_t at, FieldMode mode) {
+Extent TermValueStart(std::string_view text, size_t at, FieldMode mode) {
     const std::string_view field = text.substr(0, FindPhraseEnd(text, at));
     switch (mode) {
         case FieldMode::kNone: break;

@@ -14,10 +14,10 @@ namespace search {
 
 constexpr char kValueEnd = ']';
 
-void AppendPlainText(std::string& to, std::string_view recordText);
+void ExpandRecordText(std::string& to, std::string_view recordText);
 
 // The same when the first `codeFreeLength` bytes are known to hold no blank code.
-void AppendPlainText(std::string& to, std::string_view recordText, size_t codeFreeLength);
+void ExpandRecordText(std::string& to, std::string_view recordText, size_t codeFreeLength);
 
 // Where a position of the plain text lies in the record text that it came from, and back.
 size_t ToRecordOffset(std::string_view recordText, size_t plainOffset);
@@ -80,7 +80,7 @@ constexpr Extent TrimExtent(std::string_view text, Extent extent) {
 }
 
 // The value of a term whose hit ends at `at`. It never leaves the field or the line.
-Extent ValueBehind(std::string_view text, size_t at, FieldMode mode);
+Extent TermValueStart(std::string_view text, size_t at, FieldMode mode);
 
 // Reads the digits at `at`, but no more than `maxDigits`, and moves past them. A huge number saturates.
 int ReadDigits(std::string_view text, size_t& at, size_t maxDigits = std::string_view::npos);

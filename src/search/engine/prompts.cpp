@@ -55,7 +55,7 @@ std::string PromptQuotedValue(std::string_view text, bool isDate) {
 
 std::string ExpandStoredCommand(std::string_view stored) {
     std::string text, expanded;
-    AppendPlainText(text, stored);
+    ExpandRecordText(text, stored);
     bool isDate = false;
     for (size_t at = 0; at < text.size();) {
         const std::string_view rest = std::string_view(text).substr(at);

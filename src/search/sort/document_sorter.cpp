@@ -26,12 +26,12 @@ DocumentSorter::~DocumentSorter() {
 void DocumentSorter::Add(const SortKeyRecord& record) {
     entries_.push_back({KeyPrefix(record.key), static_cast<uint32_t>(records_.size())});
     AppendSortKeyRecord(records_, record);
-    if (records_.size() + entries_.size() * sizeof(Entry) >= sortMemoryLimit) WriteRun();
+    if (records_.size() + entries_.size() * sizeof(Entry) >= sortMemoryLimit) MergeSortRuns();
 }
 
 void DocumentSorter::SortKeys() {
     if (runs_.empty()) return SortEntries();
-    WriteRun();
+    MergeSortRuns();
     for (size_t run = 0; run < runs_.size() && !failed_; ++run) {
         failed_ = !runs_[run].Advance();
         if (runs_[run].Current()) heap_.push_back(run);
@@ -60,7 +60,7 @@ void DocumentSorter::SortEntries() {
     });
 }
 
-void DocumentSorter::WriteRun() {
+void DocumentSorter::MergeSortRuns() {
     if (!workFile_ && !failed_) {
         workPath_ = NewTempPath(kWorkFilePrefix);
         workFile_ = File::CreateNew(workPath_);

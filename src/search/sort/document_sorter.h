@@ -37,7 +37,7 @@ class DocumentSorter {
 
     SortKeyRecord RecordOf(const Entry& entry) const;
     void SortEntries();
-    void WriteRun();
+    void MergeSortRuns();
     bool WriteBlock(std::string& block);
 
     // The records in key order, from memory or from the merge. A record's key is valid until the next Advance.

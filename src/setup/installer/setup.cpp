@@ -34,7 +34,7 @@ Library LoadMeter(const Path& source) {
     return bytes && WriteWholeFile(copy, *bytes) ? Library(copy) : Library();
 }
 
-bool LoadScript(Installation& installation) {
+bool QuerySetupInf(Installation& installation) {
     const Path path = installation.source / kScriptFile;
     std::string failure;
     try {
@@ -51,7 +51,7 @@ bool LoadScript(Installation& installation) {
 }
 
 bool CheckFreeSpace(const Installation& installation) {
-    const uint64_t available = FreeSpace(installation.destination) / kKilobyte;
+    const uint64_t available = FreeDiskSpace(installation.destination) / kKilobyte;
     const uint64_t needed = installation.script.kilobytesNeeded;
     if (available >= needed) return true;
     SetupMessage(installation.background,
@@ -109,7 +109,7 @@ void RunSetup(const Path& source) {
     const Library meter = LoadMeter(source);
     const SetupBackground background;
     Installation installation{.background = background.window(), .source = source};
-    if (!LoadScript(installation) || !PrepareDestination(installation)) return;
+    if (!QuerySetupInf(installation) || !PrepareDestination(installation)) return;
     const bool complete = Install(installation);
     SetupMessage(installation.background, complete ? strings::kInstalled : strings::kNotComplete);
 }

@@ -99,7 +99,7 @@ void ShowOpenedFile(OpenAs how) {
 
 }  // namespace
 
-bool OpenFileInNewWindow(const Path& path, OpenAs how) {
+bool OpenNewFileWindow(const Path& path, OpenAs how) {
     StoreDocumentState(hwndCurDoc);
     ClearErrorText();
     std::optional<DocumentFileState> file = OpenAside(path);

@@ -31,6 +31,11 @@ void FillTemplates(Window dialog, const std::vector<Path>& templates) {
     SelectItem(dialog, kFileDialogType, 0);
 }
 
+bool NEWMSGPROC(Window dialog, const Message& message, const std::vector<Path>& templates, const DialogProc& showHelp) {
+    if (message.id == WM_INITDIALOG) FillTemplates(dialog, templates);
+    return message.IsNotice(kFileDialogType, Notice::kSelChange) || showHelp(dialog, message);
+}
+
 std::optional<NewFileChoice> AskNewFile(Window owner) {
     const std::vector<Path> templates = ListFiles(szTemplateDir, kDocumentPattern);
     int chosenRow = 0;
@@ -43,8 +48,7 @@ std::optional<NewFileChoice> AskNewFile(Window owner) {
     request.filters.clear();
     request.overwritePrompt = true;
     request.hook = [&, showHelp = request.hook](Window dialog, const Message& message) {
-        if (message.id == WM_INITDIALOG) FillTemplates(dialog, templates);
-        return message.IsNotice(kFileDialogType, Notice::kSelChange) || showHelp(dialog, message);
+        return NEWMSGPROC(dialog, message, templates, showHelp);
     };
     request.accept = [&](Window dialog, Path& path) {
         chosenRow = GetSelectedItem(dialog, kFileDialogType);
@@ -95,6 +99,6 @@ void NewFileCommand(Window owner) {
     if (!choice) return;
     if (!MakeFile(*choice)) return;
     WantDefaultAccess();
-    if (!OpenFileInNewWindow(choice->path, OpenAs::kNew)) return;
+    if (!OpenNewFileWindow(choice->path, OpenAs::kNew)) return;
     PushRecentFile(choice->path);
 }

@@ -59,14 +59,18 @@ bool SettleAccess(Window owner, AccessChoice access) {
     return true;
 }
 
+bool FILEOPENHOOKPROC(Window dialog, const Message& message, const DialogProc& showHelp) {
+    if (message.id == WM_INITDIALOG) InitSharingButtons(dialog);
+    return showHelp(dialog, message);
+}
+
 std::optional<FileChoice> AskFileToOpen(Window owner) {
     FileDialog request = DocumentFileDialog(owner, cmd::kOpen);
     request.dialog = &kOpenFile;
     request.fileMustExist = true;
     request.showReadOnly = true;
     request.hook = [showHelp = request.hook](Window dialog, const Message& message) {
-        if (message.id == WM_INITDIALOG) InitSharingButtons(dialog);
-        return showHelp(dialog, message);
+        return FILEOPENHOOKPROC(dialog, message, showHelp);
     };
     request.accept = [](Window dialog, Path&) {
         if (fMultiUser) WantChosenAccess(dialog);
@@ -87,7 +91,7 @@ void OpenFileCommand(Window owner) {
     const std::optional<FileChoice> choice = AskFileToOpen(owner);
     if (!choice || FocusWindowOf(choice->path)) return;
     PushRecentFile(choice->path);
-    OpenFileInNewWindow(choice->path, choice->readOnly ? OpenAs::kReadOnly : OpenAs::kExisting);
+    OpenNewFileWindow(choice->path, choice->readOnly ? OpenAs::kReadOnly : OpenAs::kExisting);
 }
 
 bool OpenRecentFile(Window owner, int command, AccessChoice access) {
@@ -102,7 +106,7 @@ bool OpenRecentFile(Window owner, int command, AccessChoice access) {
     if (FocusWindowOf(path)) return true;
     if (!SettleAccess(owner, access)) return false;
     PushRecentFile(path);
-    return OpenFileInNewWindow(path, OpenAs::kExisting);
+    return OpenNewFileWindow(path, OpenAs::kExisting);
 }
 
 bool OpenFileByPath(const Path& path, AccessChoice access) {

@@ -39,7 +39,7 @@ bool IsHeldByOthers(const Path& path) {
     return !File::Open(path, Access::kRead, Share::kDenyAll) && LastFileError() == FileError::kInUse;
 }
 
-bool AcceptTarget(Window dialog, Path& path) {
+bool FILESAVEASHOOKPROC(Window dialog, Path& path) {
     if (FindDocumentWindow(path)) {
         MessageBox(dialog, strings::kCannotSaveToOpen, kProductName, MB_ICONINFORMATION);
         return false;
@@ -58,7 +58,7 @@ bool AcceptTarget(Window dialog, Path& path) {
 std::optional<FileChoice> AskTarget(Window owner, const Path& proposedName) {
     FileDialog request = DocumentFileDialog(owner, cmd::kSaveAs);
     request.name = proposedName;
-    request.accept = AcceptTarget;
+    request.accept = FILESAVEASHOOKPROC;
     return GetSaveFileName(request);
 }
 

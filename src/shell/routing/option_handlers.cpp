@@ -22,7 +22,7 @@ void SetHardPageBreaks(int firstLine, int lastLine, bool set) {
     InvalidateDocumentView();
 }
 
-void ToggleSetting(bool& setting, int command) {
+void ToggleMenuCheck(bool& setting, int command) {
     setting = !setting;
     SetCommandChecked(command, setting);
 }
@@ -50,16 +50,16 @@ void RepaginateDocument() {
     InvalidateDocumentView();
 }
 
-void ToggleAutoSpell() { ToggleSetting(fAutoSpell, cmd::kAutoSpell); }
+void ToggleAutoSpell() { ToggleMenuCheck(fAutoSpell, cmd::kAutoSpell); }
 
 void ToggleWordWrap() {
-    ToggleSetting(fWordWrap, cmd::kWordWrap);
+    ToggleMenuCheck(fWordWrap, cmd::kWordWrap);
     RefreshStatusIndicators();
     InvalidateDocumentView();
 }
 
 void ToggleAlwaysOnTop() {
-    ToggleSetting(fAlwaysOnTop, cmd::kAlwaysOnTop);
+    ToggleMenuCheck(fAlwaysOnTop, cmd::kAlwaysOnTop);
     SetTopmost(hwndFrame, fAlwaysOnTop);
 }
 

@@ -75,7 +75,7 @@ FileAddress AppendBlock(std::string_view bytes) {
 
 bool CheckDiskSpace(uint64_t bytes) {
     const uint64_t needed = bytes + kMaxRecordSize;
-    if (doc.header.nextFree + needed <= kMaxFileSize && doc.hDocFile.FreeSpace() >= needed) return true;
+    if (doc.header.nextFree + needed <= kMaxFileSize && doc.hDocFile.FreeDiskSpace() >= needed) return true;
     BeepErrorBox(strings::kInsufficientSpace);
     return false;
 }

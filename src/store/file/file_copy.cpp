@@ -20,7 +20,7 @@ constexpr size_t kCopyBlockSize = 256 * 1024;
 FileError CopyContents(const File& copy) {
     if (!copy) return LastFileError();
     const uint64_t length = doc.hDocFile.Size();
-    if (copy.FreeSpace() < length) return FileError::kDiskFull;
+    if (copy.FreeDiskSpace() < length) return FileError::kDiskFull;
 
     std::string block(kCopyBlockSize, '\0');
     for (FileAddress address = 0; address < length;) {
@@ -37,7 +37,7 @@ void ContinueOnCopy(const File& copy) {
     doc.hDocFile = copy;
     doc.bAccessMode = AccessMode::kExclusive;
     doc.fSharedOpen = false;
-    EmptyRecordCache();
+    ResetCacheWindow();
 }
 
 void AdoptCopy(const File& copy, const Path& path) {

@@ -38,10 +38,10 @@ void ReadHeaderFrom(FileAddress offset) {
     // A writer that died before it came to the header has left records behind the address that the header calls free.
     const auto size = static_cast<FileAddress>(std::min(doc.hDocFile.Size(), kMaxFileSize));
     doc.header.nextFree = std::max(doc.header.nextFree, size);
-    EmptyRecordCache();
+    ResetCacheWindow();
 }
 
-void WriteHeaderFrom(FileAddress offset) {
+void WriteFileHeader(FileAddress offset) {
     // An old header has been corrected in memory, over things that converting the file still needs.
     if (doc.header.IsOldLayout()) return;
     doc.header.savedCurrentRecord = doc.lCurRecAddr;
@@ -77,7 +77,7 @@ FileUpdate::~FileUpdate() {
 void FileUpdate::Commit() {
     if (!before_) return;
     const bool outermost = undoLog.OpenUpdates() == 1;
-    if (outermost && !HaveSameTail(doc.header, before_->header)) WriteHeaderFrom(kTailOffset);
+    if (outermost && !HaveSameTail(doc.header, before_->header)) WriteFileHeader(kTailOffset);
     End();
 }
 
@@ -91,7 +91,7 @@ void FileUpdate::Undo() {
     doc.lLockedDocAddr = before_->lockedDocument;
     doc.fDocLockHeld = before_->lockHeld;
     doc.fEntryFormShown = before_->newDocument;
-    EmptyRecordCache();
+    ResetCacheWindow();
 }
 
 void FileUpdate::End() {
@@ -107,7 +107,7 @@ bool ChangeFileHeader(const std::function<void(FileHeader&)>& change) {
     if (!update) return false;
     if (doc.fSharedOpen && undoLog.OpenUpdates() == 1) ReadHeaderFrom(0);
     change(doc.header);
-    if (doc.hDocFile) WriteHeaderFrom(0);
+    if (doc.hDocFile) WriteFileHeader(0);
     update.Commit();
     return true;
 }

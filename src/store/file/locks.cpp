@@ -57,7 +57,7 @@ bool IsOthersLock(uint8_t flags) {
 }
 
 // Changes the flags of a first record under the lock on that byte.
-bool ChangeLockFlags(FileAddress record, uint8_t set, uint8_t clear) {
+bool SetDocumentLockBit(FileAddress record, uint8_t set, uint8_t clear) {
     FileUpdate update;
     if (!update) return false;
     record = FollowMovedRecord(record);
@@ -95,7 +95,7 @@ LockAttempt TryDocumentLock() {
     FileUpdate update;
     if (!update) return LockAttempt::kFailed;
     const bool busy = IsDocumentLockedElsewhere();
-    const bool taken = !busy && ChangeLockFlags(doc.lDocStartAddr, kRecordInUse, 0);
+    const bool taken = !busy && SetDocumentLockBit(doc.lDocStartAddr, kRecordInUse, 0);
     // Before the header lock goes, so that the update's end takes the holder's mark along with the flag.
     doc.fDocLockHeld = taken;
     doc.lLockedDocAddr = doc.lDocStartAddr;
@@ -175,7 +175,7 @@ void LockDocumentForEdit() {
 
 void UnlockDocument() {
     if (!doc.fSharedOpen) return;
-    if (std::exchange(doc.fDocLockHeld, false)) ChangeLockFlags(doc.lLockedDocAddr, 0, kRecordInUse);
+    if (std::exchange(doc.fDocLockHeld, false)) SetDocumentLockBit(doc.lLockedDocAddr, 0, kRecordInUse);
     else ShowErrorBox(strings::kLockNotHeld);
 }
 
@@ -200,13 +200,14 @@ void DropDocumentLock() {
 void PostChangeNotice() {
     if (!doc.fSharedOpen) return;
     if (doc.lChangedMarkAddr != doc.lDocStartAddr) ClearChangeNotice();
-    if (!ChangeLockFlags(doc.lDocStartAddr, kRecordChanged, 0)) return;
+    if (!SetDocumentLockBit(doc.lDocStartAddr, kRecordChanged, 0)) return;
     doc.lChangedMarkAddr = doc.lDocStartAddr;
     StartFrameTimer(kChangeNoticeTimer);
 }
 
 void ClearChangeNotice() {
-    if (const FileAddress marked = std::exchange(doc.lChangedMarkAddr, 0)) ChangeLockFlags(marked, 0, kRecordChanged);
+    if (const FileAddress marked = std::exchange(doc.lChangedMarkAddr, 0))
+        SetDocumentLockBit(marked, 0, kRecordChanged);
 }
 
 void RestartChangePoll() {

@@ -9,7 +9,7 @@ std::string_view RecordCache::Load(FileAddress address, size_t count) {
     Empty();  // in case the read unwinds
     start_ = address;
     length_ = ReadBlockAt(address, std::span(bytes_).first(count));
-    return From(address);
+    return CachePointer(address);
 }
 
 void RecordCache::Patch(FileAddress address, std::string_view bytes) {

@@ -11,7 +11,7 @@ class RecordCache {
     static constexpr size_t kCapacity = 20 * 1024;
 
     // The bytes held from that address on; none when it lies outside the window.
-    std::string_view From(FileAddress address) const {
+    std::string_view CachePointer(FileAddress address) const {
         const size_t offset = static_cast<FileAddress>(address - start_);
         return offset < length_ ? std::string_view(&bytes_[offset], length_ - offset) : std::string_view();
     }

@@ -53,7 +53,7 @@ void WriteLinkField(FileAddress record, FileAddress offset, FileAddress value) {
 }
 
 // The record at doc.lCurRecAddr as the file has it now.
-const Record& FetchLatest() {
+const Record& RefreshRecordHead() {
     FetchRecordDirect();
     SkipFillerRecords();
     return doc.curRecord;
@@ -131,7 +131,7 @@ bool WriteBackRecord(std::string_view text, std::string_view groups) {
     // The views may be those of the current record, which the fetch replaces.
     const std::string newText(text), newGroups(groups);
     return UpdateRecords(text, groups, [&] {
-        const Record old = FetchLatest();
+        const Record old = RefreshRecordHead();
         if (old.text == newText && old.groups == newGroups) return;
         fRecordsRewritten = true;
 
@@ -163,7 +163,7 @@ bool StoreDocumentRecord(Chain chain, std::string_view text, std::string_view gr
 
 bool AppendRecord(std::string_view text, std::string_view groups) {
     return UpdateRecords(text, groups, [&] {
-        const uint8_t flags = FetchLatest().flags;
+        const uint8_t flags = RefreshRecordHead().flags;
         const bool wasTail = doc.lCurRecAddr == doc.header.chainTail;
         InsertRecord(flags & ~kRecordLast, flags & (kRecordDeleted | kRecordLast), text, groups);
         if (wasTail) doc.header.chainTail = doc.lCurRecAddr;
@@ -188,7 +188,7 @@ void RecordBatch::Link(FileAddress previous, FileAddress start, FileAddress next
 bool RecordBatch::Store(FileAddress behind) {
     const bool stored = UpdateRecords({}, {}, [&] {
         doc.lCurRecAddr = behind != 0 ? behind : doc.header.chainTail;
-        FetchLatest();
+        RefreshRecordHead();
         SeekDocumentEnd();
         const FileAddress before = doc.lCurRecAddr, first = doc.header.nextFree, last = first + offsets_.back();
         const RecordHead old = doc.curRecord;

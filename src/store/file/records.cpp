@@ -50,7 +50,8 @@ RecordCache& Cache() { return doc.recordCache ? *doc.recordCache : CurrentRecord
 
 const Record& Fetch(bool useCache, size_t countOnMiss) {
     if (doc.lCurRecAddr < kFileHeaderSize) FetchAnchor();
-    else if (!useCache || ParseCurrent(Cache().From(doc.lCurRecAddr)) != RecordState::kSound) ReadCurrent(countOnMiss);
+    else if (!useCache || ParseCurrent(Cache().CachePointer(doc.lCurRecAddr)) != RecordState::kSound)
+        ReadCurrent(countOnMiss);
     if (doc.curRecord.IsFirst() && !doc.curRecord.HasMoved()) doc.lDocStartAddr = doc.lCurRecAddr;
     return doc.curRecord;
 }
@@ -74,7 +75,7 @@ const Record& FetchRecordDirect(FileAddress address) {
 std::optional<RecordHead> ReadRecordHead(FileAddress address) {
     if (address <= kAnchorAddress) return std::nullopt;
     std::array<char, kRecordHeadSize + kFlagEscapeSize> buffer;
-    std::string_view bytes = CurrentRecordCache().From(address).substr(0, buffer.size());
+    std::string_view bytes = CurrentRecordCache().CachePointer(address).substr(0, buffer.size());
     if (bytes.size() < buffer.size()) bytes = {buffer.data(), ReadBlockAt(address, buffer)};
     if (bytes.size() < kMinRecordSize) {
         // The file holds a record there, as far as its header knows: it has been cut short behind our back.
@@ -95,7 +96,7 @@ FileAddress FollowMovedRecord(FileAddress address) {
     }
 }
 
-void EmptyRecordCache() { CurrentRecordCache().Empty(); }
+void ResetCacheWindow() { CurrentRecordCache().Empty(); }
 
 bool ChainGuard::MayFollow(FileAddress link) {
     ++steps_;

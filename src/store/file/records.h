@@ -22,7 +22,7 @@ std::optional<RecordHead> ReadRecordHead(FileAddress address);
 FileAddress FollowMovedRecord(FileAddress address);
 
 // Makes the next fetch read the disk. Only needed after the file was written behind the back of block_io.h.
-void EmptyRecordCache();
+void ResetCacheWindow();
 
 // Keeps a walk along the links of a damaged file from running wild.
 class ChainGuard {

@@ -37,7 +37,7 @@ struct PlainLine {
         for (int column = 0; column < Width();) {
             int count = 1;
             while (IsBlank(column) && IsBlank(column + count) && !StartsGroup(column + count)) ++count;
-            if (count > 1) AppendBlankRun(stored, count);
+            if (count > 1) EmitBlankRun(stored, count);
             else stored += text[column];
             column += count;
         }

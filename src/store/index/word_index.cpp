@@ -117,7 +117,7 @@ void BuildWordIndex() {
 
     const BusyScope busy;
     RefreshHeaderTail();
-    EmptyRecordCache();
+    ResetCacheWindow();
     IndexBuilder index;
     EnterAllWords(index);
     ShowModeStatus();

@@ -13,7 +13,7 @@ namespace {
 
 DocumentWindowState* KeptState(Window window) { return std::any_cast<DocumentWindowState>(&WindowData(window)); }
 
-void KeepState(Window window) {
+void SaveDocumentState(Window window) {
     if (!IsWindow(window)) return;
     DocumentWindowState state = doc;
     state.window = window;
@@ -36,7 +36,7 @@ void StoreDocumentState(Window window) {
         ClearChangeNotice();
         StopFrameTimer(kChangeNoticeTimer);
     }
-    KeepState(window);
+    SaveDocumentState(window);
 }
 
 void ActivateDocumentState(Window window) {
@@ -64,7 +64,7 @@ ScopedDocument::ScopedDocument(Window window) {
 
 ScopedDocument::~ScopedDocument() {
     if (!previous_) return;
-    KeepState(doc.window);
+    SaveDocumentState(doc.window);
     doc = std::move(*previous_);
     hwndCurDoc = previousWindow_;
 }

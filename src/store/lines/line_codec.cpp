@@ -194,7 +194,7 @@ uint8_t LineDecoder::NewLinkSlot(uint32_t address) {
 RecordLine LineEncoder::Encode(const LineView& line) {
     RecordLine stored{EncodeRecordText(line)};
     std::vector<TrailerGroup>& groups = stored.groups;
-    groups.push_back(StartGroup(line));
+    groups.push_back(EncodeAttributeGroup(line));
 
     for (const AttributeRun& run : line.runs) {
         if (run.code == RunCode::kItemEnd) continue;
@@ -211,9 +211,9 @@ RecordLine LineEncoder::Encode(const LineView& line) {
     return stored;
 }
 
-TrailerGroup LineEncoder::StartGroup(const LineView& line) {
+TrailerGroup LineEncoder::EncodeAttributeGroup(const LineView& line) {
     TrailerGroup group;
-    if (std::exchange(first_, false)) PutDocumentSettings(group);
+    if (std::exchange(first_, false)) EncodeAttributeFlags(group);
     PutParagraphFormat(line, group);
 
     ParagraphFormat start = line.format;
@@ -227,7 +227,7 @@ TrailerGroup LineEncoder::StartGroup(const LineView& line) {
     return group;
 }
 
-void LineEncoder::PutDocumentSettings(TrailerGroup& group) const {
+void LineEncoder::EncodeAttributeFlags(TrailerGroup& group) const {
     for (const auto& [margin, field] : kMarginFields)
         if (settings_.margins.*margin != kUnstoredMargins.*margin) group.*field = settings_.margins.*margin;
     if (settings_.landscape) group.landscape = 1;

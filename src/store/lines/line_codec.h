@@ -65,8 +65,8 @@ class LineEncoder {
     RecordLine Encode(const LineView& line);
 
   private:
-    TrailerGroup StartGroup(const LineView& line);
-    void PutDocumentSettings(TrailerGroup& group) const;
+    TrailerGroup EncodeAttributeGroup(const LineView& line);
+    void EncodeAttributeFlags(TrailerGroup& group) const;
     void PutParagraphFormat(const LineView& line, TrailerGroup& group);
     void PutRun(const AttributeRun& run, TrailerGroup& group);
 

@@ -12,7 +12,7 @@ constexpr uint8_t kReportPointSize = 10;
 
 LineView EmptyLine(bool forReport) {
     LineView line;
-    line.format = DefaultAttributeState();
+    line.format = ResetAttributeState();
     line.format.alignment = static_cast<Alignment>(defaultCharFormat.alignment);
     if (forReport) {
         line.format.font = static_cast<uint8_t>(wCourierFont);
@@ -27,7 +27,7 @@ LineView AppendedLine() { return EmptyLine(doc.fReportDesign || fReportRunning);
 
 }  // namespace
 
-ParagraphFormat DefaultAttributeState() {
+ParagraphFormat ResetAttributeState() {
     return {.font = doc.newTextFormat.font,
             .size = doc.newTextFormat.size,
             .color = defaultCharFormat.color,

@@ -10,7 +10,7 @@
 //     if (LockedLine line = LockLine(doc.wCaretLine)) line->text += '.';
 
 // The state in which a document of the current file starts, before its first group.
-ParagraphFormat DefaultAttributeState();
+ParagraphFormat ResetAttributeState();
 
 // What a new line gets: the window's format for new text and the file's indents, or the report's font and margins.
 ParagraphFormat NewLineFormat();

@@ -148,7 +148,7 @@ bool ReplaceDocument() {
 
 }  // namespace
 
-LineDecoder MakeLineDecoder() { return LineDecoder(DefaultAttributeState(), InstalledFontOf); }
+LineDecoder MakeLineDecoder() { return LineDecoder(ResetAttributeState(), InstalledFontOf); }
 
 std::vector<RecordLine> ReadDocumentLines(uint32_t address) {
     FetchRecordDirect(address);

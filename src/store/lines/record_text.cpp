@@ -60,7 +60,7 @@ int CountColumns(std::string_view text) {
     return columns;
 }
 
-void AppendBlankRun(std::string& text, int count) {
+void EmitBlankRun(std::string& text, int count) {
     for (; count > 0; count -= kMaxBlankRun) {
         const int part = std::min(count, kMaxBlankRun);
         if (part > kMaxShortBlankRun) text += kBlankRunEscape;
@@ -86,7 +86,7 @@ void AppendLineText(std::string& text, std::string_view line) {
     for (size_t at = 0; at < line.size();) {
         if (line[at] == ' ') {
             const size_t end = std::min(line.find_first_not_of(' ', at), line.size());
-            AppendBlankRun(text, static_cast<int>(end - std::exchange(at, end)));
+            EmitBlankRun(text, static_cast<int>(end - std::exchange(at, end)));
         } else {
             text += std::max(line[at++], ' ');
         }

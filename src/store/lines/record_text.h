@@ -17,7 +17,7 @@ size_t FindRecordLine(std::string_view text, int n);
 int CountColumns(std::string_view text);
 
 // Appends the shortest form of `count` blanks.
-void AppendBlankRun(std::string& text, int count);
+void EmitBlankRun(std::string& text, int count);
 
 // Appends the plain text of one line. Control characters are stored as blanks of their own.
 void AppendLineText(std::string& text, std::string_view line);

@@ -77,7 +77,7 @@ LineEncoder MakeLineEncoder(bool& fontRefused) {
     DocumentSettings settings{doc.rgbDocMargins,    doc.fLandscape,           doc.hHeaderTextDoc,
                               doc.hFooterTextDoc,   Addresses(*doc.pictures), Addresses(*doc.objects),
                               Addresses(*doc.links)};
-    return LineEncoder(DefaultAttributeState(), std::move(settings), [&fontRefused](int installed) {
+    return LineEncoder(ResetAttributeState(), std::move(settings), [&fontRefused](int installed) {
         const std::optional<int> index = AddFileFont(installed);
         fontRefused = fontRefused || !index;
         return index.value_or(0);

@@ -45,7 +45,7 @@ void FileBuilder::AddDocument(Chain chain, SourceDocument& document) {
     for (RecordLine& line : document.lines) {
         for (TrailerGroup& group : line.groups) {
             fonts_.MarkFont(group);
-            items_.CopyItems(group);
+            items_.CopyPictures(group);
         }
     }
     const FileAddress address = output_.nextFree();

@@ -56,7 +56,7 @@ StoredText CopyPageText(OutputFile& output, const StoredText& place) {
 
 }  // namespace
 
-void ItemCopier::CopyItems(TrailerGroup& group) {
+void ItemCopier::CopyPictures(TrailerGroup& group) {
     if (group.pictures) {
         for (FileAddress& slot : *group.pictures)
             if (slot != 0) slot = Copy(slot, pictureMap_, ReadPicture, strings::kInvalidBitmap);

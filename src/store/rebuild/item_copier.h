@@ -14,7 +14,7 @@ class ItemCopier {
     ItemCopier(OutputFile& output, DamageLog& log) : output_(output), log_(log) {}
 
     // Makes the group refer to the copies. What is damaged is logged, and the group is left without it.
-    void CopyItems(TrailerGroup& group);
+    void CopyPictures(TrailerGroup& group);
 
     void StoreCounts(FileHeader& header) const;
 

@@ -61,9 +61,9 @@ const DialogTemplate kConvertDialog{"CONVERT", "Convert File", ConvertLayout("Co
 const DialogTemplate kRecoverDialog{"RECOVER", "Recover File", ConvertLayout("Recovering", "Documents recovered")};
 
 // A dialog that runs the engine once it is on screen, and then waits to be closed.
-class RebuildDialog {
+class PACKMSGPROC {
   public:
-    explicit RebuildDialog(RebuildMode mode) : mode_(mode) {}
+    explicit PACKMSGPROC(RebuildMode mode) : mode_(mode) {}
 
     bool operator()(Window dialog, const Message& message) {
         if (message.id == WM_INITDIALOG) Init(dialog);
@@ -157,7 +157,7 @@ bool OpenDamagedFile(const Path& path, bool& damaged) {
 // The rebuild takes damage already found as its own, so that the backup is kept as the damaged file's and said so.
 bool RunRecoverDialog(Window owner, bool damaged) {
     const ScopedValue known(fPackPending, damaged);
-    return DialogBox(kRecoverDialog, owner, RebuildDialog(RebuildMode::kRecover));
+    return DialogBox(kRecoverDialog, owner, PACKMSGPROC(RebuildMode::kRecover));
 }
 
 // The file gets no window, and the current window keeps its own file.
@@ -187,7 +187,7 @@ void ShowFirstDocumentAgain() {
 }  // namespace
 
 void PackFile() {
-    const bool packed = DialogBox(kPackDialog, hwndFrame, RebuildDialog(RebuildMode::kPack));
+    const bool packed = DialogBox(kPackDialog, hwndFrame, PACKMSGPROC(RebuildMode::kPack));
     LoadFileTables();  // also after a failure: a file that was found damaged on opening has never had them loaded
     if (packed) KeepFileFromBeingEmpty();
     ReopenShared();
@@ -200,7 +200,7 @@ void ShowUnpackedFile() {
 }
 
 bool RunConvertDialog(Window owner) {
-    if (!DialogBox(kConvertDialog, owner, RebuildDialog(RebuildMode::kConvert))) return false;
+    if (!DialogBox(kConvertDialog, owner, PACKMSGPROC(RebuildMode::kConvert))) return false;
     LoadFileTables();
     return true;
 }

@@ -194,21 +194,13 @@ void ContinueOnRebuiltFile(const File& file) {
     doc.curRecord = {};
     doc.lDocStartAddr = 0;
     doc.fileFonts.clear();
-    EmptyRecordCache();
+    ResetCacheWindow();
     ReadFileHeader();
     DeleteWordIndex();
     ClearFirstHistoryEntry();
 }
 
-}  // namespace
-
-RebuildResult RunRebuild(RebuildMode mode) {
-    const bool knownDamaged = std::exchange(fPackPending, false);
-    if (doc.fReadOnly) {
-        ShowMessage(strings::kRebuildReadOnly, MB_ICONEXCLAMATION);
-        return {};
-    }
-    const RunScope scope;
+RebuildResult RebuildDocumentFile(RebuildMode mode, bool knownDamaged) {
     const std::unique_ptr<FileReplacement> work = CreateWorkFile(doc.szDocPath);
     if (!work) return {};
     SetCurrentDirectory(doc.szDocPath.parent_path());  // the file dialogs start beside the file that is rebuilt
@@ -225,6 +217,18 @@ RebuildResult RunRebuild(RebuildMode mode) {
     if (result) ContinueOnRebuiltFile(work->file());
     else ReportCancellation(mode);
     return result;
+}
+
+}  // namespace
+
+RebuildResult RunRebuild(RebuildMode mode) {
+    const bool knownDamaged = std::exchange(fPackPending, false);
+    if (doc.fReadOnly) {
+        ShowMessage(strings::kRebuildReadOnly, MB_ICONEXCLAMATION);
+        return {};
+    }
+    const RunScope scope;
+    return RebuildDocumentFile(mode, knownDamaged);
 }
 
 bool ExportToDocumentFile(const Path& target) {

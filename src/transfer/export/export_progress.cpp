@@ -79,33 +79,38 @@ void Export(ExportJob job) {
     else ReplaceTarget(job);
 }
 
+enum class ExportState { kWaiting, kRunning, kDone };
+
+bool EXPSELMSGPROC(Window dialog, const Message& message, const ExportJob& job, ExportState& state) {
+    using enum ExportState;
+    if (message.id == WM_INITDIALOG) {
+        hDlgTransfer = dialog;
+        SetText(dialog, kTarget, ShortenPath(job.target));
+        SetMeterPosition(GetDlgItem(dialog, kExportMeterControl), 0);
+        Show(dialog, kExportMeterControl, WrittenFormat(job) == FormatIndex::kRtf && job.scope != ExportScope::kReport);
+        PostCommand(dialog, IDOK);
+    } else if (message.IsCommand(IDOK) && state == kWaiting) {
+        state = kRunning;
+        Export(job);
+        state = kDone;
+        SetText(dialog, IDCANCEL, strings::kCloseButton);
+    } else if (message.IsCommand(IDCANCEL)) {
+        if (state == kDone) EndDialog(dialog, 1);
+        else fUserCancel = true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void RunExportDialog(const ExportJob& job) {
-    enum { kWaiting, kRunning, kDone } state = kWaiting;
+    ExportState state = ExportState::kWaiting;
     const ScopedValue target(szExportPath, job.target);
     const ScopedValue progress(hDlgTransfer, Window());
     fUserCancel = false;
     ShowStatus(strings::kExportingStatus);
-    DialogBox(kExportProgress, hwndFrame, [&](Window dialog, const Message& message) {
-        if (message.id == WM_INITDIALOG) {
-            hDlgTransfer = dialog;
-            SetText(dialog, kTarget, ShortenPath(job.target));
-            SetMeterPosition(GetDlgItem(dialog, kExportMeterControl), 0);
-            Show(dialog, kExportMeterControl,
-                 WrittenFormat(job) == FormatIndex::kRtf && job.scope != ExportScope::kReport);
-            PostCommand(dialog, IDOK);
-        } else if (message.IsCommand(IDOK) && state == kWaiting) {
-            state = kRunning;
-            Export(job);
-            state = kDone;
-            SetText(dialog, IDCANCEL, strings::kCloseButton);
-        } else if (message.IsCommand(IDCANCEL)) {
-            if (state == kDone) EndDialog(dialog, 1);
-            else fUserCancel = true;
-        }
-        return false;
-    });
+    DialogBox(kExportProgress, hwndFrame,
+              [&](Window dialog, const Message& message) { return EXPSELMSGPROC(dialog, message, job, state); });
     fUserCancel = false;
     InvalidateDocumentView();
     ShowReadyStatus();

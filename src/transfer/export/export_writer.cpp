@@ -60,7 +60,7 @@ class ExportWriter {
             for (int index = 0; index <= doc.wLastLine; ++index) AppendLine(text, ViewLine(index));
             WriteParagraphs(text);
         }
-        WriteDelimiter();
+        WriteRtfDelimiter();
         EndAnswer();
     }
 
@@ -75,7 +75,7 @@ class ExportWriter {
         LineDecoder decoder = MakeLineDecoder();
         for (const RecordLine& line : ReadDocumentLines(doc.lDocStartAddr)) AppendLine(text, decoder.Decode(line));
         WriteParagraphs(text);
-        WriteDelimiter();
+        WriteRtfDelimiter();
         EndAnswer();
     }
 
@@ -111,7 +111,7 @@ class ExportWriter {
 
     void WritePageBreak() { output_.Append(IsRtf() ? kRtfPageBreak : "\f"); }
 
-    void WriteDelimiter() {
+    void WriteRtfDelimiter() {
         if (!HasDelimiter()) return;
         if (delimiter_.kind == DocumentDelimiter::kPageBreak) return WritePageBreak();
         // The paragraph mark of a blank line also ends the document's last paragraph, which has none of its own.

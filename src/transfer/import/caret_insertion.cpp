@@ -114,7 +114,7 @@ int CaretInsertion::OpenNextLine() {
 }
 
 // False when the two do not fit in one line.
-bool CaretInsertion::JoinTail() {
+bool CaretInsertion::MergeLineIntoPrevious() {
     WorkingLine joined = line_;
     AppendText(joined, tail_);
     if (!IsWithinLimits(joined)) return false;
@@ -132,7 +132,7 @@ void CaretInsertion::Finish() {
 
     const bool hasTextBehind = !Trim(tail_.text).empty() || tail_.format.flags & kSoftWrap;
     const ParagraphLayout layout = hasTextBehind && !restoring_ ? LayoutOf(tail_) : LayoutOf(line_);
-    if (!JoinTail()) {
+    if (!MergeLineIntoPrevious()) {
         line_.format.flags |= kSoftWrap;
         CommitLine();
         StartLine(OpenNextLine(), tail_);

@@ -30,7 +30,7 @@ class CaretInsertion : public LineBuilder {
     size_t FindPaddingEnd() const;
     int CountFieldPadding();
     void RemovePadding(int count);
-    bool JoinTail();
+    bool MergeLineIntoPrevious();
 
     TextPosition start_;
     WorkingLine tail_;  // what stood behind the position

@@ -20,7 +20,7 @@ bool HasText() {
     return false;
 }
 
-bool DeleteEmptyLastLine() {
+bool TrimTrailingEmptyLines() {
     if (doc.wLastLine == 0 || GetLineLength(doc.wLastLine) > 0) return false;
     DeleteLine(doc.wLastLine);
     --doc.wLastLine;
@@ -109,7 +109,7 @@ void DocumentImport::StoreLines() {
 
 void DocumentImport::StoreImportedDocument() {
     CommitLine();
-    DeleteEmptyLastLine();
+    TrimTrailingEmptyLines();
     StoreLines();
     BeginDocument();
     layoutHeld_ = false;
@@ -142,7 +142,7 @@ bool DocumentImport::AddFileText(std::string_view text, uint64_t end) {
 
 bool DocumentImport::EndFile() {
     CommitLine();
-    while (DeleteEmptyLastLine()) {
+    while (TrimTrailingEmptyLines()) {
     }
     StoreLines();
     progress_.EndFile();

@@ -221,7 +221,7 @@ void LineBuilder::Append(char character) {
 }
 
 void LineBuilder::MeasureLine() {
-    width_ = fWordWrap ? GetColumnX(line_, 0, line_.Length(), GetLineOrigin(line_, continued_)) : 0;
+    width_ = fWordWrap ? GetColumnX(line_, 0, line_.Length(), GetLineStartX(line_, continued_)) : 0;
 }
 
 // Where the last word begins; a line of one word gives up its last character.

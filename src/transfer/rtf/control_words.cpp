@@ -68,6 +68,6 @@ std::optional<FontFamily> FindRtfFontFamily(std::string_view word) {
     return static_cast<FontFamily>(found - kFamilyWords.begin());
 }
 
-std::string_view RtfFontFamilyWord(FontFamily family) { return kFamilyWords[static_cast<size_t>(family)]; }
+std::string_view WriteRtfFontFamily(FontFamily family) { return kFamilyWords[static_cast<size_t>(family)]; }
 
 }  // namespace rtf

@@ -40,7 +40,7 @@ ControlWord FindRtfControlWord(std::string_view name);
 
 // The words of the font table: "froman", "fswiss"...
 std::optional<FontFamily> FindRtfFontFamily(std::string_view word);
-std::string_view RtfFontFamilyWord(FontFamily family);
+std::string_view WriteRtfFontFamily(FontFamily family);
 
 constexpr int kTwipsPerUnit = 90;  // of the ruler
 constexpr int kTwipsPerPoint = 20;

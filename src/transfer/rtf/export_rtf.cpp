@@ -28,7 +28,7 @@ std::string WriteRtfFontTable(const RtfFontMap& fonts) {
     for (size_t number = 0; number < fonts.size(); ++number) {
         const FontTableEntry& font = GetFontEntry(fonts[number]);
         table +=
-            fmt::format("\r\n{{\\f{}\\{} {};}}", number, rtf::RtfFontFamilyWord(font.family), rtf::Escape(font.name));
+            fmt::format("\r\n{{\\f{}\\{} {};}}", number, rtf::WriteRtfFontFamily(font.family), rtf::Escape(font.name));
     }
     return table + "}\r\n";
 }

@@ -15,7 +15,7 @@ constexpr std::string_view kSyntaxCharacters = "\\{}";
 
 bool IsPrintableAscii(char c) { return c >= ' ' && c <= '\x7F'; }
 
-void AppendHex(std::string& to, char byte) {
+void ByteToHex(std::string& to, char byte) {
     constexpr std::string_view kDigits = "0123456789ABCDEF";
     to += kDigits[byte / kDigits.size()];
     to += kDigits[byte % kDigits.size()];
@@ -24,7 +24,7 @@ void AppendHex(std::string& to, char byte) {
 std::string HexLines(std::string_view bytes) {
     std::string lines;
     for (size_t start = 0; start < bytes.size(); start += kBytesPerHexLine) {
-        for (const char byte : bytes.substr(start, kBytesPerHexLine)) AppendHex(lines, byte);
+        for (const char byte : bytes.substr(start, kBytesPerHexLine)) ByteToHex(lines, byte);
         lines += "\r\n";
     }
     return lines;
@@ -35,7 +35,7 @@ std::string LinkValue(std::string_view word, std::string_view value) {
     std::string text = fmt::format("\\{} ", word);
     for (const char c : value) {
         if (IsPrintableAscii(c) && c != ';' && !Contains(kSyntaxCharacters, c)) text += c;
-        else AppendHex(text += "\\'", c);
+        else ByteToHex(text += "\\'", c);
     }
     return text + ';';
 }
@@ -52,7 +52,7 @@ std::string Escape(std::string_view text) {
     for (const char c : text) {
         if (Contains(kSyntaxCharacters, c)) escaped += '\\';
         if (IsPrintableAscii(c)) escaped += c;
-        else AppendHex(escaped += "\\'", c);
+        else ByteToHex(escaped += "\\'", c);
     }
     return escaped;
 }

@@ -61,9 +61,9 @@ Bitmap ReadBitmap(PictureKind kind, const Settings& settings, Tokenizer& source)
                                      .widthBytes = settings.Get("wbmwidthbytes"),
                                      .planes = settings.Get("wbmplanes", 1),
                                      .bitsPerPixel = settings.Get("wbmbitspixel", 1),
-                                     .bytes = source.ReadGroupData()});
-        case PictureKind::kPng: return Bitmap::FromImageFile(source.ReadGroupData(), ImageFormat::kPng);
-        case PictureKind::kJpeg: return Bitmap::FromImageFile(source.ReadGroupData(), ImageFormat::kJpeg);
+                                     .bytes = source.ReadHexToMemory()});
+        case PictureKind::kPng: return Bitmap::FromImageFile(source.ReadHexToMemory(), ImageFormat::kPng);
+        case PictureKind::kJpeg: return Bitmap::FromImageFile(source.ReadHexToMemory(), ImageFormat::kJpeg);
         case PictureKind::kOther: break;
     }
     source.SkipRtfGroup();
@@ -190,7 +190,7 @@ Object ReadRtfObject(Tokenizer& source) {
         if (token.kind == Token::kWord) settings.Note(token);
         if (token.kind != Token::kOpen) continue;
         const std::string_view name = ReadGroupName(source);
-        if (name == "objdata") data = source.ReadGroupData();
+        if (name == "objdata") data = source.ReadHexToMemory();
         else if (name == "result") object.result = ReadFirstPicture(source);
         else source.SkipRtfGroup();
     }

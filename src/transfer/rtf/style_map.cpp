@@ -42,8 +42,8 @@ ParagraphFormat StyleMap::Map(const Style& style) const {
     ParagraphFormat format;
     format.font = MapFont(style.font.value_or(defaultFont_));
     format.size = style.size;
-    format.color = MapColor(style.color, defaultCharFormat.color);
-    format.background = MapColor(style.background, defaultCharFormat.backgroundColor);
+    format.color = MapRtfColor(style.color, defaultCharFormat.color);
+    format.background = MapRtfColor(style.background, defaultCharFormat.backgroundColor);
     format.bold = style.bold;
     format.italic = style.italic;
     format.underline = style.underline;
@@ -63,7 +63,7 @@ int StyleMap::MapFont(int number) const {
     return found == fontNumberMap_.end() ? doc.newTextFormat.font : found->second;
 }
 
-int StyleMap::MapColor(int number, int fallback) const {
+int StyleMap::MapRtfColor(int number, int fallback) const {
     const int count = colourIndexMap_ ? std::ssize(*colourIndexMap_) : kColorCount;
     if (number < 1 || number > count) return fallback;
     return colourIndexMap_ ? (*colourIndexMap_)[number - 1] : number;

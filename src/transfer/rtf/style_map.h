@@ -23,7 +23,7 @@ class StyleMap {
 
   private:
     int MapFont(int number) const;
-    int MapColor(int number, int fallback) const;
+    int MapRtfColor(int number, int fallback) const;
 
     std::map<int, int> fontNumberMap_;
     int defaultFont_ = 0;

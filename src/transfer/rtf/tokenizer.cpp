@@ -95,7 +95,7 @@ std::string Tokenizer::ReadRtfArgument(std::string_view delimiters) {
     return value;
 }
 
-std::string Tokenizer::ReadGroupData() {
+std::string Tokenizer::ReadHexToMemory() {
     std::string bytes;
     bool halfRead = false;
     for (Token token = NextInGroup(); !token.EndsGroup(); token = NextInGroup()) {

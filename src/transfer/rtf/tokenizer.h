@@ -45,7 +45,7 @@ class Tokenizer {
     std::string ReadRtfArgument(std::string_view delimiters);
 
     // The bytes that the rest of the group spells in hexadecimal or holds as \bin. Steps behind the closing brace.
-    std::string ReadGroupData();
+    std::string ReadHexToMemory();
 
   private:
     bool AtEnd() const { return position_ == source_.size(); }

@@ -50,7 +50,7 @@ bool Initialize(WindowRecord& record) {
 void Present(WindowRecord& record) {
     record.outer->adjustSize();
     record.outer->resize(record.outer->sizeHint());
-    if (!record.outer->testAttribute(Qt::WA_Moved)) CenterOverOwner(record);
+    if (!record.outer->testAttribute(Qt::WA_Moved)) CenterDialog(record);
     ShowTopLevel(record);
     const RecordPtr focus = FindRecord(GetFocus());
     if (focus && focus->control && focus->control->line && !focus->control->caretPlaced) {

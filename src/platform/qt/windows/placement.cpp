@@ -51,7 +51,7 @@ void AnnounceSize(Window window) {
     SendMessage(window, {.id = WM_SIZE, .size = size});
 }
 
-void CenterOverOwner(WindowRecord& record) {
+void CenterDialog(WindowRecord& record) {
     const QWidget* owner = record.outer->parentWidget();
     const QRect over = owner && owner->isVisible() ? owner->geometry() : record.outer->screen()->availableGeometry();
     QRect rect = record.outer->rect();

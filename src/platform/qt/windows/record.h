@@ -92,7 +92,7 @@ Window CreateChildIn(QWidget* container, const WindowClass& windowClass, Window 
 void AnnounceSize(Window window);
 
 void ShowTopLevel(WindowRecord& record);
-void CenterOverOwner(WindowRecord& record);
+void CenterDialog(WindowRecord& record);
 
 // Lets a top-level window follow its layout after controls were shown or hidden.
 void FitToLayout(Window window);

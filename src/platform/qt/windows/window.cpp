@@ -50,7 +50,7 @@ void PlaceTopLevel(WindowRecord& record, const WindowOptions& options) {
     if (!options.resizable && widget->layout()) widget->layout()->setSizeConstraint(QLayout::SetFixedSize);
     if (record.role == Role::kFrame || widget->testAttribute(Qt::WA_Moved)) return;
     if (!widget->testAttribute(Qt::WA_Resized)) widget->adjustSize();
-    if (options.rect == Rect{}) CenterOverOwner(record);
+    if (options.rect == Rect{}) CenterDialog(record);
     else widget->move(options.rect.left, options.rect.top);
 }
 

@@ -161,14 +161,14 @@ bool DbaseTable::Next(const MemoFile& memos, const DbaseStyle& style, std::vecto
 std::string DbaseTable::FormatValue(const Field& field, std::string_view stored, const MemoFile& memos,
                                     const DbaseStyle& style) {
     switch (field.type) {
-        case kMemoType: return FormatMemo(stored, memos) + ']';
+        case kMemoType: return ReadDbtMemo(stored, memos) + ']';
         case kDateType: return FormatDate(ToText(stored), style);
         case kNumberType: return FormatNumber(ToText(stored), style);
         default: return ReplaceAll(ToText(stored), "\r", "");
     }
 }
 
-std::string DbaseTable::FormatMemo(std::string_view blockNumber, const MemoFile& memos) {
+std::string DbaseTable::ReadDbtMemo(std::string_view blockNumber, const MemoFile& memos) {
     const int block = LeadingInt(blockNumber);
     if (block <= 0 || !hasMemoFile_) return {};
     const std::optional<std::string_view> stored = memos.Read(block);

@@ -94,7 +94,7 @@ class DbaseTable {
     Fault ReadFields(std::string_view descriptors);
     std::string FormatValue(const Field& field, std::string_view stored, const MemoFile& memos,
                             const DbaseStyle& style);
-    std::string FormatMemo(std::string_view blockNumber, const MemoFile& memos);
+    std::string ReadDbtMemo(std::string_view blockNumber, const MemoFile& memos);
     std::string ToText(std::string_view stored) const;
 
     ByteReader reader_;

@@ -28,7 +28,7 @@ std::string DelimitedRows::TakeValue() {
         position_ = closing + 1;
         return WithoutControls(ReplaceAll(text_.substr(start + 1, closing - start - 1), kDoubledQuote, "\""));
     }
-    while (!EndsValue(position_)) ++position_;
+    while (!MatchFieldSeparator(position_)) ++position_;
     return WithoutControls(text_.substr(start, position_ - start));
 }
 
@@ -38,7 +38,7 @@ size_t DelimitedRows::FindClosingQuote() {
     for (size_t at = position_ + 1; at < text_.size(); ++at) {
         laterLine = laterLine || IsLineEndByte(text_[at]);
         if (text_[at] != kQuote) continue;
-        if (EndsValue(at + 1)) return at;
+        if (MatchFieldSeparator(at + 1)) return at;
         if (text_[at + 1] == kQuote) ++at;
         // A lone quote on a later line more likely opens a value there: this one must not swallow the rows between.
         else if (laterLine) return text_.npos;
@@ -47,6 +47,6 @@ size_t DelimitedRows::FindClosingQuote() {
     return text_.npos;
 }
 
-bool DelimitedRows::EndsValue(size_t at) const {
+bool DelimitedRows::MatchFieldSeparator(size_t at) const {
     return at == text_.size() || text_[at] == separator_ || IsLineEndByte(text_[at]);
 }

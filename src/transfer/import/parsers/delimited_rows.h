@@ -20,7 +20,7 @@ class DelimitedRows {
   private:
     std::string TakeValue();
     size_t FindClosingQuote();
-    bool EndsValue(size_t at) const;
+    bool MatchFieldSeparator(size_t at) const;
 
     std::string_view text_;
     char separator_;

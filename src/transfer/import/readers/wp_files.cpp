@@ -39,7 +39,7 @@ std::optional<int> MatchSoleFont(const std::string& name) {
 }
 
 // The installed font for each font number, and at least for 0.
-std::vector<int> MapFonts(const wp::Prefix& prefix) {
+std::vector<int> CreateWpFont(const wp::Prefix& prefix) {
     if (prefix.fonts.empty()) return {MatchSoleFont(prefix.soleFontName).value_or(doc.newTextFormat.font)};
     std::vector<int> fonts;
     for (const wp::FontDescriptor& font : prefix.fonts)
@@ -54,7 +54,7 @@ class WpReader {
         : parser_(prefix.text),
           documents_(documents),
           delimiter_(ReplaceAll(documents.Delimiter().text, "\r\n", "\n")),
-          fontNumberMap_(MapFonts(prefix)),
+          fontNumberMap_(CreateWpFont(prefix)),
           defaults_(documents.Layout()),
           newLines_(defaults_) {
         Take(wp::FontChange{});
