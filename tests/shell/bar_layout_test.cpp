@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 
 #include "platform/icons.h"
 #include "platform/profile.h"
 #include "shell/bars/button_catalog.h"
 #include "shell/bars/command_help.h"
+#include "shell/commands.h"
 #include "shell/settings.h"
 
 namespace {
@@ -21,6 +23,21 @@ TEST(ButtonCatalog, EveryButtonHasItsOwnIconAndAHelpText) {
         EXPECT_TRUE(icons.insert(entry.icon).second) << entry.name;
         EXPECT_NE(CommandHelpText(entry.command), "") << entry.name;
     }
+}
+
+TEST(CommandHelp, ExportAndTabCommandsSayWhatTheyDo) {
+    const std::pair<int, const char*> cases[] = {
+        {cmd::kExportCurrent, "Export current document to a new file"},
+        {cmd::kExportFile, "Export entire Kavrel file to a new file"},
+        {cmd::kExportTagged, "Export the tagged document to a new file"},
+        {cmd::kExportSelected, "Select documents to export"},
+        {cmd::kExportReport, "Export report output"},
+        {cmd::kLeftTab, "Set left tab"},
+        {cmd::kCenterTab, "Set center tab"},
+        {cmd::kRightTab, "Set right tab"},
+        {cmd::kDecimalTab, "Set decimal tab"},
+    };
+    for (const auto& [command, text] : cases) EXPECT_EQ(CommandHelpText(command), text) << "command " << command;
 }
 
 // Settings and links hold these numbers.
