@@ -25,7 +25,7 @@ TEST(ButtonCatalog, EveryButtonHasItsOwnIconAndAHelpText) {
     }
 }
 
-TEST(CommandHelp, ExportAndTabCommandsSayWhatTheyDo) {
+TEST(CommandHelp, CommandsSayWhatTheyDo) {
     const std::pair<int, const char*> cases[] = {
         {cmd::kExportCurrent, "Export current document to a new file"},
         {cmd::kExportFile, "Export entire Kavrel file to a new file"},
@@ -36,6 +36,7 @@ TEST(CommandHelp, ExportAndTabCommandsSayWhatTheyDo) {
         {cmd::kCenterTab, "Set center tab"},
         {cmd::kRightTab, "Set right tab"},
         {cmd::kDecimalTab, "Set decimal tab"},
+        {cmd::kEntryForm, "Edit Entry Form of current file"},
     };
     for (const auto& [command, text] : cases) EXPECT_EQ(CommandHelpText(command), text) << "command " << command;
 }

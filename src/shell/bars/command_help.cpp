@@ -53,7 +53,7 @@ constexpr CommandHelp kCommandHelp[] = {
     {cmd::kStampTime, "Insert the time"},
     {cmd::kStampWeekday, "Insert the day of the week"},
     {cmd::kInsertObject, "Insert an object of another program"},
-    {cmd::kEntryForm, "Edit the form that new documents start from"},
+    {cmd::kEntryForm, "Edit Entry Form of current file"},
     {cmd::kNextDocument, "Show the next document"},
     {cmd::kPreviousDocument, "Show the previous document"},
     {cmd::kFirstDocument, "Show the first document"},
