@@ -132,12 +132,12 @@ void SetCursor(Window window, Cursor cursor);
 void SetProgramCursor(std::optional<Cursor> cursor);
 
 // The hourglass, for the life of the object.
-class WaitCursor {
+class BusyCursor {
   public:
-    WaitCursor();
-    ~WaitCursor();
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
+    BusyCursor();
+    ~BusyCursor();
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
 void DragAcceptFiles(Window window, bool accept);

@@ -19,7 +19,7 @@ inline bool fBusy = false;
 
 // The hourglass and fBusy, for the life of the object.
 class BusyScope {
-    WaitCursor cursor_;
+    BusyCursor cursor_;
     ScopedValue<bool> busy_{fBusy, true};
 };
 

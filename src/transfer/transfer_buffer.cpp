@@ -23,13 +23,13 @@ bool ReportExportFailure() {
     return false;
 }
 
-void TransferBuffer::Append(std::string_view bytes) {
+void TransferBuffer::AppendTransferBuffer(std::string_view bytes) {
     if (fUserCancel) return;
     held_ += bytes;
-    if (held_.size() >= kCapacity) Flush();
+    if (held_.size() >= kCapacity) WriteTransferBytes();
 }
 
-bool TransferBuffer::Flush() {
+bool TransferBuffer::WriteTransferBytes() {
     if (!held_.empty() && !file_.WriteAt(position_, held_)) failed_ = !ReportExportFailure();
     position_ += held_.size();
     held_.clear();

@@ -13,11 +13,11 @@ class TransferBuffer {
     explicit TransferBuffer(File file, uint64_t position = 0) : file_(std::move(file)), position_(position) {}
 
     // Takes nothing once the transfer has been cancelled.
-    void Append(std::string_view bytes);
+    void AppendTransferBuffer(std::string_view bytes);
 
-    // Writes what is held; the owner does so at its end. A write that fails, here or under Append, is reported and
-    // cancels the transfer: it sets fUserCancel. False when cancelled.
-    bool Flush();
+    // Writes what is held; the owner does so at its end. A write that fails, here or under AppendTransferBuffer, is
+    // reported and cancels the transfer: it sets fUserCancel. False when cancelled.
+    bool WriteTransferBytes();
 
     bool HasFailed() const { return failed_; }
 

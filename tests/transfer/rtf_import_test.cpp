@@ -140,15 +140,15 @@ TEST(TransferBuffer, AFailedWriteIsReportedAndEndsTheTransfer) {
     szExportPath = TempPath("out.txt");
     TransferBuffer buffer(File::Create(szExportPath));
     const std::string large(300'000, 'x');
-    buffer.Append(large);
-    buffer.Append("y");
-    EXPECT_TRUE(buffer.Flush());
+    buffer.AppendTransferBuffer(large);
+    buffer.AppendTransferBuffer("y");
+    EXPECT_TRUE(buffer.WriteTransferBytes());
 
     const ScriptedUser user("contains box Write error on\npress 1");
     SetWriteFault({WriteFault::kFailOnce});
-    buffer.Append(large);
-    buffer.Append("z");
-    EXPECT_FALSE(buffer.Flush());
+    buffer.AppendTransferBuffer(large);
+    buffer.AppendTransferBuffer("z");
+    EXPECT_FALSE(buffer.WriteTransferBytes());
     EXPECT_EQ(FileBytes(szExportPath), large + "y");
 }
 

@@ -87,7 +87,7 @@ class SpellingSession {
     explicit SpellingSession(const SpellLibrary& library) : library_(library) {}
 
     void Check(const TextSpan& range) {
-        const WaitCursor wait;
+        const BusyCursor wait;
         for (int line = range.first.line; line <= range.last.line && !stopped_; ++line) {
             CheckLine(line, line == range.first.line ? range.first.column : 0,
                       line == range.last.line ? GetLineLength(line) - range.last.column : 0);

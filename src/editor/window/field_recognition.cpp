@@ -91,7 +91,7 @@ bool AUTOFIELDMSGPROC(Window dialog, const Message& message) {
 }  // namespace
 
 std::vector<FieldNameCount> CountFieldNames(int documentLimit) {
-    const WaitCursor wait;
+    const BusyCursor wait;
     const FileAddress current = doc.lCurRecAddr, start = doc.lDocStartAddr;
     FieldCounter counter;
     for (bool more = GoToFirstDocument(); more && documentLimit-- > 0; more = NextDocument()) {

@@ -16,7 +16,7 @@ bool WithOperandValue(RunState& run, const Operand& operand, bool time, bool may
 
     std::optional<Extent> hit = FindOperand(run, operand);
     if (!hit) return operand.optional && use(0);
-    while (!use(UseOperandValue(run, operand, *hit, true, time))) {
+    while (!use(FetchOperandValue(run, operand, *hit, true, time))) {
         hit = operand.any && mayRetry ? run.document.Finder().FindNext(operand.term, *hit) : std::nullopt;
         if (!hit || run.error) return false;
     }
@@ -46,7 +46,7 @@ void AssignResult(RunState& run, const Operand& target, double value) {
     run.document.MakeCurrent();
     if (ReplaceAtMatch(target.term, FormatResult(value))) run.ReloadChangedDocument();
     if (!target.outputValue && !target.totalValue) return;
-    if (const auto hit = FindOperand(run, target)) UseOperandValue(run, target, *hit, false);
+    if (const auto hit = FindOperand(run, target)) FetchOperandValue(run, target, *hit, false);
 }
 
 bool RunOperations(RunState& run, const Calculation& calculation, double accValue) {

@@ -86,7 +86,7 @@ bool StartsDateCondition(TokenStream& tokens, const DateSyntax& syntax) {
     return starts;
 }
 
-std::variant<DateTest, Calculation> ParseDateCondition(TokenStream& tokens, const DateSyntax& syntax, bool any) {
+std::variant<DateTest, Calculation> ParseDateTerm(TokenStream& tokens, const DateSyntax& syntax, bool any) {
     const size_t start = tokens.Position();
     DateTest test{.left = ReadDateOperand(tokens, syntax, start)};
     test.left.any = any;

@@ -16,6 +16,6 @@ struct DateSyntax {
 bool StartsDateCondition(TokenStream& tokens, const DateSyntax& syntax);
 
 // A DateTest, or the beginning of a Calculation with the days between two dates.
-std::variant<DateTest, Calculation> ParseDateCondition(TokenStream& tokens, const DateSyntax& syntax, bool any);
+std::variant<DateTest, Calculation> ParseDateTerm(TokenStream& tokens, const DateSyntax& syntax, bool any);
 
 }  // namespace search

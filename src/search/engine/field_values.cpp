@@ -43,7 +43,7 @@ std::string WholeFieldValue(std::string_view text, size_t at) {
     return value;
 }
 
-// Inline in UseOperandValue, which each term with a value passes through for each document.
+// Inline in FetchOperandValue, which each term with a value passes through for each document.
 [[gnu::always_inline]] inline Values ValuesAt(const RunState& run, const Term& term, Extent hit, bool allOccurrences,
                                               bool time) {
     const TermFinder finder = run.document.Finder();
@@ -62,7 +62,7 @@ std::string WholeFieldValue(std::string_view text, size_t at) {
 
 }  // namespace
 
-Values CollectValues(const RunState& run, const Term& term, Extent hit, bool allOccurrences, bool time) {
+Values ParseFieldValues(const RunState& run, const Term& term, Extent hit, bool allOccurrences, bool time) {
     return ValuesAt(run, term, hit, allOccurrences, time);
 }
 
@@ -78,7 +78,7 @@ void OutputFieldValue(const RunState& run, Extent hit) {
     requestOutput.AppendOutputText(extent.In(text));
 }
 
-double UseOperandValue(RunState& run, const Operand& operand, Extent hit, bool comparing, bool time) {
+double FetchOperandValue(RunState& run, const Operand& operand, Extent hit, bool comparing, bool time) {
     run.AddSearchHit(operand.term, hit);
     const Values values = ValuesAt(run, operand.term, hit, doc.header.fAllOccurrences && !operand.any, time);
     const bool aggregated = operand.aggregate != Aggregate::kNone;

@@ -45,7 +45,7 @@ std::string FormatTotal(double value, const FieldItem& item) {
         requestOutput.position.fJustifyNext = false;
         return command.optional;
     }
-    const double value = CollectValues(run, item.term, *hit, doc.header.fAllOccurrences).Result(Aggregate::kSum);
+    const double value = ParseFieldValues(run, item.term, *hit, doc.header.fAllOccurrences).Result(Aggregate::kSum);
     run.groups[command.slot].sums.front() += value;
     if (run.request.detail) requestOutput.AppendOutputText(FormatTotal(value, item));
     return true;

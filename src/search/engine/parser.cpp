@@ -251,7 +251,7 @@ class Parser {
 
     Condition::Test ParseDateTest(const DateSyntax& dateSyntax) {
         calendar_ = false;
-        auto test = ParseDateCondition(tokens_, dateSyntax, std::exchange(pending_.any, false));
+        auto test = ParseDateTerm(tokens_, dateSyntax, std::exchange(pending_.any, false));
         if (const auto* comparison = std::get_if<DateTest>(&test)) return *comparison;
         return ParseCalculation(std::get<Calculation>(test));
     }

@@ -58,7 +58,7 @@ bool MatchTerm(RunState& run, const TermTest& test) {
     if (!hit) return false;
     if (test.outputsField) OutputOccurrences(run, operand.term, *hit);
     else if (operand.term.bFieldMode == FieldMode::kNone) run.AddSearchHit(operand.term, *hit);
-    else UseOperandValue(run, operand, *hit, false);
+    else FetchOperandValue(run, operand, *hit, false);
     return true;
 }
 

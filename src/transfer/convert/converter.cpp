@@ -147,7 +147,7 @@ std::optional<std::vector<std::string>> ConvertForImport(const Path& source, For
 bool ExportThroughConverter(const Path& source, const Path& target, FormatIndex format,
                             const ConverterProgress& progress) {
     if (!CheckConverter(format, Conversion::kExport)) return false;
-    const WaitCursor wait;
+    const BusyCursor wait;
     std::vector<std::string> options{"--convert-to", FindConverter(format, Conversion::kExport)->exportFilter};
     if (IsSpreadsheet(format))
         options.insert(options.begin(), fmt::format(kFromDelimited, int{HasExtension(source, ".csv") ? ',' : '\t'}));

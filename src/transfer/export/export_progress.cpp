@@ -40,7 +40,7 @@ bool WriteTo(const File& file, uint64_t position, const ExportJob& job) {
     if (!file) return ReportExportFailure();
     TransferBuffer output(file, position);
     if (!ExportDocuments(job, WrittenFormat(job), output)) return false;
-    output.Flush();
+    output.WriteTransferBytes();
     return !output.HasFailed();
 }
 

@@ -48,13 +48,13 @@ class ExportWriter {
     ExportWriter(FormatIndex format, TransferBuffer& output) : format_(format), output_(output) {
         if (!IsRtf()) return;
         fonts_ = BuildRtfFontTable();
-        output_.Append(WriteRtfHeader(fonts_, RtfPurpose::kExport) + WriteRtfReportFont(fonts_));
+        output_.AppendTransferBuffer(WriteRtfHeader(fonts_, RtfPurpose::kExport) + WriteRtfReportFont(fonts_));
     }
 
     void WriteShownDocument() {
         if (IsRtf()) {
-            if (count_ > 0 && !HasDelimiter()) output_.Append(kRtfParagraphEnd);
-            output_.Append(WriteRtfRange(fonts_, {{}, DocumentEnd()}, RtfPurpose::kExport));
+            if (count_ > 0 && !HasDelimiter()) output_.AppendTransferBuffer(kRtfParagraphEnd);
+            output_.AppendTransferBuffer(WriteRtfRange(fonts_, {{}, DocumentEnd()}, RtfPurpose::kExport));
         } else {
             std::string text;
             for (int index = 0; index <= doc.wLastLine; ++index) AppendLine(text, ViewLine(index));
@@ -86,7 +86,7 @@ class ExportWriter {
     }
 
     void Finish() {
-        if (IsRtf()) output_.Append("}");
+        if (IsRtf()) output_.AppendTransferBuffer("}");
         ShowTransferCount(count_);
     }
 
@@ -98,9 +98,9 @@ class ExportWriter {
     }
 
     void WriteText(std::string_view text) {
-        output_.Append(IsRtf()                            ? WriteRtfText(text)
-                       : format_ == FormatIndex::kDosText ? AnsiToOem(text)
-                                                          : ToUtf8(text));
+        output_.AppendTransferBuffer(IsRtf()                            ? WriteRtfText(text)
+                                     : format_ == FormatIndex::kDosText ? AnsiToOem(text)
+                                                                        : ToUtf8(text));
     }
 
     // The last line of a document ends, even when it is marked as wrapped.
@@ -109,14 +109,15 @@ class ExportWriter {
         WriteText(text);
     }
 
-    void WritePageBreak() { output_.Append(IsRtf() ? kRtfPageBreak : "\f"); }
+    void WritePageBreak() { output_.AppendTransferBuffer(IsRtf() ? kRtfPageBreak : "\f"); }
 
     void WriteRtfDelimiter() {
         if (!HasDelimiter()) return;
         if (delimiter_.kind == DocumentDelimiter::kPageBreak) return WritePageBreak();
         // The paragraph mark of a blank line also ends the document's last paragraph, which has none of its own.
-        if (IsRtf() && delimiter_.kind == DocumentDelimiter::kBlankLine) return output_.Append(kRtfParagraphEnd);
-        if (IsRtf()) output_.Append(kRtfParagraphEnd);  // the last line's own
+        if (IsRtf() && delimiter_.kind == DocumentDelimiter::kBlankLine)
+            return output_.AppendTransferBuffer(kRtfParagraphEnd);
+        if (IsRtf()) output_.AppendTransferBuffer(kRtfParagraphEnd);  // the last line's own
         WriteText(delimiter_.kind == DocumentDelimiter::kString ? delimiter_.text : kLineEnd);
     }
 
@@ -130,7 +131,7 @@ class ExportWriter {
     }
 
     void EndAnswer() {
-        if (format_ == FormatIndex::kDosText) output_.Append(kDosDocumentEnd);
+        if (format_ == FormatIndex::kDosText) output_.AppendTransferBuffer(kDosDocumentEnd);
         ++count_;
         if (IsPumpDue()) ShowTransferCount(count_);
     }

@@ -60,10 +60,10 @@ void SetProgramCursor(std::optional<Cursor> cursor) {
     if (std::exchange(programCursor, cursor) != cursor) ApplyProgramCursor();
 }
 
-WaitCursor::WaitCursor() {
+BusyCursor::BusyCursor() {
     if (++waitCursors == 1) ApplyProgramCursor();
 }
 
-WaitCursor::~WaitCursor() {
+BusyCursor::~BusyCursor() {
     if (--waitCursors == 0) ApplyProgramCursor();
 }
