@@ -15,6 +15,8 @@ namespace {
 
 constexpr size_t kMaxDesktopCurrencySymbol = kMaxCurrencySymbol - 1;  // leaves room for a blank
 constexpr size_t kMaxLongDatePattern = 84;
+constexpr size_t kLongestDayNumber = 2;  // "dd"; a longer run of d names the weekday
+constexpr size_t kAbbreviatedMonth = 3;  // "MMM"
 
 bool Fail(fmt::format_string<std::string> text, const Path& path) {
     ShowMessage(fmt::format(text, PathText(path)), MB_ICONHAND);
@@ -56,13 +58,14 @@ size_t RunAt(std::string_view text, size_t at) {
 std::optional<char> LongDateCode(std::string_view pattern) {
     const std::string text = ToUpper(pattern.substr(0, kMaxLongDatePattern));
     size_t at = 0;
-    if (!text.empty() && text[0] == 'D' && RunAt(text, 0) > 2) at = text.find_first_of("DMY", RunAt(text, 0));
+    if (!text.empty() && text[0] == 'D' && RunAt(text, 0) > kLongestDayNumber)
+        at = text.find_first_of("DMY", RunAt(text, 0));
     if (at >= text.size()) return std::nullopt;
-    if (text[at] == 'M') return RunAt(text, at) == 3 ? 'S' : 'L';
+    if (text[at] == 'M') return RunAt(text, at) == kAbbreviatedMonth ? 'S' : 'L';
     if (text[at] != 'D') return std::nullopt;
     const size_t month = text.find('M', at);
     if (month == std::string::npos) return std::nullopt;
-    return RunAt(text, month) == 3 ? 'M' : 'E';
+    return RunAt(text, month) == kAbbreviatedMonth ? 'M' : 'E';
 }
 
 }  // namespace

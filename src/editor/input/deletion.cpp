@@ -134,10 +134,6 @@ void DropUnnamedLinks(std::set<int> links) {
     for (const int link : links) doc.links->Erase(link);
 }
 
-int GrowthOf(const TextSpan& span, std::string_view text) {
-    return static_cast<int>(text.size()) - (span.last.column - span.first.column);
-}
-
 // The blanks that a field ends in, when a "]" closes it on the span's line.
 std::optional<int> FieldPadding(const TextSpan& span) {
     const std::optional<TextPosition> mark = FindFixedMark(span.last);
@@ -147,6 +143,10 @@ std::optional<int> FieldPadding(const TextSpan& span) {
 }
 
 }  // namespace
+
+int GrowthOf(const TextSpan& span, std::string_view text) {
+    return static_cast<int>(text.size()) - (span.last.column - span.first.column);
+}
 
 bool DeleteSelectedText() {
     const TextSpan span = GetOrderedSelection();

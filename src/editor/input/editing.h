@@ -29,6 +29,9 @@ bool TypeDelete();
 // Whether the editing state lets the span, which lies within one line, be replaced.
 bool MayReplace(const TextSpan& span);
 
+// How many characters longer the span's line becomes with the text in the span's place; negative when it shrinks.
+int GrowthOf(const TextSpan& span, std::string_view text);
+
 // Whether such a span can take the text in its place: within the blanks that end its field, when a "]" closes that on
 // the line, else within the line's limit.
 bool HasRoomToReplace(const TextSpan& span, std::string_view text);

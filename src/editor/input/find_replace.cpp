@@ -99,8 +99,7 @@ struct Replacements {
 
 // Whether a line too full for the replacement can be wrapped anew to make room.
 bool MayRewrap(const TextSpan& match) {
-    const int growth = static_cast<int>(szReplaceText.size()) - (match.last.column - match.first.column);
-    return fWordWrap && GetLineLength(match.first.line) + growth > kMaxLineLength;
+    return fWordWrap && GetLineLength(match.first.line) + GrowthOf(match, szReplaceText) > kMaxLineLength;
 }
 
 // Wraps the match's paragraph anew and returns where the match went, with the caret behind it. The start of the search

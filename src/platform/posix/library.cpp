@@ -11,6 +11,11 @@ namespace {
 
 constexpr size_t kElfHeaderSize = 64, kProgramHeaderSize = 56;
 constexpr uint32_t kLoadedSegment = 1;
+// Where the 64-bit header keeps the program header table's offset, and its entry size followed by its entry count.
+constexpr size_t kProgramTableOffsetAt = 32, kProgramEntrySizeAt = 54;
+// What lies between the fields of a program header entry that are read: its flags after the type, and the virtual and
+// physical addresses after the file offset.
+constexpr size_t kSegmentFlagsSize = 4, kSegmentAddressesSize = 16;
 
 uint64_t ReadU64(ByteReader& reader) {
     const uint64_t low = reader.U32();
@@ -31,9 +36,9 @@ bool HoldsItsSegments(const Path& path) {
         return true;
 
     ByteReader fields(header);
-    fields.Seek(32);
+    fields.Seek(kProgramTableOffsetAt);
     const uint64_t tableStart = ReadU64(fields);
-    fields.Seek(54);
+    fields.Seek(kProgramEntrySizeAt);
     const uint16_t entrySize = fields.U16(), entries = fields.U16();
     if (entrySize < kProgramHeaderSize || tableStart + uint64_t{entrySize} * entries > size) return false;
 
@@ -43,9 +48,9 @@ bool HoldsItsSegments(const Path& path) {
     for (uint16_t entry = 0; entry < entries; ++entry) {
         ByteReader segment(std::string_view(table).substr(size_t{entry} * entrySize, kProgramHeaderSize));
         const uint32_t type = segment.U32();
-        segment.Skip(4);
+        segment.Skip(kSegmentFlagsSize);
         const uint64_t offset = ReadU64(segment);
-        segment.Skip(16);
+        segment.Skip(kSegmentAddressesSize);
         const uint64_t length = ReadU64(segment);
         if (type == kLoadedSegment && (offset > size || length > size - offset)) return false;
     }

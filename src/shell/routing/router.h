@@ -9,10 +9,5 @@ Result RouteCommand(const Message& message);
 // change a read-only file.
 bool IsCommandAllowed(int id);
 
-// A file that this station shares for writing but holds read-only (it lacks the edit password, say) still takes new
-// documents: Add, Add with Entry Form, Import, Pack, Entry Form and the stamps stay allowed. Never a write-protected
-// file or one of the older layout, which nothing writes.
-bool MayAddToReadOnlyFile();
-
 // While it has, Undelete, Cut, Copy and Paste work on the command line's text.
 bool CommandLineHasFocus();
