@@ -31,6 +31,15 @@ Path NewFile(const std::string& name, std::string_view text) {
     return path;
 }
 
+// A file of one document with an edit password, opened shared by a station that does not know it: read-only.
+Path OpenSharedWithoutPassword() {
+    const Path path = NewFile("a", "one");
+    Drive("command 5750\npress 120\ntype key\\nkey\\n\\n\npress 1\ncommand 1300");
+    fMultiUser = true;
+    Drive(fmt::format("command 1200\nset 1152 {}\npress 1\ncontains box Updating\npress 7", path.string()));
+    return path;
+}
+
 // Raises the unwind from inside the main loop.
 void FailInLoop(Unwind::Code code) {
     RegisterClass({"Failing", [code](Window, const Message& message) -> Result {
@@ -130,10 +139,7 @@ TEST(Commands, DeleteDuplicatesIsLeftAsItWasAndFindsThemInAReadOnlyFile) {
 // Without the edit password a shared file is read-only, but it still takes new documents.
 TEST(Commands, AStationThatSharesAReadOnlyFileMayAddToIt) {
     StartProgram();
-    const Path path = NewFile("a", "one");
-    Drive("command 5750\npress 120\ntype key\\nkey\\n\\n\npress 1\ncommand 1300");
-    fMultiUser = true;
-    Drive(fmt::format("command 1200\nset 1152 {}\npress 1\ncontains box Updating\npress 7", path.string()));
+    const Path path = OpenSharedWithoutPassword();
     ASSERT_TRUE(doc.fReadOnly);
     for (const int id : {cmd::kAddDocument, cmd::kImport, cmd::kPack, cmd::kEntryForm, cmd::kStampDate}) {
         EXPECT_TRUE(IsCommandEnabled(id)) << id;
@@ -155,10 +161,7 @@ TEST(Commands, AStationThatSharesAReadOnlyFileMayAddToIt) {
 // Adding lifts the read-only state for the new document alone, and a command that has the file alone only while it has.
 TEST(Commands, WhatAStationAddsToAReadOnlyFileLeavesTheOthersReadOnly) {
     StartProgram();
-    const Path path = NewFile("a", "one");
-    Drive("command 5750\npress 120\ntype key\\nkey\\n\\n\npress 1\ncommand 1300");
-    fMultiUser = true;
-    Drive(fmt::format("command 1200\nset 1152 {}\npress 1\npress 7", path.string()));
+    const Path path = OpenSharedWithoutPassword();
     const std::pair<const char*, const char*> ways[] = {
         {"command 4050\ntype two\nkey Ctrl+S", "[\"two\"]"},
         {"command 4050\ncommand 2630", "[\"one\"]"},
