@@ -110,6 +110,7 @@ ReportScope::~ReportScope() {
 
 bool CompileReportLayout() {
     const ReportDocument report = LoadReportRequests(doc.lReportAddr);
+    doc.header.decimalPlaces = FileHeader{}.decimalPlaces;  // the decimals that a total sets hold for this run only
     RunBraceCommands(report.settings);
     doc.header.fImageOutput = false;
     ResetReportFormat(true);
