@@ -117,8 +117,9 @@ bool CompileReportLayout() {
 
     const std::vector<WorkingLine> lines = DecodeLayout(report.layout);
     const layout::ParsedLayout parsed = layout::ParseLayout(lines, doc.header.chField);
+    const layout::Selection selection = doc.fMailMerge ? layout::kEveryDocument : layout::kByFirstField;
     const layout::CompiledLayout compiled =
-        layout::CompileLayout(parsed, {defaultCharFormat.leftMargin, defaultCharFormat.rightMargin});
+        layout::CompileLayout(parsed, {defaultCharFormat.leftMargin, defaultCharFormat.rightMargin}, selection);
     FillArea(*doc.headerLines, parsed.header);
     FillArea(*doc.footerLines, parsed.footer);
     SetOutputMargins(compiled);
