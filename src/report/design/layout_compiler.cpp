@@ -50,8 +50,11 @@ int TakeNumber(std::string_view text, size_t& at) {
 
 class OutputWriter {
   public:
-    OutputWriter(const ParsedLayout& parsed, Margins indents)
-        : detail_(WantsDetail(parsed)), groupLevel_(CountFields(parsed, Field::kGroup)), row_(parsed.firstRow) {
+    OutputWriter(const ParsedLayout& parsed, Margins indents, Selection selection)
+        : detail_(WantsDetail(parsed)),
+          selection_(selection),
+          groupLevel_(CountFields(parsed, Field::kGroup)),
+          row_(parsed.firstRow) {
         result_.outputGroup = "{";
         result_.indents = indents;
         result_.margins.right = indents.right - indents.left;
@@ -215,7 +218,8 @@ class OutputWriter {
         const Field& field = item.field;
         CloseUp();
         MoveToRow();
-        if (std::exchange(placedField_, true)) Write("OPT ");
+        // A field that is to choose the documents must be there; the others may be missing.
+        if (std::exchange(placedField_, true) || selection_ == kEveryDocument) Write("OPT ");
         switch (field.role) {
             case Field::kShown: WriteShow(item); break;
             case Field::kGroup: WriteBreak(item); break;
@@ -256,6 +260,7 @@ class OutputWriter {
 
     CompiledLayout result_;
     const bool detail_;
+    const Selection selection_;
     int groupLevel_;       // of the next group field: the first is the outermost
     int footerLevel_ = 0;  // whose footer text is being written
     const WorkingLine* line_ = nullptr;
@@ -270,8 +275,8 @@ class OutputWriter {
 
 }  // namespace
 
-CompiledLayout CompileLayout(const ParsedLayout& parsed, Margins indents) {
-    OutputWriter writer(parsed, indents);
+CompiledLayout CompileLayout(const ParsedLayout& parsed, Margins indents, Selection selection) {
+    OutputWriter writer(parsed, indents, selection);
     for (const BodyLine& line : parsed.body) writer.WriteLine(line);
     CompiledLayout compiled = writer.Finish();
     compiled.sortRequest = SortRequest(parsed);

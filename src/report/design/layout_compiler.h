@@ -22,7 +22,11 @@ struct CompiledLayout {
     bool hasField = false;  // or a brace command
 };
 
+// Which documents the fields choose. A report shows those that have its first field; a letter goes to every document,
+// with a field that it lacks left empty.
+enum Selection { kByFirstField, kEveryDocument };
+
 // `indents` hold until a line of the layout has others.
-CompiledLayout CompileLayout(const ParsedLayout& parsed, Margins indents);
+CompiledLayout CompileLayout(const ParsedLayout& parsed, Margins indents, Selection selection = kByFirstField);
 
 }  // namespace layout

@@ -110,14 +110,16 @@ ReportScope::~ReportScope() {
 
 bool CompileReportLayout() {
     const ReportDocument report = LoadReportRequests(doc.lReportAddr);
+    doc.header.decimalPlaces = FileHeader{}.decimalPlaces;  // the decimals that a total sets hold for this run only
     RunBraceCommands(report.settings);
     doc.header.fImageOutput = false;
     ResetReportFormat(true);
 
     const std::vector<WorkingLine> lines = DecodeLayout(report.layout);
     const layout::ParsedLayout parsed = layout::ParseLayout(lines, doc.header.chField);
+    const layout::Selection selection = doc.fMailMerge ? layout::kEveryDocument : layout::kByFirstField;
     const layout::CompiledLayout compiled =
-        layout::CompileLayout(parsed, {defaultCharFormat.leftMargin, defaultCharFormat.rightMargin});
+        layout::CompileLayout(parsed, {defaultCharFormat.leftMargin, defaultCharFormat.rightMargin}, selection);
     FillArea(*doc.headerLines, parsed.header);
     FillArea(*doc.footerLines, parsed.footer);
     SetOutputMargins(compiled);

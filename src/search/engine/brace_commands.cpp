@@ -55,6 +55,7 @@ void MoveOutputColumn(const Command& command) {
 }
 
 [[gnu::noinline]] Outcome NextCommand(RunState& run) {
+    run.evaluation.passedNext = true;
     if (!run.candidates.Next(run.document)) return Outcome::kFails;
     run.hits.clear();
     run.evaluation.deleted = false;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/scoped.h"
+#include "report/output/report_run.h"
 #include "search/engine/error_box.h"
 #include "search/engine/evaluation.h"
 #include "search/engine/groups.h"
@@ -79,6 +80,9 @@ bool DocumentScan::StepHistoryBack() {
 
 [[gnu::always_inline]] inline bool DocumentScan::Evaluate(size_t step) {
     const Outcome outcome = EvaluateDocument(run_, step);
+    // A report shows a document whole or not at all: what it wrote before it failed to match goes.
+    if (outcome == Outcome::kFails && fReportRunning && !run_.error && !run_.evaluation.passedNext)
+        requestOutput.Clear();
     if (!requestOutput.IsEmpty()) ++run_.outputDocuments;
     if (outcome == Outcome::kCollected) {
         stepBehindSort_ = step;

@@ -24,7 +24,8 @@ struct Evaluation {
     bool searched = false;    // some term has been looked for in it
     bool noDelivery = false;  // NOP
     bool deleted = false;
-    int wShowRow = 0;  // where the last SHOW began, for RR
+    bool passedNext = false;  // what was written before a NEXT is whole, even if no document follows
+    int wShowRow = 0;         // where the last SHOW began, for RR
 };
 
 // Everything about the request that is running.
