@@ -2,7 +2,7 @@
 # user's terminal. Stubs stand in for dpkg-query, apt-get and sudo, so that nothing is really installed.
 
 # Another user must be able to read the scripts and run the stubs, and the journey's home is private.
-tree=$(mktemp -d "${TMPDIR:-/tmp}/kavrel-scripts-XXXXXX")
+tree=$(mktemp -d /tmp/kavrel-scripts-XXXXXX)
 trap 'rm -rf "$tree"' EXIT
 chmod 755 "$tree"
 mkdir "$tree/scripts" "$tree/stubs"
