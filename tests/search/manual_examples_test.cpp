@@ -221,7 +221,7 @@ TEST_F(ManualExamples, ReportsShowWhatTheManualSays) {
 
 // The chapter on reports builds "By month" with the report tools, step by step; those steps must give the layout and
 // the output that it shows. A click between "[" and "G" is the caret moved there.
-TEST_F(ManualExamples, TheStepsOfByMonthGiveTheLayoutThatTheManualShows) {
+TEST_F(ManualExamples, TheStepsOfByMonthGiveTheLayoutAndOutputThatTheManualShows) {
     const std::vector<ReportExample> reports = ReportExamples();
     const auto byMonth = std::ranges::find(reports, "By month", &ReportExample::name);
     ASSERT_NE(byMonth, reports.end());
