@@ -21,12 +21,19 @@ install_packages() {
     local count="${#missing[@]} Debian packages"
     ((${#missing[@]} > 1)) || count="1 Debian package"
     echo "Installing $count, which takes a minute or two: ${missing[*]}"
-    # On a terminal apt shows how far it has come; in a log it keeps quiet.
-    local shown=(-qq) output=/dev/null
-    [[ -t 1 ]] && shown=(-o Dpkg::Progress-Fancy=1) output=/dev/stdout
-    "${as_root[@]}" apt-get update "${shown[@]}" >"$output"
+    # On a terminal apt shows how far it has come; in a log it keeps quiet. It writes to a copy of the standard output
+    # that the script already has: opening the terminal anew fails when another user owns it, as after su.
+    local shown=(-qq) output
+    if [[ -t 1 ]]; then
+        shown=(-o Dpkg::Progress-Fancy=1)
+        exec {output}>&1
+    else
+        exec {output}>/dev/null
+    fi
+    "${as_root[@]}" apt-get update "${shown[@]}" >&"$output"
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${shown[@]}" --no-install-recommends \
-        "${missing[@]}" >"$output"
+        "${missing[@]}" >&"$output"
+    exec {output}>&-
 }
 
 # check_desktop: fails, saying why, unless there is a desktop that the toolkit can show windows on. It would abort and

@@ -88,7 +88,7 @@ int RunMessageLoop() {
 }
 
 int WinMain(const Path& file) {
-    if (const int result = InitInstance(file); result < 0) return result;
+    if (const int result = InitInstance(file); result != kStartedUp) return result;
     const int exitCode = RunMessageLoop();
     ExitInstance();
     return exitCode;

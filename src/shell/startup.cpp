@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr int kReady = 1;
 constexpr int kRefused = -1;
 
 constexpr int kSplashTitle = 203;
@@ -104,7 +103,7 @@ void QueueCommandLineFile(const Path& file) {
 }  // namespace
 
 int InitInstance(const Path& file) {
-    if (!ClaimSingleInstance()) return kRefused;
+    if (!ClaimSingleInstance()) return kExitAnotherInstance;
     if (!RegisterWindowClasses()) return Refuse(strings::kErrorRegisteringClass);
     if (!PrepareSettingsFile()) return kRefused;
 
@@ -121,7 +120,7 @@ int InitInstance(const Path& file) {
     }
     QueueCommandLineFile(file);
     RestartAutosave();
-    return kReady;
+    return kStartedUp;
 }
 
 void UnregisterWindowClasses() {

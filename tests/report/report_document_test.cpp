@@ -93,6 +93,29 @@ TEST_F(Reports, LayoutsGiveTheirOutput) {
     }
 }
 
+// Two days, each written two ways.
+class DateGroups : public Reports {
+  protected:
+    void SetUp() override {
+        Open({"Date[ 3-1-2024]", "Date[ 1-5-2024]", "Date[ 03-01-2024]", "Date[ 1-05-2024]"});
+        fShowWillDeleteFile = false;
+    }
+};
+
+// A date group reads each value as a date, for its heading and for the break; the documents are still sorted by their
+// text, so that one day written two ways falls apart around another, unless the layout sorts by the date itself.
+TEST_F(DateGroups, KeepADayTogetherWhenSortedByTheDate) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Date[GC\n^G1 ^C", "20240301 \t1\n20240105 \t2\n20240301 \t1\n\t4"},
+        {"Date[SC,GC\n^G1 ^C", "20240105 \t2\n20240301 \t2\n\t4"},
+    };
+    FileAddress address = 0;
+    for (const auto& [layout, output] : cases) {
+        address = Write("R", layout, {}, "{CAP VAL ALL SKI 0 FIE [", address);
+        EXPECT_EQ(Output(), output) << layout;
+    }
+}
+
 TEST_F(Reports, StoredRequestsPromptAndTheirSortPrevails) {
     Write("R", "Name[S", {R"(""Which city?]Oslo")", "{SORT :D Name[}"});
     EXPECT_EQ(Output("set 101 Rome\npress 1"), "Cy\nBo");

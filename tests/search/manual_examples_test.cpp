@@ -7,15 +7,18 @@
 // - A table headed "Request" and "Changes": the cell starts with the number of orders that the request changes or
 //   deletes.
 // - A block of code marked `layout NAME` is the layout of the report NAME: the sample's own when it has one by that
-//   name, else one that the reader types in. A block marked `output NAME` is what running it shows, blanks apart; a
-//   line "…" stands for lines left out.
+//   name, else one that the reader types in. A block marked `output NAME` is what running it shows, each character in
+//   the column where the program lays it out (the report's font has one pitch, so its tabs become blanks); a line "…"
+//   stands for lines left out.
 
 #include <fmt/format.h>
 
 #include <algorithm>
 
 #include "base/text.h"
+#include "editor/view/line_layout.h"
 #include "report/design/report_document.h"
+#include "store/lines/line_store.h"
 #include "support/searched_file.h"
 
 namespace {
@@ -55,15 +58,22 @@ std::vector<Example> Examples(std::string_view heading) {
     return examples;
 }
 
-// Blanks and tabs only lay the text out.
-std::string Collapsed(std::string_view line) {
-    std::string collapsed;
-    for (const char c : Trim(line)) {
-        const bool blank = c == ' ' || c == '\t';
-        if (!blank) collapsed += c;
-        else if (!collapsed.empty() && collapsed.back() != ' ') collapsed += ' ';
+// The line with each character at the column where the program draws it, counted in widths of a character; tabs
+// become the blanks that they span. Says so instead when the line's characters differ in width or overlap.
+std::string LaidOut(const LineView& line) {
+    const std::vector<int> edges = GetColumnEdges(line, GetLineStartX(line, false));
+    std::string laidOut;
+    int pitch = 0;
+    for (size_t column = 0; column < line.text.size(); ++column) {
+        if (line.text[column] == '\t') continue;
+        const int width = edges[column + 1] - edges[column];
+        if (pitch == 0) pitch = width;
+        const size_t at = (edges[column] + pitch / 2) / pitch;
+        if (width != pitch || at < laidOut.size()) return fmt::format("(not in columns) {}", line.text);
+        laidOut.resize(at, ' ');
+        laidOut += line.text[column];
     }
-    return std::string(TrimRight(collapsed));
+    return std::string(TrimRight(laidOut));
 }
 
 struct Block {
@@ -115,11 +125,11 @@ std::string CompareOutput(const Texts& stated, const Texts& shown) {
             skipping = true;
             continue;
         }
-        const std::string wanted = Collapsed(line);
-        while (skipping && next < shown.size() && Collapsed(shown[next]) != wanted) ++next;
-        if (next == shown.size()) return fmt::format("the output ends before \"{}\"", wanted);
-        if (Collapsed(shown[next]) != wanted)
-            return fmt::format("the output has \"{}\" where the manual has \"{}\"", Collapsed(shown[next]), wanted);
+        const std::string wanted(TrimRight(line));
+        while (skipping && next < shown.size() && shown[next] != wanted) ++next;
+        if (next == shown.size()) return fmt::format("the output ends before\n  \"{}\"", wanted);
+        if (shown[next] != wanted)
+            return fmt::format("the output has\n  \"{}\"\nwhere the manual has\n  \"{}\"", shown[next], wanted);
         ++next;
         skipping = false;
     }
@@ -142,7 +152,8 @@ class ManualExamples : public SearchedFile {
 
     Texts RunReport(const std::string& name) {
         Drive(fmt::format("key Ctrl+R\nset 430 {}\npress 446", name));
-        Texts lines = Split(Shown(), '\n');
+        Texts lines;
+        for (int n = 0; n <= doc.wLastLine; ++n) lines.push_back(LaidOut(ViewLine(n)));
         Drive("key Ctrl+F4\ncontains box will be deleted\npress 6");
         return lines;
     }
@@ -208,9 +219,9 @@ TEST_F(ManualExamples, ReportsShowWhatTheManualSays) {
     }
 }
 
-// The chapter on reports builds "By month" with the report tools, step by step; those steps must give the layout that
-// it shows. A click between "[" and "G" is the caret moved there.
-TEST_F(ManualExamples, TheStepsOfByMonthGiveTheLayoutThatTheManualShows) {
+// The chapter on reports builds "By month" with the report tools, step by step; those steps must give the layout and
+// the output that it shows. A click between "[" and "G" is the caret moved there.
+TEST_F(ManualExamples, TheStepsOfByMonthGiveTheLayoutAndOutputThatTheManualShows) {
     const std::vector<ReportExample> reports = ReportExamples();
     const auto byMonth = std::ranges::find(reports, "By month", &ReportExample::name);
     ASSERT_NE(byMonth, reports.end());
@@ -225,7 +236,7 @@ TEST_F(ManualExamples, TheStepsOfByMonthGiveTheLayoutThatTheManualShows) {
         "key Ctrl+Return\nkey Home\nkey Right\nkey Right\nkey Right\nkey Right\nkey Right\ntype SC,");
     Drive(
         "key End\nkey Return\ntype    \nkey Alt+P\nselect 344 3\npress 1\nkey Ctrl+Return\n"
-        "type     Name[                \nkey Alt+P\nselect 344 2\npress 309\npress 30100\npress 310\nset 304 2\n"
+        "type         Name[                \nkey Alt+P\nselect 344 2\npress 309\npress 30100\npress 310\nset 304 2\n"
         "press 1\nkey Ctrl+Return");
     // Group Footer: 308 the level, 300 the text.
     Drive(
@@ -233,6 +244,7 @@ TEST_F(ManualExamples, TheStepsOfByMonthGiveTheLayoutThatTheManualShows) {
         "command 7550\nkey Ctrl+Return");
     EXPECT_EQ(Split(Shown(), '\n'), stated);
     Drive("key Ctrl+S\nexpect box \"Save Report:\\nBy month?\"\npress 6\nexpect dialog \"New Report\"\npress 2");
+    EXPECT_EQ(CompareOutput(byMonth->output, RunReport("By month")), "");
 }
 
 }  // namespace

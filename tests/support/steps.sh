@@ -19,3 +19,16 @@ same() { [[ $1 == "$2" ]] || { printf 'expected: %s\n     saw: %s\n' "$2" "$1" >
 
 # The step that waits until another station has touched a file.
 await() { echo "shell timeout 30 sh -c 'until [ -e $1 ]; do sleep 0.02; done'"; }
+
+# scripts_tree: copies the scripts into ./tree, whose release build is the one under test, and puts stubs first on the
+# path that say every package is installed and every build up to date.
+scripts_tree() {
+    mkdir -p tree/scripts tree/build/release tree/build/sanitize stubs
+    cp "$SOURCE"/scripts/{run,test,common.sh,packages.txt} tree/scripts
+    touch tree/build/release/build.ninja tree/build/sanitize/build.ninja
+    ln -s "$BIN" tree/build/release/bin
+    printf '#!/bin/sh\nprintf installed\n' >stubs/dpkg-query
+    printf '#!/bin/sh\n' >stubs/cmake
+    chmod +x stubs/*
+    PATH=$PWD/stubs:$PATH
+}
