@@ -15,3 +15,7 @@ std::string FileBytes(const Path& path);
 
 // Creates or replaces the file, and the directories that lead to it. Returns `path`.
 Path MakeFile(const Path& path, std::string_view bytes);
+
+// Copies the bytes of a file over another, or makes it, whoever has either open. A call that a signal interrupts is
+// made again, where std::filesystem::copy_file fails; false when the copy cannot be made.
+[[nodiscard]] bool CopyFileBytes(const Path& from, const Path& to);

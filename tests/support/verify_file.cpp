@@ -94,13 +94,13 @@ class Verifier {
 std::vector<std::string> FileProblems(const Path& path) {
     // A copy, since the program may have the file to itself.
     const Path copy = TempPath("verified.copy");
+    const bool copied = CopyFileBytes(path, copy);
     std::error_code error;
-    std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing, error);
     const OnExit remove([&] { std::filesystem::remove(copy, error); });
 
     DocumentFileState file{.hDocFile = File::Open(copy, Access::kRead), .szDocPath = path, .fReadOnly = true};
     HeaderBytes bytes;
-    if (error || file.hDocFile.ReadAt(0, bytes) != bytes.size()) return {"no header"};
+    if (!copied || file.hDocFile.ReadAt(0, bytes) != bytes.size()) return {"no header"};
     FileHeader stored = DecodeFileHeader(bytes);
     if (CheckFileMagic(stored) != FileKind::kCurrent) return {"bad magic"};
     file.header = DecodeCorrectedHeader(bytes);

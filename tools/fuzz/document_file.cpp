@@ -5,7 +5,6 @@
 #include <set>
 
 #include "harness.h"
-#include "platform/file.h"
 #include "platform/unwind.h"
 #include "shell/activity_log.h"
 #include "shell/settings.h"
@@ -32,7 +31,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     StartHarness(argc, argv);
     szIniPath = HarnessPath("settings/kavrel.ini");
     std::filesystem::create_directories(szIniPath.parent_path());
-    if (!WriteWholeFile(szIniPath, "")) std::abort();
+    WriteHarnessFile(szIniPath, "");
     OpenActivityLog();
     // As a user who lets a damaged file be packed, even where that loses documents.
     AgreeToBoxesSaying({"The file should be Packed.", "documents that this file should hold."});
@@ -41,7 +40,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Path path = HarnessPath("fuzzed.kav");
-    if (!WriteWholeFile(path, {reinterpret_cast<const char*>(data), size})) std::abort();
+    WriteHarnessFile(path, {reinterpret_cast<const char*>(data), size});
     doc = {};
     fPackPending = false;
     if (!OpenDocumentFile(path)) return 0;

@@ -1,5 +1,8 @@
 #include "harness.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +12,7 @@
 #include "platform/application.h"
 #include "platform/automation/automation.h"
 #include "platform/dialog.h"
+#include "platform/file.h"
 #include "platform/message.h"
 #include "shell/font_table.h"
 #include "shell/main_loop.h"
@@ -20,6 +24,7 @@
 #include "store/lines/line_store.h"
 #include "store/lines/store_document.h"
 #include "support/private_home.h"
+#include "support/temp_dir.h"
 #include "support/verify_file.h"
 
 namespace {
@@ -70,6 +75,18 @@ void StartHarness(int* argc, char*** argv) {
 void AgreeToBoxesSaying(std::vector<std::string> words) { agreedWords = std::move(words); }
 
 Path HarnessPath(std::string_view name) { return home / name; }
+
+void CopyHarnessFile(const Path& from, const Path& to) {
+    if (!CopyFileBytes(from, to)) std::abort();
+}
+
+void WriteHarnessFile(const Path& path, std::string_view bytes) {
+    if (!WriteWholeFile(path, bytes)) std::abort();
+}
+
+void RemoveHarnessFile(const Path& path) {
+    if (TEMP_FAILURE_RETRY(unlink(path.c_str())) != 0 && errno != ENOENT) std::abort();
+}
 
 Path MakeDocumentFile(std::string_view name, std::initializer_list<std::string_view> documents) {
     const Path path = HarnessPath(name);

@@ -22,6 +22,12 @@ void AgreeToBoxesSaying(std::vector<std::string> words);
 // A path in the private home.
 Path HarnessPath(std::string_view name);
 
+// The harness's own file work. Each goes on when a signal interrupts a call, as the fuzzer's timer signal does, so that
+// only the program under test ends a run; each aborts when the work cannot be done at all.
+void CopyHarnessFile(const Path& from, const Path& to);
+void WriteHarnessFile(const Path& path, std::string_view bytes);  // through the program's own file layer
+void RemoveHarnessFile(const Path& path);
+
 // Makes a document file there with these documents (lines end in "\n") and returns its path.
 Path MakeDocumentFile(std::string_view name, std::initializer_list<std::string_view> documents);
 

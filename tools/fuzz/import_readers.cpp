@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "harness.h"
-#include "platform/file.h"
 #include "platform/unwind.h"
 #include "store/file/document_file.h"
 #include "store/file/header_update.h"
@@ -25,10 +24,6 @@ using enum FormatIndex;
 
 constexpr FormatIndex kFormats[]{kText,         kDosText,       kFormattedText, kLexis, kCommaSeparated,
                                  kTabDelimited, kFixedPosition, kCompuServe,    kDbase, kWordPerfect5};
-
-void Write(const Path& path, std::string_view bytes) {
-    if (!WriteWholeFile(path, bytes)) std::abort();
-}
 
 void ImportFields(FormatIndex format, const std::string& bytes, uint8_t choice) {
     const std::string text = DecodeImportText(bytes, LegacyCharset::kWindows, Spelling::kOneColumn);
@@ -74,9 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     });
 
     const Path path = HarnessPath(format == kDbase ? "fuzzed.dbf" : "fuzzed.dat");
-    Write(path, file);
-    Write(HarnessPath(choice & 1 ? "fuzzed.fpt" : "fuzzed.dbt"), beside);
-    Write(HarnessPath("text.txt"), beside);
+    WriteHarnessFile(path, file);
+    WriteHarnessFile(HarnessPath(choice & 1 ? "fuzzed.fpt" : "fuzzed.dbt"), beside);
+    WriteHarnessFile(HarnessPath("text.txt"), beside);
     ChooseImportFiles({path});
     nImpExpType = format;
     lDocsAdded = 0;
@@ -86,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         else if (const ImportReader reader = ChooseReader()) reader();
     } catch (const Unwind&) {
     }
-    std::filesystem::remove(HarnessPath(choice & 1 ? "fuzzed.fpt" : "fuzzed.dbt"));
+    RemoveHarnessFile(HarnessPath(choice & 1 ? "fuzzed.fpt" : "fuzzed.dbt"));
     AbortUnlessSound(HarnessPath("imported.kav"));
     return 0;
 }

@@ -2,7 +2,6 @@
 // since a request may change it. It must be sound afterwards.
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "harness.h"
 #include "platform/unwind.h"
@@ -43,7 +42,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Path path = HarnessPath("searched.kav");
-    std::filesystem::copy_file(fixture, path, std::filesystem::copy_options::overwrite_existing);
+    CopyHarnessFile(fixture, path);
     doc = {};
     if (!OpenDocumentFile(path)) std::abort();
     LoadFileFontTable();
