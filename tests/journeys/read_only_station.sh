@@ -15,8 +15,8 @@ type alpha tiger one
 command 1400
 END
 
-# read.py FILE: what the file holds apart from the documents that are added to it: the settings of the header, the
-# passwords and scrambling, the reports, the entry form and every document, one a line.
+# read.py FILE: what the file holds, apart from what adding documents changes in its header: the passwords and the
+# scrambling flag, the settings, the reports, the entry form, and every document with its flags, one a line.
 cat >read.py <<'PY'
 import struct, sys
 
@@ -54,7 +54,8 @@ def chain(first):
 
 
 header = data[:246]
-print("settings", header[7:73].hex(), header[101:213].hex())
+print("passwords and scrambling", header[7:10].hex(), header[41:57].hex())
+print("settings", header[10:41].hex(), header[57:65].hex(), header[101:213].hex())
 print("reports", chain(struct.unpack_from("<I", header, 65)[0]))
 print("entry form", chain(struct.unpack_from("<I", header, 69)[0]))
 for text in chain(struct.unpack_from("<I", data, 246)[0]):
@@ -74,12 +75,12 @@ tries() {
 replaces='search {NOP} tiger -> cat'
 deletes='search repair {DELETE} {NOP}'
 
-station ann shared.kav <<'END' &
+station ann shared.kav <<END &
 contains box Updating
 press 6
 type key\n
 shell touch ann-open
-shell timeout 30 sh -c 'until [ -e bob-saved ]; do sleep 0.02; done'
+$(await bob-saved)
 command 2640
 expect document ["bob one"]
 END
