@@ -186,8 +186,8 @@ TEST(Commands, WhatAStationAddsToAReadOnlyFileLeavesTheOthersReadOnly) {
 }
 
 // The read-only column of the mode table, where the station may add to the file (it shares it for writing), for a file
-// with a tagged document, reports and an entry form, so that what follows them is on.
-// The hyper searches, on there, follow the selection too once a menu opens.
+// with a tagged document, reports and an entry form, so that what follows them is on. The hyper searches, on there,
+// follow the selection too once a menu opens.
 enum class ReadOnlyState { kGrey, kOn, kFollows };  // kFollows the selection, the clipboard, or the state before
 
 struct ReadOnlyRow {
@@ -272,6 +272,7 @@ TEST(Commands, AStationThatMayOnlyAddKeepsTheReadOnlyStatesOfTheModeTable) {
         {"the new document stored", "key Ctrl+S\nexpect pane 0 \"Document saved\""},
         {"another document and back", "command 2620\ncommand 2610\nexpect document [\"two\"]"},
         {"a new document left", "command 4050\ntype three\ncommand 2630\npress 7\nexpect pane 1 \"Doc 1 of 39\""},
+        // What it imports is not written to a file that it holds read-only, and the import says so.
         {"an import", fmt::format("command 1800\nset 1152 {}\npress 1\nexpect box \"Import Aborted\"\npress 1\npress 2",
                                   imported.string())},
         {"a pack", "command 1930\nexpect dialog \"Pack a File\"\npress 2"},
