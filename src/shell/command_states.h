@@ -8,6 +8,10 @@ void UpdateCommandStates();
 // Does so for the commands that depend on the selection, the clipboard and the focus.
 void UpdateEditMenu();
 
+// Whether the file is read-only to this station, as it is even while the document that it added is open, and the
+// mode's table greys the command.
+bool IsGreyedInReadOnlyMode(int id);
+
 // A command that changes the file stays greyed while the file is read-only, whoever asks.
 void SetCommandEnabled(int id, bool enable);
 bool IsCommandEnabled(int id);

@@ -42,6 +42,7 @@ enum State {
     kIfLetterToRun,
     kIfOpenToAdd,  // a read-only file that this station shares with others for writing
     kIfOpenToAddForm,
+    kIfAdded,  // the document that this station added to a read-only file, until it is stored
 };
 
 struct ModeRow {
@@ -58,8 +59,9 @@ const ModeRow kModeRows[] = {
     {{kGrey, kOn, kOn, kOn, kOn},
      {kPrintSetup, kPrint, kRepeatFind, kWordWrap, kFind, {kZoom, kZoomOut}, kDial, kHyperOnFile, kCaseSensitive,
       {kLeftTab, kDecimalTab}, kIndex, kAutoSpell}},
+    {{kGrey, kOn, kOn, kIfAdded, kOn}, {kSave}},
     {{kGrey, kOn, kOn, kGrey, kOn},
-     {kSave, kDateTimeFormats, kUndelete, kDelete, kPasteSpecial, kReplace, kFont, {kNormal, cmd::kSubscript},
+     {kDateTimeFormats, kUndelete, kDelete, kPasteSpecial, kReplace, kFont, {kNormal, cmd::kSubscript},
       {kFirstTextColor, kLastTextColor}, {kFirstBackgroundColor, kLastBackgroundColor}, kSetPageBreak,
       kRemovePageBreak, kSpelling}},
     {{kGrey, kOn, kOn, kIfOpenToAdd, kOn}, {kStampDate, kStampTime, kStampWeekday, kStamp}},
@@ -99,7 +101,7 @@ Mode CurrentMode() {
     if (!hwndCurDoc) return kNoDocumentMode;
     if (doc.fEntryFormEdit) return kEntryFormMode;
     if (doc.fReportDesign) return kReportDesignMode;
-    return doc.fReadOnly ? kReadOnlyMode : kDocumentMode;
+    return IsHeldReadOnly(doc) ? kReadOnlyMode : kDocumentMode;
 }
 
 bool IsOn(State state, int id) {
@@ -120,6 +122,7 @@ bool IsOn(State state, int id) {
         case kIfLetterToRun: return hasReports && doc.fMailMerge;
         case kIfOpenToAdd: return MayAddToReadOnlyFile(doc);
         case kIfOpenToAddForm: return MayAddToReadOnlyFile(doc) && doc.header.entryFormChain != 0;
+        case kIfAdded: return doc.readOnlyLift == ReadOnlyLift::kNewDocument;
     }
     return false;
 }
@@ -164,6 +167,17 @@ void CheckDocumentStates() {
 }
 
 }  // namespace
+
+bool IsGreyedInReadOnlyMode(int id) {
+    if (!hwndFrame || CurrentMode() != kReadOnlyMode) return false;
+    for (const ModeRow& row : kModeRows) {
+        const State state = row.states[kReadOnlyMode];
+        for (const CommandRange& range : row.commands) {
+            if (range.Contains(id)) return state != kKeep && state != kLeave && !IsOn(state, id);
+        }
+    }
+    return false;
+}
 
 void UpdateCommandStates() {
     if (!hwndFrame) return;

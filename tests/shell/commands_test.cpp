@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "editor/input/find_replace.h"
+#include "platform/automation/automation.h"
 #include "platform/controls.h"
 #include "platform/file.h"
 #include "platform/mdi.h"
@@ -31,12 +33,17 @@ Path NewFile(const std::string& name, std::string_view text) {
     return path;
 }
 
-// A file of one document with an edit password, opened shared by a station that does not know it: read-only.
-Path OpenSharedWithoutPassword() {
-    const Path path = NewFile("a", "one");
+// Gives the open file an edit password and opens it shared as a station that does not know it: read-only.
+void ReopenSharedWithoutPassword(const Path& path) {
     Drive("command 5750\npress 120\ntype key\\nkey\\n\\n\npress 1\ncommand 1300");
     fMultiUser = true;
     Drive(fmt::format("command 1200\nset 1152 {}\npress 1\ncontains box Updating\npress 7", path.string()));
+}
+
+// A file of one document so opened.
+Path OpenSharedWithoutPassword() {
+    const Path path = NewFile("a", "one");
+    ReopenSharedWithoutPassword(path);
     return path;
 }
 
@@ -175,6 +182,128 @@ TEST(Commands, WhatAStationAddsToAReadOnlyFileLeavesTheOthersReadOnly) {
         Drive(fmt::format("key Ctrl+Home\nkey Delete\nexpect document {}", shown));
     }
     EXPECT_EQ(doc.header.liveDocuments, 2u);
+    fMultiUser = false;
+}
+
+// The read-only column of the mode table, where the station may add to the file (it shares it for writing), for a file
+// with a tagged document, reports and an entry form, so that what follows them is on. The hyper searches, on there,
+// follow the selection too once a menu opens.
+enum class ReadOnlyState { kGrey, kOn, kFollows };  // kFollows the selection, the clipboard, or the state before
+
+struct ReadOnlyRow {
+    ReadOnlyState state;
+    std::vector<CommandRange> commands;
+};
+
+// clang-format off
+const ReadOnlyRow kReadOnlyColumn[] = {
+    {ReadOnlyState::kOn, {cmd::kNew, cmd::kOpen, cmd::kClose, cmd::kExit, cmd::kDisplay, cmd::kGlobalPreferences}},
+    {ReadOnlyState::kGrey, {cmd::kSave, cmd::kDateTimeFormats}},
+    {ReadOnlyState::kGrey, {cmd::kSaveAs, cmd::kViewDeleted, cmd::kDeleteSelection, cmd::kDataEntry, cmd::kFollowLink,
+                            cmd::kAutoField}},
+    {ReadOnlyState::kGrey, {cmd::kPageSetup, cmd::kLinks, cmd::kObject, cmd::kOutputSeparator, cmd::kPassword}},
+    {ReadOnlyState::kOn, {cmd::kPrintSetup, cmd::kPrint, cmd::kRepeatFind, cmd::kWordWrap}},
+    {ReadOnlyState::kOn, {cmd::kImport, cmd::kPack, cmd::kAddDocument}},
+    {ReadOnlyState::kOn, {cmd::kExportCurrent, cmd::kTag}},
+    {ReadOnlyState::kOn, {cmd::kExportFile, cmd::kExportSelected, cmd::kNextDocument, cmd::kPreviousDocument,
+                          cmd::kFirstDocument, cmd::kLastDocument, cmd::kViewBookmark, cmd::kBacktrack, cmd::kHistory,
+                          cmd::kBooleanSearch, cmd::kOutputField, cmd::kSearchInField, cmd::kNumericSearch, cmd::kShow,
+                          cmd::kProximitySearch, cmd::kDualRangeDate, cmd::kDateComparison, cmd::kSingleRangeDate,
+                          cmd::kTotalField, cmd::kCountWord, cmd::kSort, cmd::kMultipleRequest}},
+    {ReadOnlyState::kOn, {cmd::kExportTagged, cmd::kExportReport}},
+    {ReadOnlyState::kGrey, {cmd::kOcr, cmd::kGlobalReplace, cmd::kUndeleteDocument, cmd::kSetBookmark}},
+    {ReadOnlyState::kGrey, {cmd::kUndelete, cmd::kDelete, cmd::kPasteSpecial, cmd::kReplace, cmd::kFont,
+                            {cmd::kNormal, cmd::kSubscript}, {cmd::kFirstTextColor, cmd::kLastTextColor},
+                            {cmd::kFirstBackgroundColor, cmd::kLastBackgroundColor}, cmd::kSetPageBreak,
+                            cmd::kRemovePageBreak}},
+    {ReadOnlyState::kFollows, {cmd::kCut, cmd::kCopy, cmd::kPaste, cmd::kHyperOnSelected, cmd::kHyperOnFile}},
+    {ReadOnlyState::kGrey, {cmd::kPasteLink, cmd::kInsertObject, cmd::kAlignLeft, cmd::kAlignCenter, cmd::kAlignRight,
+                            cmd::kSingleSpacing, cmd::kOneAndHalfSpacing, cmd::kDoubleSpacing, cmd::kTabs,
+                            cmd::kIndents, cmd::kRepaginate, cmd::kFilePreferences}},
+    {ReadOnlyState::kOn, {cmd::kFind, {cmd::kZoom, cmd::kZoomOut}, cmd::kDial}},
+    {ReadOnlyState::kOn, {cmd::kEntryForm, cmd::kGotoTagged}},
+    {ReadOnlyState::kGrey, {cmd::kFloatingTools, cmd::kPlaceField, cmd::kGroupFooter, cmd::kCountDocuments,
+                            cmd::kPlaceText, cmd::kReportSpacing, cmd::kResetRow, cmd::kReportSettings, cmd::kHeader,
+                            cmd::kFooter, cmd::kCloseReport}},
+    {ReadOnlyState::kFollows, {cmd::kSearchMultipleFiles, cmd::kDeleteDuplicates}},
+    {ReadOnlyState::kOn, {cmd::kStampDate, cmd::kStampTime, cmd::kStampWeekday, cmd::kAddWithEntryForm}},
+    {ReadOnlyState::kGrey, {cmd::kDeleteDocument, cmd::kSetLink, cmd::kNewReport}},
+    {ReadOnlyState::kOn, {cmd::kRunReport}},
+    {ReadOnlyState::kGrey, {cmd::kOpenReport, cmd::kEditMailMerge, cmd::kViewMailMerge, cmd::kPrintMailMerge}},
+    // and what follows the table: the case-sensitive searches and the tab kinds on, Spelling off in a read-only file
+    {ReadOnlyState::kOn, {cmd::kCaseSensitive, {cmd::kLeftTab, cmd::kDecimalTab}}},
+    {ReadOnlyState::kGrey, {cmd::kSpelling}},
+};
+// clang-format on
+
+// A document that the station adds is its own until it is stored: Save stores it, and Delete Document, which saving it
+// empty sends, drops it, though its item stays greyed as it does for every new document. Nor can it be tagged before it
+// has a place in the file.
+bool IsOnInReadOnlyFile(ReadOnlyState state, int id) {
+    if (doc.fEntryFormShown && (id == cmd::kSave || id == cmd::kTag)) return id == cmd::kSave;
+    return state == ReadOnlyState::kOn;
+}
+
+bool RunsWhenSentAnyway(int id) { return doc.fEntryFormShown && id == cmd::kDeleteDocument; }
+
+std::vector<std::string> DocumentLines() {
+    std::vector<std::string> lines;
+    for (int n = 0; n <= doc.wLastLine; ++n) lines.emplace_back(ViewLine(n).text);
+    return lines;
+}
+
+// Whatever the station adds, stores, leaves, imports or packs, the file stays read-only to it but for the new document:
+// what the table greys stays greyed, and does nothing when it is sent all the same.
+TEST(Commands, AStationThatMayOnlyAddKeepsTheReadOnlyStatesOfTheModeTable) {
+    const Path sample = TempPath("s.kav");
+    std::filesystem::copy_file(SourcePath("data/Sample.kav"), sample);
+    const Path imported = MakeFile(TempPath("more.txt"), "imported");
+    StartProgram(sample);
+    Drive("key Ctrl+Q");
+    ASSERT_NE(doc.header.reportChain, 0u);
+    ASSERT_NE(doc.header.entryFormChain, 0u);
+    ReopenSharedWithoutPassword(sample);
+    automation::PutOnClipboard("text/plain", "Zed");
+    szFindText = "oak";
+
+    const std::pair<const char*, std::string> kStates[] = {
+        {"opened", ""},
+        {"a new document", "command 4050\ntype twox\nkey Shift+Left\nkey Delete\nexpect document [\"two\"]"},
+        {"the new document stored", "key Ctrl+S\nexpect pane 0 \"Document saved\""},
+        {"another document and back", "command 2620\ncommand 2610\nexpect document [\"two\"]"},
+        {"a new document left", "command 4050\ntype three\ncommand 2630\npress 7\nexpect pane 1 \"Doc 1 of 39\""},
+        // What it imports is not written to a file that it holds read-only, and the import says so.
+        {"an import", fmt::format("command 1800\nset 1152 {}\npress 1\nexpect box \"Import Aborted\"\npress 1\npress 2",
+                                  imported.string())},
+        {"a pack", "command 1930\nexpect dialog \"Pack a File\"\npress 2"},
+        {"the entry form edited", "command 2550\ntype x\ncommand 2550\npress 6\nexpect pane 1 \"Doc 1 of 39\""},
+    };
+    for (const auto& [state, steps] : kStates) {
+        SCOPED_TRACE(state);
+        Drive(steps);
+        SendMessage(hwndFrame, {.id = WM_INITMENU});
+        std::vector<int> greyed;
+        for (const ReadOnlyRow& row : kReadOnlyColumn) {
+            if (row.state == ReadOnlyState::kFollows) continue;
+            for (const CommandRange& range : row.commands) {
+                for (int id = range.first; id <= range.last; ++id) {
+                    const bool on = IsOnInReadOnlyFile(row.state, id);
+                    EXPECT_EQ(IsCommandEnabled(id), on) << id;
+                    if (!on && row.state == ReadOnlyState::kGrey && !RunsWhenSentAnyway(id)) greyed.push_back(id);
+                }
+            }
+        }
+
+        const std::string bytes = FileBytes(sample);
+        const std::vector<std::string> lines = DocumentLines();
+        for (const int id : greyed) {
+            SCOPED_TRACE(id);
+            Drive(fmt::format("post {}\nexpect dialog null\nexpect box null", id));
+        }
+        Drive("key F2\nkey F4\nkey Ctrl+G\nexpect dialog null");
+        EXPECT_EQ(DocumentLines(), lines);
+        EXPECT_TRUE(FileBytes(sample) == bytes);
+    }
     fMultiUser = false;
 }
 

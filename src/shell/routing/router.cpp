@@ -40,6 +40,10 @@ bool AddsToReadOnlyFile(int id) {
     return std::ranges::find(kCommands, id) != std::end(kCommands);
 }
 
+// Saving a document that this station added to a read-only file, but left empty, sends Delete Document, which then
+// only drops it.
+bool DropsAddedDocument(int id) { return id == cmd::kDeleteDocument && doc.readOnlyLift == ReadOnlyLift::kNewDocument; }
+
 // The program sends these itself, so they never are the command that the user wants help on.
 bool IsExemptFromHelpMode(int id) {
     return id == cmd::kHelpMode || id == cmd::kSearchNextFile || id == cmd::kCloseRetrieveBar;
@@ -109,8 +113,9 @@ bool IsCommandAllowed(int id) {
     const Command* command = FindCommand(id);
     if (!command || command->Has(kWithoutDocument)) return true;
     if (!hwndCurDoc || (command->Has(kSpells) && fSpellLibraryMissing)) return false;
-    return !(command->Has(kChangesFile) && doc.fReadOnly) || CommandLineAction(id) ||
-           (AddsToReadOnlyFile(id) && MayAddToReadOnlyFile(doc));
+    if (CommandLineAction(id)) return true;
+    if (IsGreyedInReadOnlyMode(id) && !DropsAddedDocument(id)) return false;
+    return !(command->Has(kChangesFile) && doc.fReadOnly) || (AddsToReadOnlyFile(id) && MayAddToReadOnlyFile(doc));
 }
 
 bool CommandLineHasFocus() { return HasFocus(hwndCommandLine, kCommandLineId); }

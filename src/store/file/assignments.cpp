@@ -6,6 +6,7 @@
 
 #include "search/engine/error_box.h"
 #include "store/file/chains.h"
+#include "store/file/file_access.h"
 #include "store/file/file_errors.h"
 #include "store/file/header_update.h"
 #include "store/file/record_writer.h"
@@ -193,7 +194,8 @@ Outcome ReplaceAsOneUpdate(const Term& target, const ReplacementRule& rule, bool
 }
 
 bool ReplaceInDocument(const Term& target, const ReplacementRule& rule, bool all) {
-    const Outcome outcome = doc.fReadOnly ? Outcome{} : ReplaceAsOneUpdate(target, rule, all);
+    // A station that holds the file read-only writes only the document that it added, never one that a search reaches.
+    const Outcome outcome = IsHeldReadOnly(doc) ? Outcome{} : ReplaceAsOneUpdate(target, rule, all);
     if (outcome.refused > 0) ShowErrorBox(strings::kNoRoomOnLine);
     GoToDocumentStart();
     return outcome.replaced > 0;

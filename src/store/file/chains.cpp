@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "store/file/file_access.h"
 #include "store/file/file_errors.h"
 #include "store/file/header_update.h"
 #include "store/file/locks.h"
@@ -145,7 +146,7 @@ bool PreviousDocument() {
 }
 
 bool ToggleDocumentDeleted(int delta) {
-    if (doc.fReadOnly) return false;
+    if (IsHeldReadOnly(doc)) return false;
     FileUpdate update;
     if (!update) return false;
     const FileAddress position = doc.lCurRecAddr;

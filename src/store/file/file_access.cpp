@@ -33,9 +33,13 @@ bool ReportOpenFailure(const Path& path, FileError error) {
 
 }  // namespace
 
+bool IsHeldReadOnly(const DocumentFileState& file) {
+    return file.fReadOnly || file.readOnlyLift != ReadOnlyLift::kNone;
+}
+
 bool MayAddToReadOnlyFile(const DocumentFileState& file) {
     FileHeader header = file.header;
-    return fMultiUser && file.fReadOnly && file.bAccessMode == AccessMode::kShared && !file.fOpenedOnRetry &&
+    return fMultiUser && IsHeldReadOnly(file) && file.bAccessMode == AccessMode::kShared && !file.fOpenedOnRetry &&
            CheckFileMagic(header) != FileKind::kDos;
 }
 

@@ -10,6 +10,10 @@ constexpr bool IsReadOnlyMode(AccessMode mode) {
 
 constexpr bool IsSharedMode(AccessMode mode) { return mode == AccessMode::kReadShared || mode == AccessMode::kShared; }
 
+// The station holds the file read-only: what others stored is not its to change, even while a lift lets it write
+// (ReadOnlyLift).
+bool IsHeldReadOnly(const DocumentFileState& file);
+
 // A file that this station shares for writing but holds read-only (it lacks the edit password, say) still takes new
 // documents: Add, Add with Entry Form, Import, Pack, Entry Form and the stamps stay allowed, and the exclusive reopen
 // that some of them need makes the file writable while they have it alone. Never a write-protected file or one of the
