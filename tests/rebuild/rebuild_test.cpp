@@ -497,7 +497,8 @@ TEST_F(Rebuild, AConversionThatMetDamageKeepsTheOldFile) {
         ASSERT_TRUE(OpenDocumentFile(path));
     }
     const ScriptedUser user(
-        "expect box \"File was corrupted - see KAVREL.LOG\"\npress 1\ncontains control 110 documents.crp\npress 2");
+        fmt::format("expect box \"File was corrupted - see {}\"\npress 1\ncontains control 110 documents.crp\npress 2",
+                    PathText(TempPath("settings/Kavrel.log"))));
     EXPECT_TRUE(RunConvertDialog(Window()));
     EXPECT_TRUE(FileBytes(TempPath("documents.crp")) == damaged);
     EXPECT_THAT(Log(), HasSubstr("Invalid link"));

@@ -30,6 +30,6 @@ constexpr char kCloseButton[] = "Close";
 constexpr char kCreatedBackup[] = "Created Backup {}";
 constexpr char kOldBackupRenamed[] = "Old Backup Renamed {}";
 constexpr char kOldBackupDeleted[] = "Old Backup Deleted.";
-constexpr char kFileWasCorrupted[] = "File was corrupted - see KAVREL.LOG";
+constexpr char kFileWasCorrupted[] = "File was corrupted - see {}";
 
 }  // namespace strings
