@@ -13,6 +13,9 @@ constexpr char kInDocument[] = "Document number {} -- ";
 constexpr char kDamageLine[] = "{}{} -- {}";
 
 // ---- Failures
+constexpr char kRebuiltFileTooLarge[] =
+    "The new {} would be larger than the largest size that a Kavrel file can have (2 GB), so nothing was changed.\n\n"
+    "Move some of the documents to another file, and try again.";
 constexpr char kNoWorkFile[] = "Could not create work file. Operation Canceled.";
 constexpr char kPackCanceled[] = "Pack Canceled";
 constexpr char kRecoveryCanceled[] = "File Recovery Canceled";
