@@ -31,7 +31,7 @@ std::string LogLine(std::string_view text) {
 }  // namespace
 
 void OpenActivityLog() {
-    logPath = szIniPath.parent_path() / kLogName;
+    logPath = ActivityLogPath();
     if (HasOutgrownLimit(logPath)) RemoveFile(logPath);
     WriteActivityLog(strings::kLogStarted);
 }
@@ -46,6 +46,8 @@ void WriteActivityLog(std::string_view text) {
         logPath.clear();
     }
 }
+
+Path ActivityLogPath() { return szIniPath.parent_path() / kLogName; }
 
 void LogProgramStop() {
     WriteActivityLog(strings::kLogStopped);

@@ -43,7 +43,7 @@ texts() {
         kavrel-drive - "$file" >/dev/null 2>&1 <<END || true
 contains box Pack now?
 press 6
-expect box "File was corrupted - see KAVREL.LOG"
+expect box "File was corrupted - see $XDG_CONFIG_HOME/kavrel/Kavrel.log"
 press 1
 press 2
 END

@@ -206,7 +206,7 @@ station bob <<END &
 $(open damaged.kav)
 contains box Pack now?
 press 6
-expect box "File was corrupted - see KAVREL.LOG"
+expect box "File was corrupted - see $PWD/bob/kavrel/Kavrel.log"
 press 1
 expect control 2 "Close"
 press 2

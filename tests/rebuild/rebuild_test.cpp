@@ -433,6 +433,22 @@ TEST_F(Rebuild, AFailedWriteLeavesTheFileAsItWas) {
     }
 }
 
+// A new file that would pass the largest size is not the disk's fault, and is not made.
+TEST_F(Rebuild, AFileThatWouldPassTheLargestSizeIsLeftAsItWas) {
+    AddFive();
+    const std::string old = FileBytes(path);
+    const ScopedValue limit(fileSizeLimit, old.size() / 2);
+    const ScriptedUser user(fmt::format(
+        "expect box \"The new {} would be larger than the largest size that a Kavrel file can have (2 GB), so nothing "
+        "was changed.\\n\\nMove some of the documents to another file, and try again.\"\npress 1\n"
+        "expect box \"Pack Canceled\"\npress 1",
+        PathText(path)));
+    EXPECT_FALSE(RunRebuild(RebuildMode::kPack));
+    EXPECT_TRUE(FileBytes(path) == old);
+    EXPECT_THAT(WorkFiles(), IsEmpty());
+    EXPECT_EQ(FirstLines().size(), 5u);
+}
+
 TEST_F(Rebuild, NeverTakesTheFileForItsOwnBackup) {
     Add({"only copy"});
     ASSERT_TRUE(CopyDocumentFile(TempPath("old.BAK"), false));
@@ -497,7 +513,8 @@ TEST_F(Rebuild, AConversionThatMetDamageKeepsTheOldFile) {
         ASSERT_TRUE(OpenDocumentFile(path));
     }
     const ScriptedUser user(
-        "expect box \"File was corrupted - see KAVREL.LOG\"\npress 1\ncontains control 110 documents.crp\npress 2");
+        fmt::format("expect box \"File was corrupted - see {}\"\npress 1\ncontains control 110 documents.crp\npress 2",
+                    PathText(TempPath("settings/Kavrel.log"))));
     EXPECT_TRUE(RunConvertDialog(Window()));
     EXPECT_TRUE(FileBytes(TempPath("documents.crp")) == damaged);
     EXPECT_THAT(Log(), HasSubstr("Invalid link"));

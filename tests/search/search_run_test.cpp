@@ -107,7 +107,7 @@ TEST_F(SearchRun, ASortWithoutRoomSaysSo) {
     Open(Numbered(50));
     const ScopedValue limit(sortMemoryLimit, 200);
     Search("{SORT :DR3 N[}", "contains document doc50\npress 2\nfault full 2");
-    Search("{SORT N[}", "contains box Insufficient space on sort work disk\npress 1\nexpect box null");
+    Search("{SORT N[}", "expect box \"Insufficient space on sort work disk: SORT N[}\"\npress 1\nexpect box null");
 }
 
 TEST_F(SearchRun, AnEmptyFileHasNoMatches) {

@@ -137,9 +137,13 @@ TEST(FailedWrites, AFailureAtAnyWriteIsUndoneAndRetryCarriesOn) {
 TEST(FailedWrites, NothingIsWrittenIntoTheHeaderOrPastTheSizeLimit) {
     CreateRecordFile({});
     const ScriptedUser user(
-        "contains box invalid disk address\npress 1\ncontains box Insufficient disk space\npress 1");
+        "contains box invalid disk address\npress 1\ncontains box has reached the largest size\npress 1\n"
+        "expect box \"Insufficient disk space\"\npress 1");
     EXPECT_FALSE(WriteBlockAt(245, "x"));
     EXPECT_FALSE(CheckDiskSpace(kMaxFileSize));
+    SetWriteFault({WriteFault::kDiskFull});
+    EXPECT_FALSE(CheckDiskSpace());
+    SetWriteFault({});
 }
 
 TEST(FailedWrites, AFailedCopyHarmsNeitherFile) {

@@ -17,6 +17,15 @@ namespace {
 
 constexpr size_t kHistorySize = 41;
 
+// The rest of the request is set apart from a message as "Command error at: " sets it apart, the separator taking the
+// place of the message's full stop.
+std::string ErrorText(std::string_view message, std::string_view rest) {
+    std::string text(message);
+    if (rest.empty() || text.ends_with(strings::kBeforeRestOfRequest)) return text.append(rest);
+    if (text.ends_with('.')) text.pop_back();
+    return text.append(strings::kBeforeRestOfRequest).append(rest);
+}
+
 }  // namespace
 
 void DocumentScan::Start() {
@@ -176,7 +185,7 @@ void DocumentScan::RestorePosition() const {
 
 void ReportCommandError(const ParsedRequest& request, const RequestError& error) {
     const Extent rest{error.position, EndOfLine(request.text, error.position)};
-    ShowErrorBox(std::string(error.message).append(rest.In(request.text)));
+    ShowErrorBox(ErrorText(error.message, rest.In(request.text)));
 }
 
 }  // namespace search

@@ -4,6 +4,7 @@ namespace strings {
 
 constexpr char kErrorCaption[] = "Error";
 constexpr char kCommandError[] = "Command error at: ";
+constexpr char kBeforeRestOfRequest[] = ": ";  // between another error's text and the request that follows
 constexpr char kBadDate[] = "Bad date";
 constexpr char kDivideByZero[] = "Divide by zero.";
 constexpr char kInvalidAssignment[] = "Invalid assignment";

@@ -19,7 +19,7 @@ std::string Scrambled(std::string_view bytes, FileAddress address) {
 // `stored` goes to the file; `plain` is what ReadBlockAt would make of it.
 void Write(FileAddress address, std::string_view stored, std::string_view plain) {
     if (doc.fReadOnly) return;
-    if (address + stored.size() > kMaxFileSize) RaiseWriteError();
+    if (address + stored.size() > fileSizeLimit) RaiseSizeLimitError();
     if (address < doc.header.nextFree) undoLog.Save(address, stored.size());
     while (!doc.hDocFile.WriteAt(address, stored)) {
         if (!AskRetryDrive(doc.szDocPath)) RaiseWriteError();
@@ -75,7 +75,8 @@ FileAddress AppendBlock(std::string_view bytes) {
 
 bool CheckDiskSpace(uint64_t bytes) {
     const uint64_t needed = bytes + kMaxRecordSize;
-    if (doc.header.nextFree + needed <= kMaxFileSize && doc.hDocFile.FreeDiskSpace() >= needed) return true;
-    BeepErrorBox(strings::kInsufficientSpace);
+    if (doc.header.nextFree + needed > fileSizeLimit) ReportLargestSizeReached(doc.szDocPath);
+    else if (doc.hDocFile.FreeDiskSpace() < needed) BeepErrorBox(strings::kInsufficientSpace);
+    else return true;
     return false;
 }

@@ -23,5 +23,6 @@ bool WriteBlockAt(FileAddress address, std::string_view bytes);
 // AppendFileBlock for what is scrambled.
 FileAddress AppendBlock(std::string_view bytes);
 
-// Whether the file can grow by `bytes` and one more record. If not, says "Insufficient disk space".
+// Whether the file can grow by `bytes` and one more record. If not, says why: that would take it past the largest size
+// that a document file can have, or the disk has too little room ("Insufficient disk space").
 [[nodiscard]] bool CheckDiskSpace(uint64_t bytes = 0);

@@ -37,6 +37,15 @@ void RaiseReadError() { ThrowFileError(strings::kRead, doc.szDocPath); }
 
 void RaiseWriteError() { ThrowFileError(strings::kWrite, doc.szDocPath); }
 
+void ReportLargestSizeReached(const Path& path) {
+    BeepErrorBox(fmt::format(strings::kFileAtLargestSize, PathText(path)));
+}
+
+void RaiseSizeLimitError() {
+    ReportLargestSizeReached(doc.szDocPath);
+    throw Unwind{Unwind::kAbandonDocument};
+}
+
 bool AskToPack(const Path& path) {
     ++nDamageFindings;
     if (fPackPending) return true;

@@ -22,6 +22,11 @@ bool AskRetryDrive(const Path& path);
 [[noreturn]] void RaiseReadError();  // on the current file
 [[noreturn]] void RaiseWriteError();
 
+// Says that a write would take the file past the largest size that a document file can have.
+void ReportLargestSizeReached(const Path& path);
+// Says so of the current file, and abandons it as a failed write does.
+[[noreturn]] void RaiseSizeLimitError();
+
 // Says that the file is damaged and asks whether to pack it. Yes sets fPackPending; while that is set nothing is asked.
 bool AskToPack(const Path& path);
 

@@ -13,6 +13,8 @@ using FileAddress = uint32_t;
 constexpr FileAddress kAnchorAddress = 246;  // the empty record that heads the chain of documents
 constexpr FileAddress kFileHeaderSize = 256;
 constexpr uint64_t kMaxFileSize = 0x7FFFFFFF;
+// What a write may take a document file up to. Only a test lowers it, to meet the limit on a small scale.
+inline uint64_t fileSizeLimit = kMaxFileSize;
 constexpr int kCurrentLayoutVersion = 200;
 constexpr int kDosLayoutVersion = 51;
 constexpr uint32_t kMaxStoredItems = 32766;  // pictures, and objects

@@ -11,6 +11,9 @@ constexpr char kNetworkDriveError[] = "Cannot read network drive {}.\n\nVerify y
 constexpr char kHardDriveError[] = "Hard drive error - suggest one retry";
 constexpr char kInvalidAddress[] = "Notify Technical Support - invalid disk address.";
 constexpr char kInsufficientSpace[] = "Insufficient disk space";
+constexpr char kFileAtLargestSize[] =
+    "{} has reached the largest size that a Kavrel file can have (2 GB). Nothing more was written to it; all that it "
+    "held before is kept.\n\nPack the file to reclaim the space of deleted documents, or start another file.";
 constexpr char kCannotSync[] = "Can't reopen after sync";
 constexpr char kPackQuestion[] = "A FILE ERROR has been detected on {}. The file should be Packed.\n\n Pack now?";
 constexpr char kPossibleCorruption[] = "Possible File Corruption, file should be packed.";

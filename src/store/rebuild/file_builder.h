@@ -24,6 +24,7 @@ class FileBuilder {
     FileAddress size() const { return output_.nextFree(); }
     uint32_t documents() const { return header_.liveDocuments; }
     FileError error() const { return output_.error(); }
+    bool PastSizeLimit() const { return output_.PastSizeLimit(); }
 
   private:
     struct ChainEnds {

@@ -50,8 +50,10 @@ void OutputFile::Finish(const FileHeader& header) {
 
 void OutputFile::Write(FileAddress address, std::string_view bytes) {
     if (error_ != FileError::kNone || bytes.empty()) return;
-    if (address + bytes.size() > kMaxFileSize) error_ = FileError::kDiskFull;
-    else if (!file_.WriteAt(address, bytes)) error_ = LastFileError();
+    if (address + bytes.size() > fileSizeLimit) {
+        pastSizeLimit_ = true;
+        error_ = FileError::kDiskFull;
+    } else if (!file_.WriteAt(address, bytes)) error_ = LastFileError();
 }
 
 void OutputFile::Flush() {

@@ -16,6 +16,8 @@ class OutputFile {
 
     FileAddress nextFree() const { return bufferStart_ + static_cast<FileAddress>(buffer_.size()); }
     FileError error() const { return error_; }
+    // Whether the failure was a write that would have taken the file past the largest size of a document file.
+    bool PastSizeLimit() const { return pastSizeLimit_; }
 
     // Both return the address. AppendBlock is for what is scrambled when the file is: records and page texts.
     FileAddress AppendRaw(std::string_view bytes);
@@ -37,6 +39,7 @@ class OutputFile {
     FileAddress bufferStart_ = kFileHeaderSize;
     std::string buffer_;
     FileError error_ = FileError::kNone;
+    bool pastSizeLimit_ = false;
 };
 
 }  // namespace rebuild

@@ -6,6 +6,7 @@
 #include "editor/view/view.h"
 #include "meter/meter.h"
 #include "platform/unwind.h"
+#include "shell/activity_log.h"
 #include "shell/command_states.h"
 #include "shell/dialog_kit.h"
 #include "shell/files/document_windows.h"
@@ -110,7 +111,7 @@ class PACKMSGPROC {
                      fmt::format(strings::kOldBackupRenamed, ShortenPath(result.szOlderBackupPath)));
         }
         if (mode_ == RebuildMode::kPack) ShowPackOutcome(dialog, result);
-        if (result.fDamageLogged) ShowMessage(strings::kFileWasCorrupted);
+        if (result.fDamageLogged) ShowMessage(fmt::format(strings::kFileWasCorrupted, PathText(ActivityLogPath())));
     }
 
     static void ShowLine(Window dialog, int line, const std::string& text) {

@@ -9,6 +9,7 @@
 #include "meter/meter.h"
 #include "platform/file_dialog.h"
 #include "report/print/pagination.h"
+#include "search/engine/error_box.h"
 #include "search/engine/output.h"
 #include "search/engine/scan.h"
 #include "shell/dialog_kit.h"
@@ -29,6 +30,11 @@ using namespace rebuild;
 
 namespace {
 
+bool ReportPastSizeLimit(const Path& target) {
+    BeepErrorBox(fmt::format(strings::kRebuiltFileTooLarge, PathText(target)));
+    return false;
+}
+
 // Copies the current file into an empty one.
 class Copy {
   public:
@@ -43,6 +49,7 @@ class Copy {
         else CopyDocuments();
         if (MayGoOn()) builder_.Finish();
         ShowProgress();
+        if (builder_.PastSizeLimit()) return ReportPastSizeLimit(target);
         if (builder_.error() != FileError::kNone) return ReportWriteFailure(target, builder_.error());
         return !fUserCancel;
     }

@@ -13,6 +13,9 @@ constexpr char kInDocument[] = "Document number {} -- ";
 constexpr char kDamageLine[] = "{}{} -- {}";
 
 // ---- Failures
+constexpr char kRebuiltFileTooLarge[] =
+    "The new {} would be larger than the largest size that a Kavrel file can have (2 GB), so nothing was changed.\n\n"
+    "Move some of the documents to another file, and try again.";
 constexpr char kNoWorkFile[] = "Could not create work file. Operation Canceled.";
 constexpr char kPackCanceled[] = "Pack Canceled";
 constexpr char kRecoveryCanceled[] = "File Recovery Canceled";
@@ -30,6 +33,6 @@ constexpr char kCloseButton[] = "Close";
 constexpr char kCreatedBackup[] = "Created Backup {}";
 constexpr char kOldBackupRenamed[] = "Old Backup Renamed {}";
 constexpr char kOldBackupDeleted[] = "Old Backup Deleted.";
-constexpr char kFileWasCorrupted[] = "File was corrupted - see KAVREL.LOG";
+constexpr char kFileWasCorrupted[] = "File was corrupted - see {}";
 
 }  // namespace strings
