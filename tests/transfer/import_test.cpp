@@ -193,6 +193,11 @@ TEST_F(Import, SaysWhatIsWrongWithAFile) {
                         message, Contains(message, "What could be read") ? 1 : 0));
     Run(kCompuServe, CimMail(3, "p").substr(0, 50), "press 1\ncontains box damaged\npress 1\npress 1");
     Run(kRtf, "plain words", "select 101 8\npress 1\ncontains box is NOT an RTF file.\npress 1\npress 1");
+    // Fields are read from the first file before anything is imported: an empty one is said once, and nothing opens.
+    Drive(
+        fmt::format("command 1800\nselect 1136 {}\nset 1152 {}\npress 1\ncontains box source is empty.\npress 1\n"
+                    "expect box null\nexpect dialog null",
+                    PositionOfFormat(kCommaSeparated), MakeFile(TempPath("source"), "").string()));
 
     // The table is sound, but its memo file is not, and that is the file named.
     MakeFile(TempPath("source.dbt"), "short");
