@@ -206,6 +206,26 @@ TEST_F(Import, SaysWhatIsWrongWithAFile) {
     EXPECT_THAT(Documents(), ElementsAre("A[ kept", "half", testing::HasSubstr("From[ Ann"), "A[ memo\nM[ ]"));
 }
 
+// What came in before the cut stays, and the user hears how much that was.
+TEST_F(Import, SaysThatAFileCutShortCameInOnlyInPart) {
+    StoreDocumentDelimiter({DocumentDelimiter::kPageBreak});
+    const std::string oneField = "open 102 0\nset 101 N\npress 1\npress 1\n";
+    const std::tuple<FormatIndex, std::string, std::string, int> cases[]{
+        {kRtf, R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}\f0 one\par\page two\par\page th)", "", 3},
+        {kRtf, R"({\rtf1\ansi{\fonttbl{\f0 Ari)", "", 0},
+        {kCommaSeparated, "a,b\n\"c,d\ne", oneField, 3},
+        {kFixedPosition, "abcdefghij", "press 7\nset 101 4\npress 1\npress 7\nset 107 [abcd]\npress 1\n" + oneField, 3},
+    };
+    for (const auto& [format, bytes, steps, count] : cases)
+        Run(format, bytes,
+            fmt::format("{}contains box source is damaged or incomplete.\\n{}\npress 1\nexpect box \"Import "
+                        "Aborted\"\npress 1\nexpect control 103 \"{}\"",
+                        steps, count > 0 ? "What could be read has been imported." : "Nothing in it could be imported.",
+                        count));
+    EXPECT_THAT(Documents(),
+                ElementsAre("one", "two", "th", "N[ a ]", "N[ \"c ]", "N[ e ]", "N[ abcd ]", "N[ efgh ]", "N[ ij ]"));
+}
+
 // More fields than one record of the entry form holds, each with a value that the line must wrap.
 TEST_F(Import, GivesAWideTableAllItsFieldsAndAnEntryFormOfThemAll) {
     std::vector<DbaseField> fields;
