@@ -169,6 +169,14 @@ bool IsValidUtf8(std::string_view bytes) {
     return bytes.empty();
 }
 
+bool HasUnwritableCharacter(std::string_view utf8) {
+    while (!utf8.empty()) {
+        const char32_t character = TakeUtf8OrByte(utf8);
+        if (character != '?' && Transliterate(character) == "?") return true;
+    }
+    return false;
+}
+
 char OemToAnsi(char c) { return c < kFirstHigh ? c : char(kHighOemToAnsi[c - kFirstHigh]); }
 char AnsiToOem(char c) { return c < kFirstHigh ? c : char(kHighAnsiToOem[c - kFirstHigh]); }
 std::string OemToAnsi(std::string_view text) { return EachConverted(text, OemToAnsi); }

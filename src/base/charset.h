@@ -22,6 +22,9 @@ std::string FromUtf8(std::string_view utf8);
 
 bool IsValidUtf8(std::string_view bytes);
 
+// Whether the UTF-8 text has a character that the set can neither hold nor spell, so that FromUtf8 gives it as "?".
+bool HasUnwritableCharacter(std::string_view utf8);
+
 // To and from the DOS character set, code page 437: one byte for one byte, with the nearest look-alike for a character
 // that the other set lacks.
 char OemToAnsi(char c);

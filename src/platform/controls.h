@@ -17,6 +17,9 @@ std::string GetText(Window dialog, int id);
 void SetInt(Window dialog, int id, int64_t value);
 int GetInt(Window dialog, int id);  // the number that the text begins with, else 0
 
+// Whether the text has a character that document text cannot hold, which GetText gives as "?".
+bool HoldsUnwritableText(Window dialog, int id);
+
 // For a control that holds a path, which may have any character. It takes whatever the user types.
 void SetPath(Window dialog, int id, const Path& path);
 Path GetPath(Window dialog, int id);

@@ -11,6 +11,9 @@ struct FindRequest {
     bool matchCase = false;
 };
 
+// The Find What edit, which the handler may address while the dialog is open.
+constexpr int kFindWhatId = 1152;
+
 using FindHandler = std::function<void(const FindRequest&)>;
 
 // The modeless Find and Replace dialogs, filled from `initial`. Each button calls the handler; with kClosed the dialog

@@ -4,6 +4,7 @@
 #include "shell/frame.h"
 #include "shell/help.h"
 #include "shell/settings.h"
+#include "shell/strings.h"
 
 void WarningBeep() {
     if (fWarningBeep) MessageBeep();
@@ -18,6 +19,12 @@ void RefuseEntry(Window dialog, int control, std::string_view text) {
     WarningBeep();
     MessageBox(dialog, text, kProductName, MB_ICONEXCLAMATION);
     SetFocus(dialog, control);
+}
+
+bool RefuseUnwritableText(Window dialog, int control) {
+    if (!HoldsUnwritableText(dialog, control)) return false;
+    RefuseEntry(dialog, control, strings::kUnwritableText);
+    return true;
 }
 
 bool HandleCancelAndHelp(Window dialog, const Message& message, int helpContext, int helpButton) {

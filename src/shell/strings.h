@@ -25,5 +25,7 @@ constexpr char kDeletedStatus[] = "DELETED";
 
 // ---- Searches
 constexpr char kSearchCompleted[] = "Search Completed";
+constexpr char kUnwritableText[] =
+    "The text has characters that a Kavrel file cannot hold, so no document can contain them.";
 
 }  // namespace strings

@@ -8,6 +8,7 @@ constexpr char kWritingImage[] = "Writing Image...";
 constexpr char kExporting[] = "Exporting...";
 constexpr char kWriteError[] = "Write error on {}";
 constexpr char kInsufficientDiskSpace[] = "Insufficient disk space";
+constexpr char kNothingExported[] = "Nothing was exported to {}.";
 constexpr char kErrorCaption[] = "Error";
 
 }  // namespace strings

@@ -19,7 +19,8 @@ bool ReportExportFailure() {
     WarningBeep();
     const std::string text =
         diskFull ? strings::kInsufficientDiskSpace : fmt::format(strings::kWriteError, PathText(szExportPath));
-    MessageBox(hDlgTransfer, text, strings::kErrorCaption, MB_ICONEXCLAMATION);
+    MessageBox(hDlgTransfer, text + '\n' + fmt::format(strings::kNothingExported, PathText(szExportPath)),
+               strings::kErrorCaption, MB_ICONEXCLAMATION);
     return false;
 }
 

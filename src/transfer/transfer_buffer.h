@@ -28,5 +28,6 @@ class TransferBuffer {
     bool failed_ = false;
 };
 
-// Tells the user why the last call on the export's target failed, and cancels the transfer. Always false.
+// Tells the user why the last call on the export's target failed, and that none of the export is kept, which the caller
+// sees to; cancels the transfer. Always false.
 bool ReportExportFailure();

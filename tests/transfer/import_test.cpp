@@ -193,12 +193,37 @@ TEST_F(Import, SaysWhatIsWrongWithAFile) {
                         message, Contains(message, "What could be read") ? 1 : 0));
     Run(kCompuServe, CimMail(3, "p").substr(0, 50), "press 1\ncontains box damaged\npress 1\npress 1");
     Run(kRtf, "plain words", "select 101 8\npress 1\ncontains box is NOT an RTF file.\npress 1\npress 1");
+    // Fields are read from the first file before anything is imported: an empty one is said once, and nothing opens.
+    Drive(
+        fmt::format("command 1800\nselect 1136 {}\nset 1152 {}\npress 1\ncontains box source is empty.\npress 1\n"
+                    "expect box null\nexpect dialog null",
+                    PositionOfFormat(kCommaSeparated), MakeFile(TempPath("source"), "").string()));
 
     // The table is sound, but its memo file is not, and that is the file named.
     MakeFile(TempPath("source.dbt"), "short");
     Run(kDbase, DbaseFile('\x83', {{"A", 'C', 4}, {"M", 'M', 10}}, {" memo         1"}),
         "contains box source.dbt is damaged or incomplete.\\nWhat could be read\npress 1\npress 1");
     EXPECT_THAT(Documents(), ElementsAre("A[ kept", "half", testing::HasSubstr("From[ Ann"), "A[ memo\nM[ ]"));
+}
+
+// What came in before the cut stays, and the user hears how much that was.
+TEST_F(Import, SaysThatAFileCutShortCameInOnlyInPart) {
+    StoreDocumentDelimiter({DocumentDelimiter::kPageBreak});
+    const std::string oneField = "open 102 0\nset 101 N\npress 1\npress 1\n";
+    const std::tuple<FormatIndex, std::string, std::string, int> cases[]{
+        {kRtf, R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}\f0 one\par\page two\par\page th)", "", 3},
+        {kRtf, R"({\rtf1\ansi{\fonttbl{\f0 Ari)", "", 0},
+        {kCommaSeparated, "a,b\n\"c,d\ne", oneField, 3},
+        {kFixedPosition, "abcdefghij", "press 7\nset 101 4\npress 1\npress 7\nset 107 [abcd]\npress 1\n" + oneField, 3},
+    };
+    for (const auto& [format, bytes, steps, count] : cases)
+        Run(format, bytes,
+            fmt::format("{}contains box source is damaged or incomplete.\\n{}\npress 1\nexpect box \"Import "
+                        "Aborted\"\npress 1\nexpect control 103 \"{}\"",
+                        steps, count > 0 ? "What could be read has been imported." : "Nothing in it could be imported.",
+                        count));
+    EXPECT_THAT(Documents(),
+                ElementsAre("one", "two", "th", "N[ a ]", "N[ \"c ]", "N[ e ]", "N[ abcd ]", "N[ efgh ]", "N[ ij ]"));
 }
 
 // More fields than one record of the entry form holds, each with a value that the line must wrap.

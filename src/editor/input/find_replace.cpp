@@ -164,7 +164,7 @@ void OnFindReplaceMessage(const FindRequest& request, int command) {
         SetFocus(hwndCurDoc);
         return UpdateCaret();
     }
-    if (!IsWindow(hwndCurDoc)) return;
+    if (!IsWindow(hwndCurDoc) || RefuseUnwritableText(hwndFindDlg, kFindWhatId)) return;
     szFindText = request.findText;
     fMatchCase = request.matchCase;
     if (command == cmd::kReplace) szReplaceText = request.replaceText;

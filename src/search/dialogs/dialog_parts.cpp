@@ -34,7 +34,10 @@ void AskToCorrect(Window dialog, int control, std::string_view text) {
 }
 
 std::optional<std::string> RequireText(Window dialog, int control, std::string_view complaint) {
-    if (HasText(dialog, control)) return GetText(dialog, control);
+    if (HasText(dialog, control)) {
+        if (RefuseUnwritableText(dialog, control)) return std::nullopt;
+        return GetText(dialog, control);
+    }
     AskToCorrect(dialog, control, complaint);
     return std::nullopt;
 }

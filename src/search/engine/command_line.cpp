@@ -57,7 +57,7 @@ void RunFromCommandLine(Window bar) {
         SetFocus(bar, kCommandLineId);
         return;
     }
-    if (!ConfirmSaveChanges()) return;
+    if (RefuseUnwritableText(bar, kCommandLineId) || !ConfirmSaveChanges()) return;
     AddToHistory(bar, request);
     pRequestText = request;
     RunSearchRequest();

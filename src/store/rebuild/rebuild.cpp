@@ -253,6 +253,8 @@ bool ExportToDocumentFile(const Path& target) {
     doc.lDocStartAddr = FollowMovedRecord(start);
 
     done = done && (work->Commit() || ReportWriteFailure(target, LastFileError()));
-    if (!done) ReportCancellation(RebuildMode::kExport);
-    return done;
+    if (done) return true;
+    MessageBeep();
+    ShowMessage(fmt::format(strings::kNothingExported, PathText(target)), MB_ICONHAND);
+    return false;
 }

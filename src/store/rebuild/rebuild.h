@@ -25,7 +25,8 @@ struct RebuildResult {
 RebuildResult RunRebuild(RebuildMode mode);
 
 // Writes a document file at `target` with the documents that pRequestText selects, in the order of their delivery, and
-// with the current file's settings, entry form and reports. The count goes into kTransferCountControl.
+// with the current file's settings, entry form and reports. The count goes into kTransferCountControl. False, after
+// saying that nothing was exported, when it failed or was cancelled: the target is then as it was before.
 bool ExportToDocumentFile(const Path& target);
 
 // The controls of the Pack dialog that a run keeps up to date.

@@ -44,27 +44,37 @@ bool WriteTo(const File& file, uint64_t position, const ExportJob& job) {
     return !output.HasFailed();
 }
 
-void ReplaceTarget(const ExportJob& job) {
+// Each of these is true when the target keeps what was written; else it is as it was before, or not there.
+
+bool ReplaceTarget(const ExportJob& job) {
     FileReplacement replacement(job.target);
-    if (!WriteTo(replacement.file(), 0, job) || (fUserCancel && FileExists(job.target))) return;
-    if (!replacement.Commit()) ReportExportFailure();
+    if (!WriteTo(replacement.file(), 0, job) || (fUserCancel && FileExists(job.target))) return false;
+    return replacement.Commit() || ReportExportFailure();
 }
 
-void AppendToTarget(const ExportJob& job) {
+bool AppendToTarget(const ExportJob& job) {
     const File file = File::Open(job.target, Access::kReadWrite, Share::kDenyAll);
     const uint64_t size = file ? file.Size() : 0;
-    if (WriteTo(file, size, job) && (file.Sync() || ReportExportFailure())) return;
+    if (WriteTo(file, size, job) && (file.Sync() || ReportExportFailure())) return true;
     std::ignore = file && file.Truncate(size);
+    return false;
 }
 
-void ConvertToTarget(const ExportJob& job) {
+bool ConvertToTarget(const ExportJob& job) {
     const FormatIndex written = WrittenFormat(job);
     const Path source = NewTempPath("kav", written == FormatIndex::kRtf    ? ".rtf"
                                            : written == FormatIndex::kText ? ".txt"
                                                                            : ".csv");
     const OnExit remove([&] { RemoveFile(source); });
-    if (!WriteTo(File::CreateNew(source), 0, job) || fUserCancel) return;
-    ExportThroughConverter(source, job.target, job.format, [] { return !PumpTransferMessages(); });
+    if (!WriteTo(File::CreateNew(source), 0, job) || fUserCancel) return false;
+    return ExportThroughConverter(source, job.target, job.format, [] { return !PumpTransferMessages(); });
+}
+
+bool WriteTarget(const ExportJob& job) {
+    if (job.format == FormatIndex::kDocumentFile) return ExportToDocumentFile(job.target);
+    if (job.NeedsConverter()) return ConvertToTarget(job);
+    if (job.append && FileExists(job.target)) return AppendToTarget(job);
+    return ReplaceTarget(job);
 }
 
 void Export(ExportJob job) {
@@ -73,10 +83,8 @@ void Export(ExportJob job) {
         if (job.fields.empty()) return;
     }
     const ScopedValue working(fLongOperation, true);
-    if (job.format == FormatIndex::kDocumentFile) ExportToDocumentFile(job.target);
-    else if (job.NeedsConverter()) ConvertToTarget(job);
-    else if (job.append && FileExists(job.target)) AppendToTarget(job);
-    else ReplaceTarget(job);
+    // The count is of the documents that the target holds now.
+    if (!WriteTarget(job)) ShowTransferCount(0);
 }
 
 enum class ExportState { kWaiting, kRunning, kDone };

@@ -30,14 +30,8 @@ ImportReader WithDelimiter(bool apply, ImportReader reader) {
     return changed ? reader : nullptr;
 }
 
-// Fields are defined for one file: of several, the first.
-std::optional<std::string> ReadFileForFields() {
-    std::optional<std::string> bytes = ReadImportFile(szTransferPath);
-    if (bytes) return bytes;
-    WarningBeep();
-    ShowMessage(strings::kFailedToOpen, MB_ICONINFORMATION);
-    return {};
-}
+// Fields are defined for one file: of several, the first, which has to hold something then too.
+std::optional<std::string> ReadFileForFields() { return ReadImportFile(szTransferPath, true); }
 
 FieldTable ReadDelimitedFieldNames(std::string_view text, char separator) {
     std::vector<std::string> names;

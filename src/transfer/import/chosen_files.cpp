@@ -59,12 +59,12 @@ std::optional<FormatIndex> QueryFileFormat(const Path& path) {
     return RecognizeFormat(IsContainerFile(head) ? ReadWholeFile(path).value_or(head) : head);
 }
 
-std::optional<std::string> ReadImportFile(const Path& path) {
+std::optional<std::string> ReadImportFile(const Path& path, bool reportEmpty) {
     const File file = OpenImportFile(path);
     if (!file) return {};
     const uint64_t size = file.Size();
     if (size > kMaxFileSize) Warn(strings::kFileTooLarge, path, strings::kImportCaption);
-    if (size == 0 && !fMultiFileImport) Warn(strings::kFileEmpty, path, strings::kImportCaption);
+    if (size == 0 && (reportEmpty || !fMultiFileImport)) Warn(strings::kFileEmpty, path, strings::kImportCaption);
     if (size == 0 || size > kMaxFileSize) return {};
 
     std::string bytes(size, '\0');

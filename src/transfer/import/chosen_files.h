@@ -26,8 +26,9 @@ std::optional<FormatIndex> QueryFileFormat(const Path& path);
 // The first bytes of a file; none when it cannot be read.
 std::string ReadFileHead(const Path& path);
 
-// All of the file. Nothing when it is empty or cannot be opened, which is reported; a failed read unwinds.
-std::optional<std::string> ReadImportFile(const Path& path);
+// All of the file. Nothing when it is empty or cannot be opened, which is reported (an empty one of several only with
+// `reportEmpty`); a failed read unwinds.
+std::optional<std::string> ReadImportFile(const Path& path, bool reportEmpty = false);
 
 // Hands the content of each chosen file to `read` until that returns false, with szTransferPath and the progress dialog
 // naming the file. Of several, those not recognised as `expected` are noted as mismatched. False when none was read.

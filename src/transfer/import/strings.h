@@ -33,7 +33,6 @@ constexpr char kFileEmpty[] = "{} is empty.";
 constexpr char kFileTooLarge[] = "{} is too large to import.";
 constexpr char kFileDamaged[] = "{} is damaged or incomplete.\nWhat could be read has been imported.";
 constexpr char kFileDamagedNothingRead[] = "{} is damaged or incomplete.\nNothing in it could be imported.";
-constexpr char kFailedToOpen[] = "Failed to open file.";
 
 // Delimiters.
 constexpr char kNoDelimiter[] = "(None)";

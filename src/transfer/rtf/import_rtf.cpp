@@ -16,18 +16,27 @@ bool ImportRtf() {
         return false;
     }
     DocumentImport documents;
-    const bool read =
-        ForEachImportFile(FormatIndex::kRtf, [&](const std::string& rtf) { return ImportRtfFile(rtf, documents); });
-    return documents.Finish() && read;
+    bool sound = true;
+    const bool read = ForEachImportFile(FormatIndex::kRtf, [&](const std::string& rtf) {
+        bool whole = true;
+        const bool goOn = ImportRtfFile(rtf, documents, &whole);
+        sound = sound && whole;
+        return goOn;
+    });
+    return documents.Finish() && read && sound;
 }
 
-bool ImportRtfFile(std::string_view rtf, DocumentImport& documents) {
+bool ImportRtfFile(std::string_view rtf, DocumentImport& documents, bool* whole) {
     if (!documents.BeginFile(rtf.size())) return false;
     rtf::Reader reader(rtf, documents);
     while (reader.Step() && documents.ReportProgress(reader.Position())) {
     }
     const bool goOn = documents.EndFile();
     reader.ReportDamagedObjects();
+    if (reader.IsCut()) {
+        ReportDamagedImportFile(szTransferPath, documents.FileAddedText());
+        if (whole) *whole = false;
+    }
     return goOn;
 }
 

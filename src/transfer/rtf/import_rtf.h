@@ -11,8 +11,9 @@
 // settings. False when cancelled or when nothing could be read.
 bool ImportRtf();
 
-// One file of such an import, with progress. False when no further file is to be read.
-bool ImportRtfFile(std::string_view rtf, DocumentImport& documents);
+// One file of such an import, with progress. False when no further file is to be read. A file that ends inside its
+// group is reported as damaged, and then `whole`, where given, is set false.
+bool ImportRtfFile(std::string_view rtf, DocumentImport& documents, bool* whole = nullptr);
 
 // Inserts at a position of the current document and puts the caret behind the text. No document is stored.
 void InsertRtf(std::string_view rtf, TextPosition position, InsertionKind kind, std::string_view movedBookmark = {});

@@ -96,7 +96,10 @@ const Element* Parser::Peek(size_t distance) {
 void Parser::ReadToken() {
     const Token token = source_.Next();
     switch (token.kind) {
-        case Token::kEnd: ended_ = true; break;
+        case Token::kEnd:
+            ended_ = true;
+            cut_ = depth_ > 0;
+            break;
         case Token::kOpen: OpenGroup(); break;
         case Token::kClose: CloseGroup(); break;
         case Token::kWord:

@@ -54,6 +54,9 @@ class Parser {
     // The look that the source ends in, which no element may carry: that of an empty last line.
     const Style& FinalStyle() const { return group_.style; }
 
+    // Whether the source has ended inside its first group, as one that was cut short does.
+    bool IsCut() const { return cut_; }
+
   private:
     // What a closing brace restores.
     struct Group {
@@ -83,6 +86,7 @@ class Parser {
     bool boxHasText_ = false;
     char lastCharacter_ = 0;
     bool ended_ = false;
+    bool cut_ = false;
 };
 
 }  // namespace rtf

@@ -20,6 +20,9 @@ class Reader {
 
     size_t Position() const { return parser_.Position(); }
 
+    // Whether the source ended inside its first group; known once Step has reached the end.
+    bool IsCut() const { return parser_.IsCut(); }
+
     // Tells the user of objects that were left out. For the end, when the document is whole again.
     void ReportDamagedObjects() const;
 

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 
+#include "base/charset.h"
 #include "base/text.h"
 #include "platform/qt/controls/control.h"
 
@@ -94,6 +95,11 @@ void SetText(Window dialog, int id, std::string_view text) { SetText(GetDlgItem(
 std::string GetText(Window dialog, int id) { return GetText(GetDlgItem(dialog, id)); }
 void SetInt(Window dialog, int id, int64_t value) { SetText(dialog, id, std::to_string(value)); }
 int GetInt(Window dialog, int id) { return LeadingInt(GetText(dialog, id)); }
+
+bool HoldsUnwritableText(Window dialog, int id) {
+    const RecordPtr record = FindRecord(GetDlgItem(dialog, id));
+    return record && record->control && HasUnwritableCharacter(ControlText(*record).toStdString());
+}
 
 void SetPath(Window dialog, int id, const Path& path) {
     if (Control* control = FindControl(dialog, id)) control->holdsPath = true;

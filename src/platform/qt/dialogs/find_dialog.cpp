@@ -2,7 +2,8 @@
 
 namespace {
 
-enum Control { kReplace = 1024, kReplaceAll = 1025, kHelp = 1038, kMatchCase = 1041, kFindWhat = 1152, kReplaceWith };
+enum Control { kReplace = 1024, kReplaceAll = 1025, kHelp = 1038, kMatchCase = 1041, kReplaceWith = kFindWhatId + 1 };
+constexpr int kFindWhat = kFindWhatId;
 
 constexpr int kMaxText = 255;
 

@@ -17,6 +17,9 @@ class DelimitedRows {
 
     size_t Position() const { return position_; }
 
+    // Whether a value has opened a quote that nothing up to the end of the text closes, as in a file cut short.
+    bool IsCut() const { return !quotesClose_; }
+
   private:
     std::string TakeValue();
     size_t FindClosingQuote();

@@ -21,6 +21,7 @@ std::optional<std::string_view> FixedRecords::Next() {
     if (rest.starts_with(kEndOfFileMark)) return {};
     const std::string_view record = rest.substr(0, recordLength_ > 0 ? recordLength_ : rest.find_first_of("\r\n"));
     position_ += record.size();
+    cut_ = record.size() < recordLength_;
     return record;
 }
 

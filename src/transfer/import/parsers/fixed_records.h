@@ -15,10 +15,14 @@ class FixedRecords {
 
     size_t Position() const { return position_; }
 
+    // Whether the last record that Next gave was shorter than the length, as in a file cut short.
+    bool IsCut() const { return cut_; }
+
   private:
     std::string_view text_;
     size_t recordLength_;
     size_t position_ = 0;
+    bool cut_ = false;
 };
 
 // The record's first line with square brackets around the fields that it seems to have. Brackets of its own are shown

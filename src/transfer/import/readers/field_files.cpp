@@ -3,14 +3,17 @@
 #include <algorithm>
 
 #include "editor/input/fields.h"
+#include "transfer/import/chosen_files.h"
 #include "transfer/import/parsers/delimited_rows.h"
 #include "transfer/import/parsers/fixed_records.h"
 #include "transfer/import/plain_import.h"
 #include "transfer/import/readers/readers.h"
+#include "transfer/transfer_state.h"
 
 namespace {
 
-// `readNext` moves `source` on to its next record, of which `valueOf` then gives a field's value.
+// `readNext` moves `source` on to its next record, of which `valueOf` then gives a field's value. A source that was cut
+// short is reported as damaged, and the import then counts as failed.
 template <class Source, class ReadNext, class ValueOf>
 bool ImportRecords(size_t size, const FieldTable& fields, const Source& source, ReadNext readNext, ValueOf valueOf) {
     // A long value runs on over lines, which the comma and tab exports join again.
@@ -23,11 +26,13 @@ bool ImportRecords(size_t size, const FieldTable& fields, const Source& source, 
         documents.EndRow();
     }
     documents.EndFile();
+    const bool cut = source.IsCut();
+    if (cut) ReportDamagedImportFile(szTransferPath, documents.FileAddedText());
 
     std::vector<std::string> names;
     for (const FieldDefinition& field : fields) names.push_back(field.name);
     documents.OfferEntryForm(names);
-    return documents.Finish();
+    return documents.Finish() && !cut;
 }
 
 }  // namespace
