@@ -177,6 +177,7 @@ TEST_F(Requests, CountAndTotal) {
                    {"{TOTAL :0 Qty[ TALLY}", "13 4\n"},
                    {"{SORT State[} {BREAK State[ TOTAL :0 Qty[ TALLY}", "MA 12 2\nNY 1 2\n13 4\n"},
                    {"{SORT State[} {TALLY BREAK :S State[}", "2 MA\n\n2 NY\n4\n"},
+                   {"{SORT City[} {TOTAL :0 Amount[ BREAK :F}", "7 Di\n1200 Ann\n42 Bob\n1250\n"},
                    {"{SORT State[ City[} {BREAK 2 State[ BREAK City[ FOOT 2 'all' TALLY}",
                     "MA Boston 2\nMA all 2\nNY Albany 1\nNY New York 1\nNY all 2\n4\n"},
                    {"{SORT State[} {BREAK State[ SHOW :FW JUS 30 TOTAL :0 Qty[ COL 4 FOOT 'sum' DET}",

@@ -92,6 +92,7 @@ void CopyReportOptions(const FileHeader& from, FileHeader& to) {
     to.chField = from.chField;
     to.bLeftMargin = from.bLeftMargin;
     to.bRightMargin = from.bRightMargin;
+    to.decimalPlaces = from.decimalPlaces;
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 inline Window hwndReportResults, hwndReportSource;
 
 // While it lives, a report may put its own options in place of the current file's (case, field names, occurrences,
-// separator, field character, output margins), and its page header and footer into the window's area tables. At its
-// end the file has its options back and the tables are empty, whichever window is current by then.
+// separator, field character, output margins, decimals of totals), and its page header and footer into the window's
+// area tables. At its end the file has its options back and the tables are empty, whichever window is current by then.
 class ReportScope {
   public:
     ReportScope();

@@ -131,6 +131,12 @@ class Parser {
         for (; at != steps.begin(); --at) {
             const Step& previous = at[-1];
             if (keywordOf(previous) == Keyword::kSort || keywordOf(previous) == Keyword::kNext) break;
+            // A total that must find its field turns the document away before its BREAK would have seen it.
+            const auto* command = std::get_if<Command>(&previous.action);
+            if (command && command->keyword == Keyword::kTotal && !command->optional) {
+                const Term& term = command->items.front().term;
+                if (!term.text.empty()) request_.groupPrerequisites.push_back(term);
+            }
             const auto* condition = std::get_if<Condition>(&previous.action);
             if (!condition) continue;
             const Term* term = condition->OutputTerm();
