@@ -42,6 +42,15 @@ struct UndeleteSnapshot {
     std::string movedBookmark;  // of the last line, which the deletion gave to the first
 };
 
+// lDocNumber while the place of the shown document in the file is not known, as after a jump there by a bookmark or a
+// link. It stays so until a walk from an end of the file, such as First or Last, numbers a document again.
+constexpr uint32_t kUnknownDocumentNumber = 0;
+
+// The number of the document that many places on; a number that is not known stays unknown.
+constexpr uint32_t CountOn(uint32_t number, int by) {
+    return number == kUnknownDocumentNumber ? kUnknownDocumentNumber : number + by;
+}
+
 struct DocumentWindowState : DocumentFileState {
     Window window;  // the owner
     Window hwndRuler;

@@ -74,7 +74,7 @@ void ShowNextDocument() {
     if (ResetIfFileIsEmpty()) return;
     const bool atTop = doc.lCurRecAddr <= kAnchorAddress;
     if (!Step(NextDocument, GoToFirstDocument)) return ReportNoDocument(strings::kEndOfFile);
-    ShowFoundDocument(atTop ? 1 : std::min(doc.lDocNumber + 1, doc.header.liveDocuments));
+    ShowFoundDocument(atTop ? 1 : std::min(CountOn(doc.lDocNumber, 1), doc.header.liveDocuments));
 }
 
 void ShowPreviousDocument() {
