@@ -39,7 +39,7 @@ std::string DocumentPaneText() {
     if (IsDocumentDeleted()) return strings::kDocDeleted;
     // A results window that holds its output unstored has that one document.
     if (doc.fUntitledFile && doc.header.liveDocuments == 0) return fmt::format(strings::kDocPane, 1, 1);
-    if (doc.lDocNumber == kUnknownDocumentNumber && doc.header.liveDocuments > 0) return {};
+    if (doc.lDocNumber == kUnknownDocumentNumber) return {};
     return fmt::format(strings::kDocPane, doc.lDocNumber, doc.header.liveDocuments);
 }
 
