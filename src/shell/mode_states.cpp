@@ -6,6 +6,7 @@
 #include "editor/format/ruler.h"
 #include "editor/window/document_commands.h"
 #include "editor/window/document_window.h"
+#include "report/design/design_tools.h"
 #include "search/engine/command_line.h"
 #include "shell/bars/font_boxes.h"
 #include "shell/command_states.h"
@@ -43,6 +44,7 @@ enum State {
     kIfOpenToAdd,  // a read-only file that this station shares with others for writing
     kIfOpenToAddForm,
     kIfAdded,  // the document that this station added to a read-only file, until it is stored
+    kIfToolsFree,  // no code waits that holds the report tools
 };
 
 struct ModeRow {
@@ -78,9 +80,10 @@ const ModeRow kModeRows[] = {
      {kSaveAs, kViewDeleted, kDeleteSelection, kDataEntry, kFollowLink, kAutoField, kOcr, kGlobalReplace,
       kUndeleteDocument, kSetBookmark}},
     {{kGrey, kGrey, kGrey, kIfOpenToAdd, kOn}, {kImport, kPack, kAddDocument}},
-    {{kGrey, kGrey, kOn, kGrey, kGrey},
-     {kFloatingTools, kPlaceField, kGroupFooter, kCountDocuments, kPlaceText, kReportSpacing, kResetRow,
-      kReportSettings, kHeader, kFooter, kCloseReport}},
+    {{kGrey, kGrey, kOn, kGrey, kGrey}, {kFloatingTools, kCloseReport}},
+    {{kGrey, kGrey, kIfToolsFree, kGrey, kGrey},
+     {kPlaceField, kGroupFooter, kCountDocuments, kPlaceText, kReportSpacing, kResetRow, kReportSettings, kHeader,
+      kFooter}},
     {{kGrey, kKeep, kKeep, kKeep, kKeep}, {kCut, kCopy, kPaste}},
     {{kGrey, kKeep, kKeep, kGrey, kOn}, {kSetLink}},
     {{kLeave, kGrey, kLeave, kLeave, kOn}, {kSearchMultipleFiles, kDeleteDuplicates}},
@@ -123,6 +126,7 @@ bool IsOn(State state, int id) {
         case kIfOpenToAdd: return MayAddToReadOnlyFile(doc);
         case kIfOpenToAddForm: return MayAddToReadOnlyFile(doc) && doc.header.entryFormChain != 0;
         case kIfAdded: return doc.readOnlyLift == ReadOnlyLift::kNewDocument;
+        case kIfToolsFree: return !ToolsAreHeld();
     }
     return false;
 }

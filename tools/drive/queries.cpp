@@ -68,6 +68,8 @@ const std::map<std::string, std::function<Answer(Arguments&)>> kQueries = {
          const Window control = automation::FindControlOnScreen(id.Number());
          return JsonBool(IsWindowVisible(control) && IsWindowEnabled(control));
      }},
+    {"reachable",
+     [](Arguments& id) { return JsonBool(automation::CanReach(automation::FindControlOnScreen(id.Number()))); }},
 };
 
 }  // namespace

@@ -6,10 +6,9 @@
 #include "editor/view/selection.h"
 #include "platform/message.h"
 #include "store/file/file_header.h"
+#include "store/lines/document_state.h"
 
 // The steps that bookmarks, links and the history take to get somewhere.
-
-constexpr uint32_t kUnknownDocumentNumber = 0;
 
 // Whether the document that began at the address, wherever it has moved since, is the one on show.
 bool IsCurrentDocument(FileAddress address);

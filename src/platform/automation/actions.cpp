@@ -190,6 +190,8 @@ Problem ChooseCommand(int id) {
     return {};
 }
 
+bool CanReach(Window control) { return !CheckReach(control); }
+
 Problem FocusControl(Window control) {
     if (const Problem problem = CheckReach(control)) return problem;
     ActivateForClick(control);

@@ -66,6 +66,9 @@ bool CanChooseCommand(int id);
 bool IsCommandChecked(int id);
 Problem ChooseCommand(int id);
 
+// Whether a press or a click would get to the control: it is shown and not greyed, in a window that takes input.
+bool CanReach(Window control);
+
 Problem FocusControl(Window control);
 Problem PressButton(Window control);
 Problem EnterText(Window control, std::string_view text);  // in place of what it holds

@@ -19,6 +19,7 @@
 #include "report/print/header_editor.h"
 #include "search/dialogs/dialog_parts.h"
 #include "shell/bars/status_line.h"
+#include "shell/command_states.h"
 #include "shell/commands.h"
 #include "shell/dialog_kit.h"
 #include "shell/frame.h"
@@ -39,6 +40,9 @@ enum Control {
 constexpr char kCountCode[] = "^C", kResetRowCode[] = "^R";
 
 std::string lastLiteral;
+
+// The code that waits was left by a tool that holds the others until it is placed.
+bool codeHoldsTools = false;
 
 const DialogTemplate kGroupFooter{"GROUP_NUM", "Group Footer",
                                   Column{Form{Label{"&Group level:"}, Edit{kGroupLevel}.Limit(2).Chars(3),
@@ -103,9 +107,10 @@ bool MakeCode(int command) {
 
 }  // namespace
 
-// The palette takes no input while a tool's dialog runs; Count Documents and Reset Row hold it until their code has
-// been placed, so that no other tool can be chosen over the code that waits.
+// The palette takes no input while a tool's dialog runs. A held tool can still be posted, by a double-click in the
+// Field List, say; it does nothing.
 void RunDesignTool(int command) {
+    if (ToolsAreHeld()) return;
     EnableWindow(hwndReportTools, false);
     if (command == cmd::kReportSettings) {
         if (EditReportSettings(CurrentDesign().report.settings)) MarkDocumentChanged();
@@ -117,8 +122,8 @@ void RunDesignTool(int command) {
         doc.wReportCodeReady = MakeCode(command);
         if (doc.wReportCodeReady) ShowStatus(strings::kPositionCode);
     }
-    const bool placedFirst = command == cmd::kCountDocuments || command == cmd::kResetRow;
-    EnableWindow(hwndReportTools, !(placedFirst && doc.wReportCodeReady));
+    codeHoldsTools = command == cmd::kCountDocuments || command == cmd::kResetRow;
+    ShowToolsHold();
     SetFocus(hwndCurDoc);
 }
 
@@ -138,9 +143,16 @@ void InsertReportCode() {
     MoveCaretTo({index, column + length});
 
     MarkDocumentChanged();
-    doc.wReportCodeReady = false;
-    EnableWindow(hwndReportTools);
+    doc.wReportCodeReady = codeHoldsTools = false;
+    ShowToolsHold();
     ShowModeStatus();
     UpdateCaret();
     InvalidateDocumentView();
+}
+
+bool ToolsAreHeld() { return doc.wReportCodeReady && codeHoldsTools; }
+
+void ShowToolsHold() {
+    EnableWindow(hwndReportTools, !ToolsAreHeld());
+    UpdateCommandStates();
 }

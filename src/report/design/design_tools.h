@@ -12,3 +12,10 @@ void RunDesignTool(int command);
 
 // Puts szReportCode into the layout at the caret.
 void InsertReportCode();
+
+// Count Documents and Reset Row hold every tool until their code has been placed, so that no other tool can be chosen
+// over the code that waits: the palette takes no input and the tools' menu items are greyed.
+bool ToolsAreHeld();
+
+// Gives the palette and the tools' menu items the state that ToolsAreHeld says.
+void ShowToolsHold();

@@ -110,7 +110,7 @@ void CloseReport() {
     if (doc.fNewReport) NewReport();
     else if (doc.fDefineReport) OpenReport();
     else MailMerge(cmd::kEditMailMerge);
-    EnableWindow(hwndReportTools);  // the user may have kept the layout open, and no code waits now
+    ShowToolsHold();  // the user may have kept the layout open, and no code waits now
 }
 
 void RunDesignedReport() {

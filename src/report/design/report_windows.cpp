@@ -3,6 +3,7 @@
 #include "platform/controls.h"
 #include "platform/layout.h"
 #include "report/design/design_mode.h"
+#include "report/design/design_tools.h"
 #include "report/design/strings.h"
 #include "shell/bars/command_help.h"
 #include "shell/bars/status_line.h"
@@ -59,6 +60,7 @@ void CreateReportTools() {
     if (!CurrentDesign().showsFloatingTools) return;
     CheckCommand(cmd::kFloatingTools);
     if (!doc.fMailMerge) hwndReportTools = CreateFloatingWindow(kReportToolsClass, strings::kToolsCaption, Side::kLeft);
+    EnableWindow(hwndReportTools, !ToolsAreHeld());
     if (doc.header.entryFormChain != 0)
         hwndFieldListPopup = CreateFloatingWindow(kFieldListClass, strings::kFieldListCaption, Side::kRight);
 }

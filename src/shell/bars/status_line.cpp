@@ -37,6 +37,9 @@ void SetPane(Pane pane, std::string_view text) {
 std::string DocumentPaneText() {
     if (!hwndCurDoc || !doc.hDocFile) return {};
     if (IsDocumentDeleted()) return strings::kDocDeleted;
+    // A results window that holds its output unstored has that one document.
+    if (doc.fUntitledFile && doc.header.liveDocuments == 0) return fmt::format(strings::kDocPane, 1, 1);
+    if (doc.lDocNumber == kUnknownDocumentNumber) return {};
     return fmt::format(strings::kDocPane, doc.lDocNumber, doc.header.liveDocuments);
 }
 

@@ -74,7 +74,7 @@ void MoveToNext() {
 }
 
 void MoveToPrevious() {
-    if (doc.fEntryFormShown && !AddsAtTop()) doc.lDocNumber = NumberBeforeNewDocument() + 1;
+    if (doc.fEntryFormShown && !AddsAtTop()) doc.lDocNumber = CountOn(NumberBeforeNewDocument(), 1);
     MoveToDocument(ShowPreviousDocument);
 }
 

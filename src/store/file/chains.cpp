@@ -163,6 +163,6 @@ bool ToggleDocumentDeleted(int delta) {
     }
     FetchMoved(position);
     update.Commit();
-    if (changes) doc.lDocNumber += delta;
+    if (changes) doc.lDocNumber = CountOn(doc.lDocNumber, delta);
     return true;
 }

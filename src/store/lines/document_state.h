@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +43,16 @@ struct UndeleteSnapshot {
     std::string text;
     std::string movedBookmark;  // of the last line, which the deletion gave to the first
 };
+
+// lDocNumber while the place of the shown document in the file is not known, as after a jump there by a bookmark or a
+// link. It stays so until a walk from an end of the file, such as First or Last, numbers a document again. It is not 0,
+// which is a known place too: before the first document, once that has been deleted.
+constexpr uint32_t kUnknownDocumentNumber = std::numeric_limits<uint32_t>::max();
+
+// The number of the document that many places on, at most the last one; a number that is not known stays unknown.
+constexpr uint32_t CountOn(uint32_t number, int by, uint32_t last = kUnknownDocumentNumber) {
+    return number == kUnknownDocumentNumber ? number : std::min<uint32_t>(number + by, last);
+}
 
 struct DocumentWindowState : DocumentFileState {
     Window window;  // the owner

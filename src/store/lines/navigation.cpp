@@ -18,6 +18,9 @@
 
 namespace {
 
+// What the file keeps for the number of a tagged document whose place was not known.
+constexpr uint32_t kUnknownTaggedNumber = 0;
+
 bool ResetIfFileIsEmpty() {
     RefreshHeaderTail();
     if (doc.fUntitledFile || doc.header.liveDocuments > 0) return false;
@@ -74,14 +77,14 @@ void ShowNextDocument() {
     if (ResetIfFileIsEmpty()) return;
     const bool atTop = doc.lCurRecAddr <= kAnchorAddress;
     if (!Step(NextDocument, GoToFirstDocument)) return ReportNoDocument(strings::kEndOfFile);
-    ShowFoundDocument(atTop ? 1 : std::min(doc.lDocNumber + 1, doc.header.liveDocuments));
+    ShowFoundDocument(atTop ? 1 : CountOn(doc.lDocNumber, 1, doc.header.liveDocuments));
 }
 
 void ShowPreviousDocument() {
     if (ResetIfFileIsEmpty()) return;
     const bool fromNew = doc.fEntryFormShown;
     if (!Step(PreviousDocument, GoToLastDocument)) return ReportNoDocument(strings::kBeginningOfFile);
-    if (!fromNew) ShowFoundDocument(doc.lDocNumber > 0 ? doc.lDocNumber - 1 : 0);
+    if (!fromNew) ShowFoundDocument(doc.lDocNumber > 0 ? CountOn(doc.lDocNumber, -1) : 0);
     else ShowFoundDocument(doc.header.addPosition & header::kAddAtEnd ? doc.header.liveDocuments : doc.lDocNumber);
 }
 
@@ -94,13 +97,14 @@ void ShowTaggedDocument() {
     }
     GoToDocumentAddress(doc.header.taggedDocument);
     doc.lDocStartAddr = doc.lCurRecAddr;
-    ShowFoundDocument(doc.header.taggedNumber);
+    ShowFoundDocument(doc.header.taggedNumber == kUnknownTaggedNumber ? kUnknownDocumentNumber
+                                                                      : doc.header.taggedNumber);
 }
 
 void ToggleDocumentTag() {
     ChangeFileHeader([](FileHeader& file) {
         file.taggedDocument = file.taggedDocument == doc.lDocStartAddr ? 0 : doc.lDocStartAddr;
-        file.taggedNumber = doc.lDocNumber;
+        file.taggedNumber = doc.lDocNumber == kUnknownDocumentNumber ? kUnknownTaggedNumber : doc.lDocNumber;
     });
     UpdateCommandStates();
 }

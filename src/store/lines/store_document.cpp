@@ -86,7 +86,7 @@ LineEncoder MakeLineEncoder(bool& fontRefused) {
 
 uint32_t NumberOfAddedDocument() {
     switch (doc.header.addPosition) {
-        case header::kAddAfterCurrent: return std::min(doc.lDocNumber + 1, doc.header.liveDocuments);
+        case header::kAddAfterCurrent: return CountOn(doc.lDocNumber, 1, doc.header.liveDocuments);
         case header::kAddAtTop: return 1;
         default: return doc.header.liveDocuments;
     }
