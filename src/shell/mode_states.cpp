@@ -43,7 +43,7 @@ enum State {
     kIfLetterToRun,
     kIfOpenToAdd,  // a read-only file that this station shares with others for writing
     kIfOpenToAddForm,
-    kIfAdded,  // the document that this station added to a read-only file, until it is stored
+    kIfAdded,      // the document that this station added to a read-only file, until it is stored
     kIfToolsFree,  // no code waits that holds the report tools
 };
 
