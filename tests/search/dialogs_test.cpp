@@ -4,6 +4,7 @@
 #include "search/dialogs/sort_dialog.h"
 #include "search/engine/retrieve_bar.h"
 #include "shell/bars/status_line.h"
+#include "shell/dialog_kit.h"
 #include "shell/frame.h"
 #include "shell/settings.h"
 #include "store/lines/document_state.h"
@@ -189,6 +190,35 @@ expect usable 386 false
 press 1)",
           "budget {VIC :FP}");
     Drive("press 2\ncommand 3150\nexpect checked 382 true\npress 381\nexpect control 392 \"3\"\npress 2");
+}
+
+// A word or a field name with characters that a file cannot hold would come in with "?" in their place, which matches
+// any character. Each box that takes one refuses it and stays open for correcting, so that nothing is searched.
+TEST_F(SearchDialogs, RefuseCharactersThatAFileCannotHold) {
+    doc.rgRequestRows = {R"(""Which city]troy")"};
+    const std::pair<std::string_view, std::string_view> cases[]{
+        {"command 3080\nset 451 中文\nset 452 City[", "Search in Field "},
+        {"command 3080\nset 451 troy\nset 452 中[", "Search in Field "},
+        {"command 3090\nset 480 中[\nset 482 7", "Numeric Search"},
+        {"command 3075\nset 500 中[", "Output Field"},
+        {"command 3150\nset 385 中文\nset 386 budget", "Proximity Search"},
+        {"command 3150\nset 385 budget\nset 386 😀", "Proximity Search"},
+        // The prompt of a request row, answered when the request runs; Cancel takes the default.
+        {"command 3325\npress 1\nset 101 中文", kProductName},
+    };
+    for (const auto& [steps, caption] : cases) {
+        SCOPED_TRACE(steps);
+        Drive(fmt::format("{}\npress 1\ncontains box a Kavrel file cannot hold\npress 1\nexpect dialog \"{}\"\npress 2",
+                          steps, caption));
+    }
+    EXPECT_EQ(Found(), "ann");
+
+    // A prompt's default is what is searched when the answer is left as it stands.
+    const ScriptedUser user(
+        "press 442\nset 461 Which city\nset 462 中文\npress 1\ncontains box a Kavrel file cannot hold\npress 1\n"
+        "expect dialog \"Prompt\"\npress 2\npress 2");
+    RequestRows rows;
+    EXPECT_FALSE(RunReportSelectionDialog(hwndFrame, rows));
 }
 
 TEST_F(SearchDialogs, BuilderEditsItsRows) {

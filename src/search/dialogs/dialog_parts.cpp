@@ -74,6 +74,7 @@ void WatchFieldBox(Window dialog, const Message& message, int control, bool& pro
 }
 
 std::optional<std::string> AcceptFieldName(Window dialog, int control) {
+    if (RefuseUnwritableText(dialog, control)) return std::nullopt;
     const std::string name(TrimRight(GetText(dialog, control)));
     if (Contains(name, ' ')) {
         AskToCorrect(dialog, control, strings::kFieldHasBlank);

@@ -47,7 +47,8 @@ void TakeBackBlanks(Window dialog, int control);
 // For a box that holds a field name or, while `prompted`, the prompt for one. A name that is chosen or typed ends that.
 void WatchFieldBox(Window dialog, const Message& message, int control, bool& prompted);
 
-// The field name without trailing blanks; nothing, after a complaint, when it is none.
+// The field name without trailing blanks; nothing, after a complaint, when it is none or has a character that
+// document text cannot hold.
 std::optional<std::string> AcceptFieldName(Window dialog, int control);
 std::optional<std::string> RequireFieldName(Window dialog, int control);  // with a complaint of its own for no text
 std::optional<Operand> AcceptFieldOrPrompt(Window dialog, int control, bool prompted);

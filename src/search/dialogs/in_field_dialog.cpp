@@ -70,8 +70,8 @@ void OnWordEdited(Window dialog, Notice notice) {
 
 void Accept(Window dialog, bool fieldPrompted) {
     const std::optional<Operand> field = AcceptFieldOrPrompt(dialog, kField, fieldPrompted);
-    if (!field) return;
     const Operand word{GetText(dialog, kWord), IsChecked(dialog, kPrompt)};
+    if (!field || (!word.prompted && RefuseUnwritableText(dialog, kWord))) return;
     szFieldElement = FormatFieldElement({ChosenTest(dialog), word, *field, IsChecked(dialog, kMultiLine)});
     PushSearchHistory(dialog, kField);
     PushSearchHistory(dialog, kWord);

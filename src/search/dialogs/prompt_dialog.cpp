@@ -30,6 +30,7 @@ void Open(Window dialog, PromptFor value) {
 }
 
 void Accept(Window dialog, PromptFor value) {
+    if (RefuseUnwritableText(dialog, kDefault)) return;
     const PromptElement prompt{GetText(dialog, kLabel), GetText(dialog, kDefault)};
     szPromptElement = AsPrompt(FormatPromptText(prompt, value == PromptFor::kDate));
     PushSearchHistory(dialog, kLabel);

@@ -124,7 +124,14 @@ void OnWordEdited(Window dialog, Control combo, Control promptBox) {
     if (!HasText(dialog, combo)) SetChecked(dialog, promptBox, false);
 }
 
+// A prompt is not searched for: its answer is.
+bool RefuseUnwritableWord(Window dialog, Control combo, Control promptBox) {
+    return !IsChecked(dialog, promptBox) && RefuseUnwritableText(dialog, combo);
+}
+
 void Accept(Window dialog, const State& state) {
+    if (RefuseUnwritableWord(dialog, kFirstWord, kPromptFirst)) return;
+    if (!state.structure.first && RefuseUnwritableWord(dialog, kSecondWord, kPromptSecond)) return;
     ProximityRequestText = FormatProximityElement({{GetText(dialog, kFirstWord), IsChecked(dialog, kPromptFirst)},
                                                    {GetText(dialog, kSecondWord), IsChecked(dialog, kPromptSecond)},
                                                    state.structure});

@@ -28,6 +28,7 @@ bool DISPLAYEDITMSGPROC(Window dialog, const Message& message, Prompt& prompt) {
         SetText(dialog, kAnswer, prompt.defaultValue);
         SetFocus(dialog, kAnswer);
     } else if (message.IsCommand(IDOK)) {
+        if (RefuseUnwritableText(dialog, kAnswer)) return true;
         prompt.answer = GetText(dialog, kAnswer);
         EndDialog(dialog, 1);
     } else if (message.IsCommand(IDCANCEL)) {
