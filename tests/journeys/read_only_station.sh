@@ -1,6 +1,7 @@
 # A station without the edit password may add documents to a shared file, and change nothing else in it: neither what
 # the other station stored, nor the passwords, the scrambling, the settings, the reports or the entry form. It tries
-# while its new document is open and after it is stored; the file is read afterwards by a reader of its own.
+# while its new document is open, after it is stored, and while it edits the entry form, which it may store; the file is
+# read afterwards by a reader of its own.
 
 source "$SOURCE/tests/support/steps.sh"
 cp "$SOURCE/data/Sample.kav" shared.kav
@@ -122,6 +123,15 @@ press 1
 $deletes
 expect box "No matches found"
 press 1
+command 2550
+expect pane 0 "Edit Entry Form of current file"
+key Ctrl+End
+type  by bob
+$(tries)
+command 2550
+expect dialog "Save"
+press 6
+expect pane 0 "Ready..."
 END
 bob=$!
 wait $ann
@@ -129,6 +139,8 @@ touch ann-gone
 wait $bob
 
 python3 read.py shared.kav >after.txt
-grep -v -x -e 'document 0a bob one' -e 'document 0a bob four' after.txt | diff before.txt -
+grep -v -x -e 'document 0a bob one' -e 'document 0a bob four' -e 'entry form .*' after.txt |
+    diff <(grep -v -x 'entry form .*' before.txt) -
 grep -q -x 'document 0a bob one' after.txt
 grep -q -x 'document 0a bob four' after.txt
+grep -q -x "entry form \\['0a Name.*Note\\[ *by bob'\\]" after.txt
