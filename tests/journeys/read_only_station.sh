@@ -1,7 +1,7 @@
-# A station without the edit password may add documents to a shared file, and change nothing else in it: neither what
-# the other station stored, nor the passwords, the scrambling, the settings, the reports or the entry form. It tries
-# while its new document is open, after it is stored, and while it edits the entry form, which it may store; the file is
-# read afterwards by a reader of its own.
+# A station without the edit password may add documents to a shared file and edit its entry form, and change nothing
+# else in it: neither what the other station stored, nor the passwords, the scrambling, the settings or the reports. It
+# tries while its new document is open, after it is stored, and while it edits the entry form; the settings that it
+# chooses for its own work stay its own. The file is read afterwards by a reader of its own.
 
 source "$SOURCE/tests/support/steps.sh"
 cp "$SOURCE/data/Sample.kav" shared.kav
@@ -72,6 +72,12 @@ tries() {
     done
 }
 
+# own_settings: the settings that a station chooses for its own work, which stay its own: the case of its searches and
+# what its export takes.
+own_settings() {
+    printf 'command 6450\ncommand 1901\nexpect dialog "Export - Current Document"\npress 2\n'
+}
+
 # The requests that change documents, typed into the command line: Replace and Delete.
 replaces='search {NOP} tiger -> cat'
 deletes='search repair {DELETE} {NOP}'
@@ -99,6 +105,7 @@ expect pane 0 "Document saved"
 shell touch bob-saved
 $(await ann-gone)
 command 4050
+$(own_settings)
 type bob two
 $(tries)
 $replaces
@@ -128,6 +135,7 @@ expect pane 0 "Edit Entry Form of current file"
 key Ctrl+End
 type  by bob
 $(tries)
+command 6450
 command 2550
 expect dialog "Save"
 press 6
