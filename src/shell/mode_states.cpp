@@ -189,8 +189,10 @@ bool IsGreyedInReadOnlyMode(int id) {
         const State state = row.states[kReadOnlyMode];
         for (const CommandRange& range : row.commands) {
             if (!range.Contains(id)) continue;
-            // The form is edited only where the station may add to the file, though it has the file alone meanwhile.
-            if (editsForm && (state == kIfOpenToAdd || state == kIfOpenToAddForm)) return false;
+            // The form is edited only where the station may add to the file, though it has the file alone meanwhile. A
+            // document made from the form while the form is edited would be stored as the form.
+            if (editsForm && state == kIfOpenToAdd) return false;
+            if (editsForm && state == kIfOpenToAddForm) return true;
             return state != kKeep && state != kLeave && !IsOn(state, id);
         }
     }

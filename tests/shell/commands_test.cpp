@@ -304,10 +304,11 @@ bool IsOnInReadOnlyFile(ReadOnlyState state, int id) {
 
 bool RunsWhenSentAnyway(int id) { return doc.fEntryFormShown && id == cmd::kDeleteDocument; }
 
-// While the form is edited the entry-form column holds, but for what the read-only column greys beyond the form's text.
+// While the form is edited the entry-form column holds, but for what the read-only column greys beyond the form's text,
+// and for Add with Entry Form: what it made would be stored as the form.
 ReadOnlyState StateWhileFormIsEdited(ReadOnlyState readOnly, int id) {
     const bool formText = std::ranges::any_of(kFormText, [id](CommandRange range) { return range.Contains(id); });
-    if (readOnly == ReadOnlyState::kGrey && !formText) return ReadOnlyState::kGrey;
+    if ((readOnly == ReadOnlyState::kGrey && !formText) || id == cmd::kAddWithEntryForm) return ReadOnlyState::kGrey;
     return StateIn(kEntryFormColumn, id);
 }
 
@@ -358,7 +359,8 @@ TEST(Commands, AStationThatMayOnlyAddKeepsTheReadOnlyStatesOfTheModeTable) {
                     const bool on =
                         doc.fEntryFormEdit ? expected == ReadOnlyState::kOn : IsOnInReadOnlyFile(expected, id);
                     EXPECT_EQ(IsCommandEnabled(id), on) << id;
-                    if (!on && row.state == ReadOnlyState::kGrey && !RunsWhenSentAnyway(id)) greyed.push_back(id);
+                    const bool greyedHere = row.state == ReadOnlyState::kGrey || id == cmd::kAddWithEntryForm;
+                    if (!on && greyedHere && !RunsWhenSentAnyway(id)) greyed.push_back(id);
                 }
             }
         }
