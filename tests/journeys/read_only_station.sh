@@ -78,6 +78,11 @@ own_settings() {
     printf 'command 6450\ncommand 1901\nexpect dialog "Export - Current Document"\npress 2\n'
 }
 
+# What a station imports into a file that it holds read-only is not written, nor does the field recognition that the
+# import options may ask for follow it: that would set the file's field character.
+printf 'imported\n' >more.txt
+automatic_field_recognition=115
+
 # The requests that change documents, typed into the command line: Replace and Delete.
 replaces='search {NOP} tiger -> cat'
 deletes='search repair {DELETE} {NOP}'
@@ -140,6 +145,16 @@ command 2550
 expect dialog "Save"
 press 6
 expect pane 0 "Ready..."
+command 1800
+press 1202
+press $automatic_field_recognition
+press 1
+set 1152 $PWD/more.txt
+press 1
+expect box "Import Aborted"
+press 1
+press 2
+expect dialog null
 END
 bob=$!
 wait $ann
