@@ -277,7 +277,8 @@ const ReadOnlyRow kEntryFormColumn[] = {
     {ReadOnlyState::kGrey, {cmd::kSpelling}},
 };
 
-// Typing, the character and paragraph formats of the form, and storing it.
+// Of what the read-only column greys, what editing the form's own text needs: typing, the character and paragraph
+// formats of the form, and storing it.
 const CommandRange kFormText[] = {
     cmd::kSave, cmd::kUndelete, cmd::kDelete, cmd::kReplace, cmd::kFont, {cmd::kNormal, cmd::kSubscript},
     {cmd::kFirstTextColor, cmd::kLastTextColor}, {cmd::kFirstBackgroundColor, cmd::kLastBackgroundColor},
