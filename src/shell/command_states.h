@@ -9,7 +9,8 @@ void UpdateCommandStates();
 void UpdateEditMenu();
 
 // Whether the file is read-only to this station, as it is even while the document that it added is open, and the
-// mode's table greys the command.
+// mode's table greys the command. So it does while the station edits the file's entry form, but for what the form's own
+// text needs.
 bool IsGreyedInReadOnlyMode(int id);
 
 // A command that changes the file stays greyed while the file is read-only, whoever asks.

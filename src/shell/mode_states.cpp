@@ -1,5 +1,6 @@
 // The states of the commands by the program's mode.
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -98,6 +99,15 @@ const ModeRow kModeRows[] = {
     {{kGrey, kGrey, kIfLetter, kGrey, kOn}, {kEditMailMerge}},
     {{kGrey, kGrey, kIfLetterToRun, kGrey, kIfReports}, {kViewMailMerge, kPrintMailMerge}},
 };
+
+// Of what the read-only mode greys, what editing the entry form's own text needs: typing, the form's character and
+// paragraph formats, and storing it. A station that holds the file read-only but may add to it may edit the form, which
+// gives it the file alone; nothing else that the read-only mode greys comes on then, so that it reaches no other
+// document, none of the file's settings or passwords, and no report.
+const CommandRange kFormTextCommands[] = {
+    kSave, kUndelete, kDelete, kReplace, kFont, {kNormal, cmd::kSubscript}, {kFirstTextColor, kLastTextColor},
+    {kFirstBackgroundColor, kLastBackgroundColor}, kSetPageBreak, kRemovePageBreak, kAlignLeft, kAlignCenter,
+    kAlignRight, kSingleSpacing, kOneAndHalfSpacing, kDoubleSpacing, kTabs, kIndents, kRepaginate};
 // clang-format on
 
 Mode CurrentMode() {
@@ -173,11 +183,21 @@ void CheckDocumentStates() {
 }  // namespace
 
 bool IsGreyedInReadOnlyMode(int id) {
-    if (!hwndFrame || CurrentMode() != kReadOnlyMode) return false;
+    if (!hwndFrame) return false;
+    const Mode mode = CurrentMode();
+    const bool editsForm = mode == kEntryFormMode && IsHeldReadOnly(doc);
+    if (mode != kReadOnlyMode && !editsForm) return false;
+    if (editsForm && std::ranges::any_of(kFormTextCommands, [id](CommandRange range) { return range.Contains(id); }))
+        return false;
     for (const ModeRow& row : kModeRows) {
         const State state = row.states[kReadOnlyMode];
         for (const CommandRange& range : row.commands) {
-            if (range.Contains(id)) return state != kKeep && state != kLeave && !IsOn(state, id);
+            if (!range.Contains(id)) continue;
+            // The form is edited only where the station may add to the file, though it has the file alone meanwhile. A
+            // document made from the form while the form is edited would be stored as the form.
+            if (editsForm && state == kIfOpenToAdd) return false;
+            if (editsForm && state == kIfOpenToAddForm) return true;
+            return state != kKeep && state != kLeave && !IsOn(state, id);
         }
     }
     return false;

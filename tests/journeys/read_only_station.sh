@@ -1,6 +1,7 @@
-# A station without the edit password may add documents to a shared file, and change nothing else in it: neither what
-# the other station stored, nor the passwords, the scrambling, the settings, the reports or the entry form. It tries
-# while its new document is open and after it is stored; the file is read afterwards by a reader of its own.
+# A station without the edit password may add documents to a shared file and edit its entry form, and change nothing
+# else in it: neither what the other station stored, nor the passwords, the scrambling, the settings or the reports. It
+# tries while its new document is open, after it is stored, and while it edits the entry form; the settings that it
+# chooses for its own work stay its own. The file is read afterwards by a reader of its own.
 
 source "$SOURCE/tests/support/steps.sh"
 cp "$SOURCE/data/Sample.kav" shared.kav
@@ -71,6 +72,17 @@ tries() {
     done
 }
 
+# own_settings: the settings that a station chooses for its own work, which stay its own: the case of its searches and
+# what its export takes.
+own_settings() {
+    printf 'command 6450\ncommand 1901\nexpect dialog "Export - Current Document"\npress 2\n'
+}
+
+# What a station imports into a file that it holds read-only is not written, nor does the field recognition that the
+# import options may ask for follow it: that would set the file's field character.
+printf 'imported\n' >more.txt
+automatic_field_recognition=115
+
 # The requests that change documents, typed into the command line: Replace and Delete.
 replaces='search {NOP} tiger -> cat'
 deletes='search repair {DELETE} {NOP}'
@@ -98,6 +110,7 @@ expect pane 0 "Document saved"
 shell touch bob-saved
 $(await ann-gone)
 command 4050
+$(own_settings)
 type bob two
 $(tries)
 $replaces
@@ -122,6 +135,26 @@ press 1
 $deletes
 expect box "No matches found"
 press 1
+command 2550
+expect pane 0 "Edit Entry Form of current file"
+key Ctrl+End
+type  by bob
+$(tries)
+command 6450
+command 2550
+expect dialog "Save"
+press 6
+expect pane 0 "Ready..."
+command 1800
+press 1202
+press $automatic_field_recognition
+press 1
+set 1152 $PWD/more.txt
+press 1
+expect box "Import Aborted"
+press 1
+press 2
+expect dialog null
 END
 bob=$!
 wait $ann
@@ -129,6 +162,8 @@ touch ann-gone
 wait $bob
 
 python3 read.py shared.kav >after.txt
-grep -v -x -e 'document 0a bob one' -e 'document 0a bob four' after.txt | diff before.txt -
+grep -v -x -e 'document 0a bob one' -e 'document 0a bob four' -e 'entry form .*' after.txt |
+    diff <(grep -v -x 'entry form .*' before.txt) -
 grep -q -x 'document 0a bob one' after.txt
 grep -q -x 'document 0a bob four' after.txt
+grep -q -x "entry form \\['0a Name.*Note\\[ *by bob'\\]" after.txt

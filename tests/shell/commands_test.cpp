@@ -1,5 +1,8 @@
 #include "shell/commands.h"
 
+#include <algorithm>
+#include <span>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -236,6 +239,62 @@ const ReadOnlyRow kReadOnlyColumn[] = {
 };
 // clang-format on
 
+// The entry-form column of the same table, for the same commands, in a file that is read-only to the station. A station
+// that may add to the file may edit its entry form, but of what the read-only column greys only what the form's own
+// text needs comes on there (kFormText): nothing that reaches another document, the file's settings or its reports.
+// clang-format off
+const ReadOnlyRow kEntryFormColumn[] = {
+    {ReadOnlyState::kOn, {cmd::kNew, cmd::kOpen, cmd::kClose, cmd::kExit, cmd::kDisplay, cmd::kGlobalPreferences,
+                          cmd::kSave, cmd::kDateTimeFormats, cmd::kPageSetup, cmd::kLinks, cmd::kObject,
+                          cmd::kOutputSeparator, cmd::kPassword, cmd::kPrintSetup, cmd::kPrint, cmd::kRepeatFind,
+                          cmd::kWordWrap}},
+    {ReadOnlyState::kOn, {cmd::kDelete, cmd::kPasteSpecial, cmd::kReplace, cmd::kFont,
+                          {cmd::kNormal, cmd::kSubscript}, {cmd::kFirstTextColor, cmd::kLastTextColor},
+                          {cmd::kFirstBackgroundColor, cmd::kLastBackgroundColor}, cmd::kSetPageBreak,
+                          cmd::kRemovePageBreak}},
+    {ReadOnlyState::kOn, {cmd::kPasteLink, cmd::kInsertObject, cmd::kAlignLeft, cmd::kAlignCenter, cmd::kAlignRight,
+                          cmd::kSingleSpacing, cmd::kOneAndHalfSpacing, cmd::kDoubleSpacing, cmd::kTabs, cmd::kIndents,
+                          cmd::kRepaginate, cmd::kFilePreferences}},
+    {ReadOnlyState::kOn, {cmd::kFind, {cmd::kZoom, cmd::kZoomOut}, cmd::kDial, cmd::kEntryForm, cmd::kStampDate,
+                          cmd::kStampTime, cmd::kStampWeekday, cmd::kAddWithEntryForm, cmd::kExportTagged}},
+    {ReadOnlyState::kGrey, {cmd::kSaveAs, cmd::kViewDeleted, cmd::kDeleteSelection, cmd::kDataEntry, cmd::kFollowLink,
+                            cmd::kAutoField, cmd::kImport, cmd::kPack, cmd::kAddDocument, cmd::kExportCurrent, cmd::kTag,
+                            cmd::kHyperOnSelected, cmd::kExportReport, cmd::kOcr, cmd::kGlobalReplace,
+                            cmd::kUndeleteDocument, cmd::kSetBookmark, cmd::kGotoTagged}},
+    {ReadOnlyState::kGrey, {cmd::kExportFile, cmd::kExportSelected, cmd::kNextDocument, cmd::kPreviousDocument,
+                            cmd::kFirstDocument, cmd::kLastDocument, cmd::kViewBookmark, cmd::kBacktrack, cmd::kHistory,
+                            cmd::kBooleanSearch, cmd::kOutputField, cmd::kSearchInField, cmd::kNumericSearch, cmd::kShow,
+                            cmd::kProximitySearch, cmd::kDualRangeDate, cmd::kDateComparison, cmd::kSingleRangeDate,
+                            cmd::kTotalField, cmd::kCountWord, cmd::kSort, cmd::kMultipleRequest}},
+    {ReadOnlyState::kGrey, {cmd::kFloatingTools, cmd::kPlaceField, cmd::kGroupFooter, cmd::kCountDocuments,
+                            cmd::kPlaceText, cmd::kReportSpacing, cmd::kResetRow, cmd::kReportSettings, cmd::kHeader,
+                            cmd::kFooter, cmd::kCloseReport, cmd::kSearchMultipleFiles, cmd::kDeleteDuplicates,
+                            cmd::kNewReport, cmd::kRunReport, cmd::kOpenReport, cmd::kEditMailMerge,
+                            cmd::kViewMailMerge, cmd::kPrintMailMerge}},
+    {ReadOnlyState::kFollows, {cmd::kUndelete, cmd::kCut, cmd::kCopy, cmd::kPaste, cmd::kDeleteDocument, cmd::kSetLink,
+                               cmd::kHyperOnFile}},
+    {ReadOnlyState::kOn, {cmd::kCaseSensitive, {cmd::kLeftTab, cmd::kDecimalTab}}},
+    {ReadOnlyState::kGrey, {cmd::kSpelling}},
+};
+
+// Of what the read-only column greys, what editing the form's own text needs: typing, the character and paragraph
+// formats of the form, and storing it.
+const CommandRange kFormText[] = {
+    cmd::kSave, cmd::kUndelete, cmd::kDelete, cmd::kReplace, cmd::kFont, {cmd::kNormal, cmd::kSubscript},
+    {cmd::kFirstTextColor, cmd::kLastTextColor}, {cmd::kFirstBackgroundColor, cmd::kLastBackgroundColor},
+    cmd::kSetPageBreak, cmd::kRemovePageBreak, cmd::kAlignLeft, cmd::kAlignCenter, cmd::kAlignRight,
+    cmd::kSingleSpacing, cmd::kOneAndHalfSpacing, cmd::kDoubleSpacing, cmd::kTabs, cmd::kIndents, cmd::kRepaginate};
+// clang-format on
+
+ReadOnlyState StateIn(std::span<const ReadOnlyRow> column, int id) {
+    for (const ReadOnlyRow& row : column) {
+        if (std::ranges::any_of(row.commands, [id](CommandRange range) { return range.Contains(id); }))
+            return row.state;
+    }
+    ADD_FAILURE() << id << " is missing from a column";
+    return ReadOnlyState::kGrey;
+}
+
 // A document that the station adds is its own until it is stored: Save stores it, and Delete Document, which saving it
 // empty sends, drops it, though its item stays greyed as it does for every new document. Nor can it be tagged before it
 // has a place in the file.
@@ -245,6 +304,14 @@ bool IsOnInReadOnlyFile(ReadOnlyState state, int id) {
 }
 
 bool RunsWhenSentAnyway(int id) { return doc.fEntryFormShown && id == cmd::kDeleteDocument; }
+
+// While the form is edited the entry-form column holds, but for what the read-only column greys beyond the form's text,
+// and for Add with Entry Form: what it made would be stored as the form.
+ReadOnlyState StateWhileFormIsEdited(ReadOnlyState readOnly, int id) {
+    const bool formText = std::ranges::any_of(kFormText, [id](CommandRange range) { return range.Contains(id); });
+    if ((readOnly == ReadOnlyState::kGrey && !formText) || id == cmd::kAddWithEntryForm) return ReadOnlyState::kGrey;
+    return StateIn(kEntryFormColumn, id);
+}
 
 std::vector<std::string> DocumentLines() {
     std::vector<std::string> lines;
@@ -277,6 +344,7 @@ TEST(Commands, AStationThatMayOnlyAddKeepsTheReadOnlyStatesOfTheModeTable) {
                                   imported.string())},
         {"a pack", "command 1930\nexpect dialog \"Pack a File\"\npress 2"},
         {"the entry form edited", "command 2550\ntype x\ncommand 2550\npress 6\nexpect pane 1 \"Doc 1 of 39\""},
+        {"the entry form being edited", "command 2550\ntype y\nexpect pane 0 \"Edit Entry Form of current file\""},
     };
     for (const auto& [state, steps] : kStates) {
         SCOPED_TRACE(state);
@@ -284,12 +352,16 @@ TEST(Commands, AStationThatMayOnlyAddKeepsTheReadOnlyStatesOfTheModeTable) {
         SendMessage(hwndFrame, {.id = WM_INITMENU});
         std::vector<int> greyed;
         for (const ReadOnlyRow& row : kReadOnlyColumn) {
-            if (row.state == ReadOnlyState::kFollows) continue;
             for (const CommandRange& range : row.commands) {
                 for (int id = range.first; id <= range.last; ++id) {
-                    const bool on = IsOnInReadOnlyFile(row.state, id);
+                    const ReadOnlyState expected =
+                        doc.fEntryFormEdit ? StateWhileFormIsEdited(row.state, id) : row.state;
+                    if (expected == ReadOnlyState::kFollows) continue;
+                    const bool on =
+                        doc.fEntryFormEdit ? expected == ReadOnlyState::kOn : IsOnInReadOnlyFile(expected, id);
                     EXPECT_EQ(IsCommandEnabled(id), on) << id;
-                    if (!on && row.state == ReadOnlyState::kGrey && !RunsWhenSentAnyway(id)) greyed.push_back(id);
+                    const bool greyedHere = row.state == ReadOnlyState::kGrey || id == cmd::kAddWithEntryForm;
+                    if (!on && greyedHere && !RunsWhenSentAnyway(id)) greyed.push_back(id);
                 }
             }
         }

@@ -5,6 +5,7 @@
 #include "shell/commands.h"
 #include "shell/frame.h"
 #include "shell/menus.h"
+#include "store/file/file_access.h"
 #include "store/lines/document_state.h"
 
 namespace {
@@ -90,7 +91,8 @@ void UpdateDeletedDocumentState() {
         return;
     }
     SetCommandEnabled(kFind, true);
-    if (doc.fReadOnly) return;
+    // The entry form is all that a station edits of a file that it holds read-only.
+    if (doc.fReadOnly || (doc.fEntryFormEdit && IsHeldReadOnly(doc))) return;
     if (doc.wEditState == EditState::kReadOnly) doc.wEditState = EditState::kNormal;
     EnableLiveDocumentCommands(true);
     for (const int command : {kDeleteDocument, kTag}) SetCommandEnabled(command, stored);

@@ -105,10 +105,20 @@ void FileUpdate::End() {
 bool ChangeFileHeader(const std::function<void(FileHeader&)>& change) {
     FileUpdate update;
     if (!update) return false;
-    if (doc.fSharedOpen && undoLog.OpenUpdates() == 1) ReadHeaderFrom(0);
+    // Others may have changed a shared file. Where only a lift lets this station write, what it changed in memory alone
+    // (ChangeOwnSetting) must not go to the file with this change.
+    const bool lifted = doc.readOnlyLift != ReadOnlyLift::kNone;
+    if ((doc.fSharedOpen || lifted) && undoLog.OpenUpdates() == 1) ReadHeaderFrom(0);
     change(doc.header);
     if (doc.hDocFile) WriteFileHeader(0);
     update.Commit();
+    return true;
+}
+
+bool ChangeOwnSetting(const std::function<void(FileHeader&)>& change) {
+    // ChangeFileHeader keeps it in memory in a file that is read-only; a lift must not make it the file's.
+    if (doc.readOnlyLift == ReadOnlyLift::kNone) return ChangeFileHeader(change);
+    change(doc.header);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "report/print/pagination.h"
 #include "shell/bars/status_line.h"
 #include "shell/command_states.h"
+#include "shell/commands.h"
 #include "shell/dialog_kit.h"
 #include "shell/files/file_dialogs.h"
 #include "shell/files/save_file.h"
@@ -116,5 +117,6 @@ void ImportFile() {
     UpdateCommandStates();
     ShowReadyStatus();
     InvalidateDocumentView();
-    if (imported && IsAutoRecognitionOn()) RecognizeFields();
+    // Recognition sets the file's field character, so it runs only where its own command may.
+    if (imported && IsAutoRecognitionOn() && !IsGreyedInReadOnlyMode(cmd::kAutoField)) RecognizeFields();
 }
