@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "platform/unwind.h"
 #include "search/engine/retrieve_bar.h"
+#include "store/file/file_errors.h"
 #include "store/file/header_update.h"
 #include "store/index/word_index.h"
 #include "store/lines/document_state.h"
@@ -44,8 +46,14 @@ bool Candidates::Next(DocumentText& document) {
     return false;
 }
 
+// A chain that leads round in a circle would deliver its documents again and again: once the walk has come back, the
+// run ends, and what it has found so far is not shown.
 bool Candidates::NextInChain(DocumentText& document) {
     while (lNextDocAddr_ > kAnchorAddress && guard_.MayFollow(lNextDocAddr_)) {
+        if (circle_.HasComeBack(lNextDocAddr_)) {
+            AskPackAfterFileError();
+            throw Unwind{Unwind::kPackFile};
+        }
         const bool found = document.Load(lNextDocAddr_, DocumentText::kInFileOrder);
         lNextDocAddr_ = document.next();
         if (found) return true;

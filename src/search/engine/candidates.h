@@ -34,6 +34,7 @@ class Candidates {
     bool wantsDeleted_ = false;
     FileAddress lNextDocAddr_ = 0;
     ChainGuard guard_;
+    CycleWatch circle_;
     std::optional<std::vector<FileAddress>> indexed_;  // when the index is used, the only ones worth trying
     std::unique_ptr<DocumentSorter> sorter_;
     uint32_t number_ = 0;
