@@ -1,0 +1,140 @@
+# Damage that hides documents from the chain, or sends it round in a circle, is said wherever a walk along the whole
+# chain meets it, and a Pack brings every document back and says so. Another station's Delete is no damage.
+
+source "$SOURCE/tests/support/steps.sh"
+
+open() { printf 'command 1200\nset 1152 %s\npress 1\n' "$1"; }
+
+kavrel-drive - <<END
+$(new_file four.kav)
+key Delete
+type one
+command 1400
+$(for text in two three four; do printf 'command 4050\ntype %s\ncommand 1400\n' "$text"; done)
+END
+
+# damage KIND FILE: spoils the file of four one-record documents as KIND says, with a reader of its own.
+damage() {
+    python3 - "$@" <<'PYTHON'
+import struct, sys
+kind, name = sys.argv[1:]
+data = bytearray(open(name, "rb").read())
+link = lambda at: struct.unpack_from("<I", data, at)[0]
+documents, at = [], link(246)
+while at:
+    documents.append(at)
+    at = link(at)
+assert len(documents) == 4 and all(data[at + 8] == 0x0A for at in documents)
+if kind == "unflagged":  # the second document's record has lost its "first" flag
+    data[documents[1] + 8] = 0x08
+elif kind == "broken":  # the chain ends behind the second document
+    struct.pack_into("<I", data, documents[1], 0)
+elif kind == "overcounted":  # the header counts six
+    struct.pack_into("<I", data, 229, 6)
+elif kind == "circle":  # the last record leads back to the first
+    struct.pack_into("<I", data, documents[3], documents[0])
+open(name, "wb").write(data)
+PYTHON
+}
+
+# The ways to a walk along the whole chain, from the first document. Next steps as far as the chain leads: so many
+# documents can be reached in it.
+reachable() { case $1 in unflagged) echo 3 ;; broken) echo 2 ;; *) echo 4 ;; esac; }
+walk() {
+    case $1 in
+        next) for _ in $(seq "$(reachable "$2")"); do echo 'command 2610'; done ;;
+        previous) echo 'command 2620' ;;
+        last) echo 'command 2640' ;;
+        tally) echo 'search {TALLY}' ;;
+    esac
+}
+
+# Each walk asks to pack, and the Pack that follows says that the file was damaged and keeps all four documents. In a
+# circle, which hides no document from them, the steps go round as they always have; a search that comes back ends.
+for kind in unflagged broken overcounted circle; do
+    for way in next previous last tally pack; do
+        [[ $kind == circle && $way != @(tally|pack) ]] && continue
+        cp four.kav "$kind.kav"
+        damage "$kind" "$kind.kav"
+        if [[ $way == pack ]]; then question='command 1930'; else question="$(walk "$way" "$kind")
+contains box Pack now?
+press 6"; fi
+        kavrel-drive - <<END || { echo "$kind file, $way" >&2 && exit 1; }
+$(open "$kind.kav")
+$question
+expect box "File was corrupted - see KAVREL.LOG"
+press 1
+expect control 108 "4"
+press 2
+expect pane 1 "Doc 1 of 4"
+command 2640
+expect document ["four"]
+END
+        test -e "$kind.crp"
+    done
+done
+
+# A sound file says nothing: Next stops at its end, and the count is the true one.
+kavrel-drive - four.kav <<END
+$(walk next sound)
+expect pane 0 "End of file"
+command 2620
+command 2620
+command 2620
+command 2620
+expect pane 0 "Beginning of file"
+command 2640
+expect pane 1 "Doc 4 of 4"
+search {TALLY}
+expect box null
+expect document ["4 "]
+END
+
+# Another station deletes a document while this one has the file open: its walks find three documents, which is no
+# damage, whatever this station's header said before. In a file that has lost a document, they still find the damage.
+cp four.kav shared.kav
+cp four.kav lost.kav
+damage unflagged lost.kav
+for file in shared lost; do
+    station ann "$file.kav" <<END &
+shell touch ann-open
+$(await bob-deleted)
+command 2640
+$([[ $file == lost ]] && printf 'contains box Pack now?\npress 7\n' || printf 'expect box null\nexpect pane 1 "Doc 3 of 3"\n')
+shell touch ann-done
+END
+    ann=$!
+    station bob "$file.kav" <<END
+$(await ann-open)
+command 2610
+command 4150
+press 6
+shell touch bob-deleted
+$(await ann-done)
+END
+    wait $ann
+    rm ann-open bob-deleted ann-done
+done
+
+cp four.kav shared.kav
+station ann shared.kav <<END &
+shell touch ann-open
+$(await bob-deleted)
+$(walk next sound)
+expect box null
+expect pane 0 "End of file"
+search {TALLY}
+expect box null
+expect document ["3 "]
+shell touch ann-done
+END
+ann=$!
+station bob shared.kav <<END
+$(await ann-open)
+command 2610
+command 4150
+press 6
+shell touch bob-deleted
+$(await ann-done)
+END
+wait $ann
