@@ -49,22 +49,30 @@ walk() {
     esac
 }
 
-# Each walk asks to pack, and the Pack that follows says that the file was damaged and keeps all four documents. In a
-# circle, which hides no document from them, the steps go round as they always have; a search that comes back ends.
+# Each walk asks to pack, and the Pack that follows says that the file was damaged and keeps all four documents, as
+# Pack and Recover do by themselves. In a circle, which hides no document from them, the steps go round as they always
+# have; a search that comes back ends.
 for kind in unflagged broken overcounted circle; do
-    for way in next previous last tally pack; do
-        [[ $kind == circle && $way != @(tally|pack) ]] && continue
+    for way in next previous last tally pack recover; do
+        [[ $kind == circle && $way != @(tally|pack|recover) ]] && continue
         cp four.kav "$kind.kav"
         damage "$kind" "$kind.kav"
-        if [[ $way == pack ]]; then question='command 1930'; else question="$(walk "$way" "$kind")
+        count=108
+        case $way in
+            pack) question='command 1930' ;;
+            recover) question="command 1929
+set 1152 $kind.kav
+press 1" count=103 ;;
+            *) question="$(walk "$way" "$kind")
 contains box Pack now?
-press 6"; fi
+press 6" ;;
+        esac
         kavrel-drive - <<END || { echo "$kind file, $way" >&2 && exit 1; }
 $(open "$kind.kav")
 $question
 expect box "File was corrupted - see KAVREL.LOG"
 press 1
-expect control 108 "4"
+expect control $count "4"
 press 2
 expect pane 1 "Doc 1 of 4"
 command 2640
