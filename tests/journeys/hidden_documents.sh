@@ -82,8 +82,24 @@ END
     done
 done
 
-# A sound file says nothing: Next stops at its end, and the count is the true one.
-kavrel-drive - four.kav <<END
+# A sound file says nothing: Next stops at its end, and the count is the true one. Its first two documents have grown
+# out of their places into several records each, and the second has shrunk again and left spare records in the chain.
+cp four.kav sound.kav
+long=$(python3 -c "print(' '.join(f'word{n}' for n in range(500)))")
+kavrel-drive - sound.kav <<END
+key End
+type , $long
+command 1400
+command 2610
+key End
+type , $long
+command 1400
+key Ctrl+Home
+key Shift+Ctrl+End
+key Delete
+type two
+command 1400
+command 2630
 $(walk next sound)
 expect pane 0 "End of file"
 command 2620
