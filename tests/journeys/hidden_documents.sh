@@ -119,12 +119,26 @@ END
 cp four.kav shared.kav
 cp four.kav lost.kav
 damage unflagged lost.kav
+declare -A sees
+sees[shared]="$(walk next sound)
+expect box null
+expect pane 0 \"End of file\"
+search {TALLY}
+expect box null
+expect document [\"3 \"]
+command 1300
+press 6
+command 2640
+expect box null
+expect pane 1 \"Doc 3 of 3\""
+sees[lost]="command 2640
+contains box Pack now?
+press 7"
 for file in shared lost; do
     station ann "$file.kav" <<END &
 shell touch ann-open
 $(await bob-deleted)
-command 2640
-$([[ $file == lost ]] && printf 'contains box Pack now?\npress 7\n' || printf 'expect box null\nexpect pane 1 "Doc 3 of 3"\n')
+${sees[$file]}
 shell touch ann-done
 END
     ann=$!
@@ -139,26 +153,3 @@ END
     wait $ann
     rm ann-open bob-deleted ann-done
 done
-
-cp four.kav shared.kav
-station ann shared.kav <<END &
-shell touch ann-open
-$(await bob-deleted)
-$(walk next sound)
-expect box null
-expect pane 0 "End of file"
-search {TALLY}
-expect box null
-expect document ["3 "]
-shell touch ann-done
-END
-ann=$!
-station bob shared.kav <<END
-$(await ann-open)
-command 2610
-command 4150
-press 6
-shell touch bob-deleted
-$(await ann-done)
-END
-wait $ann
