@@ -38,7 +38,7 @@ PYTHON
 }
 
 # The ways to a walk along the whole chain, from the first document. Next steps as far as the chain leads: so many
-# documents can be reached in it.
+# documents can be reached in it. A search finds the first document, and the Retrieve bar's Next looks on from there.
 reachable() { case $1 in unflagged) echo 3 ;; broken) echo 2 ;; *) echo 4 ;; esac; }
 walk() {
     case $1 in
@@ -46,15 +46,16 @@ walk() {
         previous) echo 'command 2620' ;;
         last) echo 'command 2640' ;;
         tally) echo 'search {TALLY}' ;;
+        search) printf 'search one\nexpect document ["one"]\npress 200\n' ;;
     esac
 }
 
 # Each walk asks to pack, and the Pack that follows says that the file was damaged and keeps all four documents, as
 # Pack and Recover do by themselves. In a circle, which hides no document from them, the steps go round as they always
-# have; a search that comes back ends.
+# have; a search that comes back ends, rather than find the first document again.
 for kind in unflagged broken overcounted circle; do
-    for way in next previous last tally pack recover; do
-        [[ $kind == circle && $way != @(tally|pack|recover) ]] && continue
+    for way in next previous last tally search pack recover; do
+        [[ $kind == circle && $way != @(tally|search|pack|recover) ]] && continue
         cp four.kav "$kind.kav"
         damage "$kind" "$kind.kav"
         count=108
