@@ -1,5 +1,5 @@
-// The document file: open and verify it, walk the document chain both ways, load every document, and Pack. A packed
-// file must be sound.
+// The document file: open and verify it, walk the document chain both ways, load every document, hold the chain against
+// the header's count, and Pack. A packed file must be sound.
 
 #include <cstdlib>
 #include <set>
@@ -15,6 +15,7 @@
 #include "store/lines/file_fonts.h"
 #include "store/lines/load_document.h"
 #include "store/lines/navigation.h"
+#include "store/rebuild/chain_check.h"
 #include "store/rebuild/rebuild.h"
 
 namespace {
@@ -48,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         LoadFileFontTable();
         LoadEachDocument(GoToFirstDocument, NextDocument);
         LoadEachDocument(GoToLastDocument, PreviousDocument);
+        CheckDocumentChain();
     } catch (const Unwind&) {
     }
     try {

@@ -1,12 +1,16 @@
 #include "search/engine/candidates.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/text.h"
+#include "platform/unwind.h"
 #include "search/engine/retrieve_bar.h"
+#include "store/file/file_errors.h"
 #include "store/file/header_update.h"
 #include "store/index/word_index.h"
 #include "store/lines/document_state.h"
+#include "store/rebuild/chain_check.h"
 #include "transfer/transfer_state.h"
 
 namespace search {
@@ -44,14 +48,34 @@ bool Candidates::Next(DocumentText& document) {
     return false;
 }
 
+// A chain that leads round in a circle would deliver its documents again and again: once the walk has come back, the
+// run ends, and what it has found so far is not shown.
 bool Candidates::NextInChain(DocumentText& document) {
     while (lNextDocAddr_ > kAnchorAddress && guard_.MayFollow(lNextDocAddr_)) {
+        if (circle_.HasComeBack(lNextDocAddr_)) {
+            AskPackAfterFileError();
+            throw Unwind{Unwind::kPackFile};
+        }
         const bool found = document.Load(lNextDocAddr_, DocumentText::kInFileOrder);
         lNextDocAddr_ = document.next();
-        if (found) return true;
+        if (found) {
+            liveMet_ += !document.deleted();
+            return true;
+        }
+        strayRecords_ = true;
     }
     lNextDocAddr_ = 0;
+    JudgeChainEnd();
     return false;
+}
+
+// At the end of the chain, or as far as damage let the walk go: when it met fewer documents than the header counts,
+// read again, or a record of no document, damage may have hidden documents from it, and then no result of it is shown.
+void Candidates::JudgeChainEnd() {
+    if (std::exchange(chainEnded_, true) || fUserCancel) return;
+    RefreshHeaderTail();
+    if ((strayRecords_ || liveMet_ < doc.header.liveDocuments) && !CheckDocumentChain())
+        throw Unwind{Unwind::kPackFile};
 }
 
 // The documents that are passed over are still counted, so that a match has the number that a scan would give it.
@@ -64,6 +88,7 @@ void Candidates::SkipToNextIndexedDocument() {
         const Record& record = FetchRecord(lNextDocAddr_);
         if (record.HasMoved() || (record.IsFirst() && std::ranges::binary_search(*indexed_, lNextDocAddr_))) return;
         number_ += record.StartsLiveDocument();
+        liveMet_ += record.StartsLiveDocument();
         lNextDocAddr_ = record.next;
         TickSearchProgress(number_);
     }

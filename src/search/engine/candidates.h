@@ -28,12 +28,17 @@ class Candidates {
 
   private:
     bool NextInChain(DocumentText& document);
+    void JudgeChainEnd();
     void SkipToNextIndexedDocument();
     bool NextSorted(DocumentText& document);
 
     bool wantsDeleted_ = false;
     FileAddress lNextDocAddr_ = 0;
     ChainGuard guard_;
+    CycleWatch circle_;
+    uint32_t liveMet_ = 0;       // the live documents that the walk along the chain has met
+    bool strayRecords_ = false;  // where the chain led to a record that begins no document, in place of one that does
+    bool chainEnded_ = false;
     std::optional<std::vector<FileAddress>> indexed_;  // when the index is used, the only ones worth trying
     std::unique_ptr<DocumentSorter> sorter_;
     uint32_t number_ = 0;

@@ -15,6 +15,7 @@
 #include "store/lines/document_state.h"
 #include "store/lines/load_document.h"
 #include "store/lines/strings.h"
+#include "store/rebuild/chain_check.h"
 
 namespace {
 
@@ -34,13 +35,19 @@ void ShowFoundDocument(uint32_t number) {
     ResetEntryStateForDocument();
 }
 
-// Without a current record the walk starts at an end of the file. A step that fails leaves a new document new; one
-// that met damage, which the user agreed to have packed, goes on to the Pack.
+// A walk that has reached an end of the chain may have been brought there early by damage, which is then said. Once the
+// user has agreed to have it packed, the command goes on to the Pack.
+void CheckChainEnd() {
+    if (!fPackPending) CheckDocumentChain();
+    if (fPackPending) throw Unwind{Unwind::kPackFile};
+}
+
+// Without a current record the walk starts at an end of the file. A step that fails leaves a new document new.
 bool Step(bool (*step)(), bool (*goToEnd)()) {
     const FileAddress start = doc.lDocStartAddr;
     if (doc.lCurRecAddr == 0 ? goToEnd() : step()) return true;
     doc.lDocStartAddr = start;
-    if (fPackPending) throw Unwind{Unwind::kPackFile};
+    CheckChainEnd();
     return false;
 }
 
@@ -69,7 +76,9 @@ void ShowFirstDocument() {
 
 void ShowLastDocument() {
     if (ResetIfFileIsEmpty()) return;
-    if (GoToLastDocument()) ShowFoundDocument(doc.header.liveDocuments);
+    const bool found = GoToLastDocument();
+    CheckChainEnd();
+    if (found) ShowFoundDocument(doc.header.liveDocuments);
     else WarningBeep();
 }
 

@@ -58,9 +58,12 @@ bool ChainReader::Next(SourceDocument& document) {
         const bool gap = std::exchange(followsGap_, false);
         if (open && (record.IsFirst() || record.IsDeleted() || gap)) {
             currentIsPending_ = true;
+            followsGap_ = gap;  // for its own turn
             break;
         }
         if (record.IsDeleted()) continue;
+        // What lost its "first" flag is brought back as a document all the same, but it is damage.
+        if (!open && !record.IsFirst() && !gap && !doc.header.IsOldLayout()) log_.LogDamage(strings::kInvalidFormat);
 
         spare = spare || (open && record.filler);
         if (open && !spare && record.text.empty()) {
