@@ -71,7 +71,7 @@ press 6" ;;
         kavrel-drive - <<END || { echo "$kind file, $way" >&2 && exit 1; }
 $(open "$kind.kav")
 $question
-expect box "File was corrupted - see KAVREL.LOG"
+expect box "File was corrupted - see $XDG_CONFIG_HOME/kavrel/Kavrel.log"
 press 1
 expect control $count "4"
 press 2
