@@ -83,6 +83,26 @@ END
     done
 done
 
+# A search that the word index leads still walks the whole chain, numbering the documents that it passes over: a
+# circle in it is met there too, and the search shows no result of it.
+mkdir -p indexed/kavrel
+printf '[Kavrel]\nIndex Set=index\n' >indexed/kavrel/KAVREL.INI
+cp four.kav indexed.kav
+XDG_CONFIG_HOME=$PWD/indexed kavrel-drive - indexed.kav <<<'command 1927'
+touch -r indexed.kav indexed.time
+damage circle indexed.kav
+touch -r indexed.time indexed.kav
+XDG_CONFIG_HOME=$PWD/indexed kavrel-drive - indexed.kav <<END
+search zebra
+contains box Pack now?
+press 6
+expect box "File was corrupted - see $PWD/indexed/kavrel/Kavrel.log"
+press 1
+expect control 108 "4"
+press 2
+expect pane 1 "Doc 1 of 4"
+END
+
 # A sound file says nothing: Next stops at its end, and the count is the true one. Its first two documents have grown
 # out of their places into several records each, and the second has shrunk again and left spare records in the chain.
 cp four.kav sound.kav
