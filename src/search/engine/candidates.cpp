@@ -74,8 +74,11 @@ void Candidates::EndIfComeBack() {
 
 // At the end of the chain, or as far as damage let the walk go: when it met fewer documents than the header counts,
 // read again, or a record of no document, damage may have hidden documents from it, and then no result of it is shown.
+// Nor is one shown once the walk has met damage on the way, such as a circle that the bound on the links ended before
+// the walk knew that it had come back, and the user has agreed to a Pack.
 void Candidates::JudgeChainEnd() {
     if (std::exchange(chainEnded_, true) || fUserCancel) return;
+    if (fPackPending) throw Unwind{Unwind::kPackFile};
     RefreshHeaderTail();
     if ((strayRecords_ || liveMet_ < doc.header.liveDocuments) && !CheckDocumentChain())
         throw Unwind{Unwind::kPackFile};
