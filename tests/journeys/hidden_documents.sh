@@ -83,6 +83,57 @@ END
     done
 done
 
+# A search that the word index leads still walks the whole chain, numbering the documents that it passes over: a
+# circle in it is met there too, and the search shows no result of it.
+mkdir -p indexed/kavrel
+printf '[Kavrel]\nIndex Set=index\n' >indexed/kavrel/KAVREL.INI
+cp four.kav indexed.kav
+XDG_CONFIG_HOME=$PWD/indexed kavrel-drive - indexed.kav <<<'command 1927'
+touch -r indexed.kav indexed.time
+damage circle indexed.kav
+touch -r indexed.time indexed.kav
+XDG_CONFIG_HOME=$PWD/indexed kavrel-drive - indexed.kav <<END
+search zebra
+contains box Pack now?
+press 6
+expect box "File was corrupted - see $PWD/indexed/kavrel/Kavrel.log"
+press 1
+expect control 108 "4"
+press 2
+expect pane 1 "Doc 1 of 4"
+END
+
+# A circle through many small documents that leads back behind the first: the walk may be stopped by its bound on the
+# links before it knows that it has come back, and then too the search shows no count, and the Pack that the user
+# agreed to follows.
+kavrel-drive - <<END
+$(new_file forty.kav)
+key Delete
+type 1
+command 1400
+$(for text in $(seq 2 40); do printf 'command 4050\ntype %s\ncommand 1400\n' "$text"; done)
+END
+python3 - forty.kav <<'PYTHON'
+import struct, sys
+data = bytearray(open(sys.argv[1], "rb").read())
+link = lambda at: struct.unpack_from("<I", data, at)[0]
+documents, at = [], link(246)
+while at:
+    documents.append(at)
+    at = link(at)
+assert len(documents) == 40
+struct.pack_into("<I", data, documents[-1], documents[1])
+open(sys.argv[1], "wb").write(data)
+PYTHON
+kavrel-drive - forty.kav <<END
+search {TALLY}
+contains box Pack now?
+press 6
+expect box "File was corrupted - see $XDG_CONFIG_HOME/kavrel/Kavrel.log"
+press 1
+expect control 108 "40"
+END
+
 # A sound file says nothing: Next stops at its end, and the count is the true one. Its first two documents have grown
 # out of their places into several records each, and the second has shrunk again and left spare records in the chain.
 cp four.kav sound.kav

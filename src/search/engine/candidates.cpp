@@ -52,10 +52,7 @@ bool Candidates::Next(DocumentText& document) {
 // run ends, and what it has found so far is not shown.
 bool Candidates::NextInChain(DocumentText& document) {
     while (lNextDocAddr_ > kAnchorAddress && guard_.MayFollow(lNextDocAddr_)) {
-        if (circle_.HasComeBack(lNextDocAddr_)) {
-            AskPackAfterFileError();
-            throw Unwind{Unwind::kPackFile};
-        }
+        EndIfComeBack();
         const bool found = document.Load(lNextDocAddr_, DocumentText::kInFileOrder);
         lNextDocAddr_ = document.next();
         if (found) {
@@ -69,16 +66,26 @@ bool Candidates::NextInChain(DocumentText& document) {
     return false;
 }
 
+void Candidates::EndIfComeBack() {
+    if (!circle_.HasComeBack(lNextDocAddr_)) return;
+    AskPackAfterFileError();
+    throw Unwind{Unwind::kPackFile};
+}
+
 // At the end of the chain, or as far as damage let the walk go: when it met fewer documents than the header counts,
 // read again, or a record of no document, damage may have hidden documents from it, and then no result of it is shown.
+// Nor is one shown once the walk has met damage on the way, such as a circle that the bound on the links ended before
+// the walk knew that it had come back, and the user has agreed to a Pack.
 void Candidates::JudgeChainEnd() {
     if (std::exchange(chainEnded_, true) || fUserCancel) return;
+    if (fPackPending) throw Unwind{Unwind::kPackFile};
     RefreshHeaderTail();
     if ((strayRecords_ || liveMet_ < doc.header.liveDocuments) && !CheckDocumentChain())
         throw Unwind{Unwind::kPackFile};
 }
 
-// The documents that are passed over are still counted, so that a match has the number that a scan would give it.
+// The documents that are passed over are still counted, so that a match has the number that a scan would give it, and
+// watched for a circle, since this walk too goes along the whole chain.
 void Candidates::SkipToNextIndexedDocument() {
     for (ChainGuard guard; !fUserCancel && lNextDocAddr_ > kAnchorAddress;) {
         if (!guard.MayFollow(lNextDocAddr_)) {
@@ -87,6 +94,7 @@ void Candidates::SkipToNextIndexedDocument() {
         }
         const Record& record = FetchRecord(lNextDocAddr_);
         if (record.HasMoved() || (record.IsFirst() && std::ranges::binary_search(*indexed_, lNextDocAddr_))) return;
+        EndIfComeBack();  // once passed over here, the record is not met by NextInChain
         number_ += record.StartsLiveDocument();
         liveMet_ += record.StartsLiveDocument();
         lNextDocAddr_ = record.next;

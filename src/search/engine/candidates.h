@@ -28,6 +28,7 @@ class Candidates {
 
   private:
     bool NextInChain(DocumentText& document);
+    void EndIfComeBack();
     void JudgeChainEnd();
     void SkipToNextIndexedDocument();
     bool NextSorted(DocumentText& document);
