@@ -1,5 +1,8 @@
 #include "report/design/report_document.h"
 
+#include <span>
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "base/bytes.h"
@@ -40,6 +43,16 @@ class Reports : public SearchedFile {
         Drive("command 1300");
         return output;
     }
+
+    // Saves each layout in turn as the file's one report "R", runs it, and compares what it shows.
+    using LayoutCase = std::pair<std::string_view, std::string_view>;
+    static void ExpectOutputs(std::span<const LayoutCase> cases) {
+        FileAddress address = 0;
+        for (const auto& [layout, output] : cases) {
+            address = Write("R", layout, {}, "{CAP VAL ALL SKI 0 FIE [", address);
+            EXPECT_EQ(Output(), output) << layout;
+        }
+    }
 };
 
 TEST_F(Reports, AreWrittenFoundRewrittenAndDeletedWithoutMovingTheDocument) {
@@ -79,18 +92,14 @@ TEST_F(Reports, AChainThatLinksToItselfIsCut) {
 }
 
 TEST_F(Reports, LayoutsGiveTheirOutput) {
-    const std::pair<std::string_view, std::string_view> cases[] = {
+    const LayoutCase cases[] = {
         {"Name[SD  City[", "Cy \tRome\nBo \tRome\nAl \tOslo"},
         {"To Name[S of City[.", "To Al of Oslo.\nTo Bo of Rome.\nTo Cy of Rome."},
         {"City[G      Sum[TC2   ^C", "Oslo \t1,200.50\t1\nRome \t12.00\t2\n\t1,212.50\t3"},
         {"Name[S\nNote[L\n--", "Al\n--\nBo\nfirst second\n--\nCy\n--"},
         {"Name[\n^R\n         Name[", "Cy \tAl\nBo"},
     };
-    FileAddress address = 0;
-    for (const auto& [layout, output] : cases) {
-        address = Write("R", layout, {}, "{CAP VAL ALL SKI 0 FIE [", address);
-        EXPECT_EQ(Output(), output) << layout;
-    }
+    ExpectOutputs(cases);
 }
 
 // Two days, each written two ways.
@@ -105,15 +114,11 @@ class DateGroups : public Reports {
 // A date group reads each value as a date, for its heading and for the break; the documents are still sorted by their
 // text, so that one day written two ways falls apart around another, unless the layout sorts by the date itself.
 TEST_F(DateGroups, KeepADayTogetherWhenSortedByTheDate) {
-    const std::pair<std::string_view, std::string_view> cases[] = {
+    const LayoutCase cases[] = {
         {"Date[GC\n^G1 ^C", "20240301 \t1\n20240105 \t2\n20240301 \t1\n\t4"},
         {"Date[SC,GC\n^G1 ^C", "20240105 \t2\n20240301 \t2\n\t4"},
     };
-    FileAddress address = 0;
-    for (const auto& [layout, output] : cases) {
-        address = Write("R", layout, {}, "{CAP VAL ALL SKI 0 FIE [", address);
-        EXPECT_EQ(Output(), output) << layout;
-    }
+    ExpectOutputs(cases);
 }
 
 TEST_F(Reports, StoredRequestsPromptAndTheirSortPrevails) {
