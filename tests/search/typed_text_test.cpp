@@ -137,6 +137,13 @@ TEST_F(TypedText, AReplacementThatTheFileCannotHoldChangesNothing) {
     for (const auto& [box, open, accept, close] : boxes)
         Drive(fmt::format("{}\nset {} a\ntype 中文\nexpect control {} \"a\"\n{}", open, box, box, close));
     Drive("set 1237 a\ntype 中文\nexpect control 1237 \"a\"");
+
+    // The spelling check's Change To, for a word typed in the document and not stored.
+    Drive("click 100 100\nkey Ctrl+End\ntype  documnet\nexpect document [\"C[ Paris documnet\"]");
+    for (const Entry entry : {Entry::kEntered, Entry::kPasted}) {
+        ExpectRefused(fmt::format("key F7\nexpect control 106 \"documnet\"\n{}\npress 1", Fill(107, "中文", entry)),
+                      "press 2\npress 1");
+    }
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ std::optional<std::string> RequireFieldName(Window dialog, int control) {
 }
 
 std::optional<Operand> AcceptFieldOrPrompt(Window dialog, int control, bool prompted) {
-    if (prompted) return Operand{std::string(TrimRight(*TakeTypedText(dialog, control, RequestReading(true)))), true};
+    if (prompted) return Operand{std::string(TrimRight(GetText(dialog, control))), true};
     if (const std::optional<std::string> name = AcceptFieldName(dialog, control)) return Operand{*name};
     return std::nullopt;
 }
