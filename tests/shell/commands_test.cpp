@@ -239,6 +239,44 @@ const ReadOnlyRow kReadOnlyColumn[] = {
 };
 // clang-format on
 
+// The states while a station edits the entry form of a file that it holds read-only: the entry-form column of the
+// table, but greyed where the read-only column greys what reaches beyond the form's own text (the file's settings and
+// page, its objects and links, other documents), and Add with Entry Form, which would store what it made as the form.
+// clang-format off
+const ReadOnlyRow kFormOfReadOnlyFileColumn[] = {
+    {ReadOnlyState::kOn, {cmd::kNew, cmd::kOpen, cmd::kClose, cmd::kExit, cmd::kDisplay, cmd::kGlobalPreferences,
+                          cmd::kSave, cmd::kPrintSetup, cmd::kPrint, cmd::kRepeatFind, cmd::kWordWrap}},
+    {ReadOnlyState::kOn, {cmd::kDelete, cmd::kReplace, cmd::kFont, {cmd::kNormal, cmd::kSubscript},
+                          {cmd::kFirstTextColor, cmd::kLastTextColor},
+                          {cmd::kFirstBackgroundColor, cmd::kLastBackgroundColor}, cmd::kSetPageBreak,
+                          cmd::kRemovePageBreak}},
+    {ReadOnlyState::kOn, {cmd::kAlignLeft, cmd::kAlignCenter, cmd::kAlignRight, cmd::kSingleSpacing,
+                          cmd::kOneAndHalfSpacing, cmd::kDoubleSpacing, cmd::kTabs, cmd::kIndents, cmd::kRepaginate}},
+    {ReadOnlyState::kOn, {cmd::kFind, {cmd::kZoom, cmd::kZoomOut}, cmd::kDial, cmd::kEntryForm, cmd::kStampDate,
+                          cmd::kStampTime, cmd::kStampWeekday, cmd::kExportTagged}},
+    {ReadOnlyState::kGrey, {cmd::kDateTimeFormats, cmd::kPageSetup, cmd::kLinks, cmd::kObject, cmd::kOutputSeparator,
+                            cmd::kPassword, cmd::kPasteSpecial, cmd::kPasteLink, cmd::kInsertObject,
+                            cmd::kFilePreferences, cmd::kAddWithEntryForm, cmd::kDeleteDocument, cmd::kSetLink}},
+    {ReadOnlyState::kGrey, {cmd::kSaveAs, cmd::kViewDeleted, cmd::kDeleteSelection, cmd::kDataEntry, cmd::kFollowLink,
+                            cmd::kAutoField, cmd::kImport, cmd::kPack, cmd::kAddDocument, cmd::kExportCurrent, cmd::kTag,
+                            cmd::kHyperOnSelected, cmd::kExportReport, cmd::kOcr, cmd::kGlobalReplace,
+                            cmd::kUndeleteDocument, cmd::kSetBookmark, cmd::kGotoTagged}},
+    {ReadOnlyState::kGrey, {cmd::kExportFile, cmd::kExportSelected, cmd::kNextDocument, cmd::kPreviousDocument,
+                            cmd::kFirstDocument, cmd::kLastDocument, cmd::kViewBookmark, cmd::kBacktrack, cmd::kHistory,
+                            cmd::kBooleanSearch, cmd::kOutputField, cmd::kSearchInField, cmd::kNumericSearch, cmd::kShow,
+                            cmd::kProximitySearch, cmd::kDualRangeDate, cmd::kDateComparison, cmd::kSingleRangeDate,
+                            cmd::kTotalField, cmd::kCountWord, cmd::kSort, cmd::kMultipleRequest}},
+    {ReadOnlyState::kGrey, {cmd::kFloatingTools, cmd::kPlaceField, cmd::kGroupFooter, cmd::kCountDocuments,
+                            cmd::kPlaceText, cmd::kReportSpacing, cmd::kResetRow, cmd::kReportSettings, cmd::kHeader,
+                            cmd::kFooter, cmd::kCloseReport, cmd::kSearchMultipleFiles, cmd::kDeleteDuplicates,
+                            cmd::kNewReport, cmd::kRunReport, cmd::kOpenReport, cmd::kEditMailMerge,
+                            cmd::kViewMailMerge, cmd::kPrintMailMerge}},
+    {ReadOnlyState::kFollows, {cmd::kUndelete, cmd::kCut, cmd::kCopy, cmd::kPaste, cmd::kHyperOnFile}},
+    {ReadOnlyState::kOn, {cmd::kCaseSensitive, {cmd::kLeftTab, cmd::kDecimalTab}}},
+    {ReadOnlyState::kGrey, {cmd::kSpelling}},
+};
+// clang-format on
+
 // The entry-form column of the same table, for the same commands, in a file that is read-only to the station. A station
 // that may add to the file may edit its entry form, but of what the read-only column greys only what the form's own
 // text needs comes on there (kFormText): nothing that reaches another document, the file's settings or its reports.
@@ -277,13 +315,6 @@ const ReadOnlyRow kEntryFormColumn[] = {
     {ReadOnlyState::kGrey, {cmd::kSpelling}},
 };
 
-// Of what the read-only column greys, what editing the form's own text needs: typing, the character and paragraph
-// formats of the form, and storing it.
-const CommandRange kFormText[] = {
-    cmd::kSave, cmd::kUndelete, cmd::kDelete, cmd::kReplace, cmd::kFont, {cmd::kNormal, cmd::kSubscript},
-    {cmd::kFirstTextColor, cmd::kLastTextColor}, {cmd::kFirstBackgroundColor, cmd::kLastBackgroundColor},
-    cmd::kSetPageBreak, cmd::kRemovePageBreak, cmd::kAlignLeft, cmd::kAlignCenter, cmd::kAlignRight,
-    cmd::kSingleSpacing, cmd::kOneAndHalfSpacing, cmd::kDoubleSpacing, cmd::kTabs, cmd::kIndents, cmd::kRepaginate};
 // clang-format on
 
 ReadOnlyState StateIn(std::span<const ReadOnlyRow> column, int id) {
@@ -304,14 +335,6 @@ bool IsOnInReadOnlyFile(ReadOnlyState state, int id) {
 }
 
 bool RunsWhenSentAnyway(int id) { return doc.fEntryFormShown && id == cmd::kDeleteDocument; }
-
-// While the form is edited the entry-form column holds, but for what the read-only column greys beyond the form's text,
-// and for Add with Entry Form: what it made would be stored as the form.
-ReadOnlyState StateWhileFormIsEdited(ReadOnlyState readOnly, int id) {
-    const bool formText = std::ranges::any_of(kFormText, [id](CommandRange range) { return range.Contains(id); });
-    if ((readOnly == ReadOnlyState::kGrey && !formText) || id == cmd::kAddWithEntryForm) return ReadOnlyState::kGrey;
-    return StateIn(kEntryFormColumn, id);
-}
 
 std::vector<std::string> DocumentLines() {
     std::vector<std::string> lines;
@@ -339,13 +362,23 @@ TEST(Commands, AStationThatMayOnlyAddKeepsTheReadOnlyStatesOfTheModeTable) {
         {"the new document stored", "key Ctrl+S\nexpect pane 0 \"Document saved\""},
         {"another document and back", "command 2620\ncommand 2610\nexpect document [\"two\"]"},
         {"a new document left", "command 4050\ntype three\ncommand 2630\npress 7\nexpect pane 1 \"Doc 1 of 39\""},
-        // What it imports is not written to a file that it holds read-only, and the import says so.
-        {"an import", fmt::format("command 1800\nset 1152 {}\npress 1\nexpect box \"Import Aborted\"\npress 1\npress 2",
+        // What it imports goes in as a new document.
+        {"an import", fmt::format("command 1800\nset 1152 {}\npress 1\nexpect dialog \"Import Completed\"\npress 2",
                                   imported.string())},
         {"a pack", "command 1930\nexpect dialog \"Pack a File\"\npress 2"},
-        {"the entry form edited", "command 2550\ntype x\ncommand 2550\npress 6\nexpect pane 1 \"Doc 1 of 39\""},
+        {"the entry form edited", "command 2550\ntype x\ncommand 2550\npress 6\nexpect pane 1 \"Doc 1 of 40\""},
         {"the entry form being edited", "command 2550\ntype y\nexpect pane 0 \"Edit Entry Form of current file\""},
     };
+    // Editing the form of a file held read-only takes away from what the entry-form column allows, and adds nothing.
+    for (const ReadOnlyRow& row : kFormOfReadOnlyFileColumn) {
+        for (const CommandRange& range : row.commands) {
+            for (int id = range.first; id <= range.last; ++id) {
+                if (row.state != ReadOnlyState::kGrey) {
+                    EXPECT_EQ(StateIn(kEntryFormColumn, id), row.state) << id;
+                }
+            }
+        }
+    }
     for (const auto& [state, steps] : kStates) {
         SCOPED_TRACE(state);
         Drive(steps);
@@ -355,7 +388,7 @@ TEST(Commands, AStationThatMayOnlyAddKeepsTheReadOnlyStatesOfTheModeTable) {
             for (const CommandRange& range : row.commands) {
                 for (int id = range.first; id <= range.last; ++id) {
                     const ReadOnlyState expected =
-                        doc.fEntryFormEdit ? StateWhileFormIsEdited(row.state, id) : row.state;
+                        doc.fEntryFormEdit ? StateIn(kFormOfReadOnlyFileColumn, id) : row.state;
                     if (expected == ReadOnlyState::kFollows) continue;
                     const bool on =
                         doc.fEntryFormEdit ? expected == ReadOnlyState::kOn : IsOnInReadOnlyFile(expected, id);
