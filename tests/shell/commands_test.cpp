@@ -20,6 +20,8 @@
 #include "shell/menus.h"
 #include "shell/routing/command_table.h"
 #include "shell/settings.h"
+#include "store/file/file_access.h"
+#include "store/file/header_update.h"
 #include "store/lines/document_state.h"
 #include "store/lines/line_store.h"
 #include "support/temp_dir.h"
@@ -185,6 +187,60 @@ TEST(Commands, WhatAStationAddsToAReadOnlyFileLeavesTheOthersReadOnly) {
         Drive(fmt::format("key Ctrl+Home\nkey Delete\nexpect document {}", shown));
     }
     EXPECT_EQ(doc.header.liveDocuments, 2u);
+    fMultiUser = false;
+}
+
+// Whatever a station that holds the file read-only changes in the header, and whatever lets it write meanwhile, only
+// what adding documents changes reaches the file; the rest stays in memory, its own, however often the header is read
+// again.
+TEST(Commands, AStationThatHoldsAFileReadOnlyStoresNoSettingOfItsOwn) {
+    StartProgram();
+    const Path path = OpenSharedWithoutPassword();
+    using Change = void (*)(FileHeader&);
+    const std::pair<const char*, Change> kChanges[] = {
+        {"tag", [](FileHeader& h) { h.taggedDocument = h.firstRecord, h.taggedNumber = 1; }},
+        {"case", [](FileHeader& h) { h.fIgnoreCase = !h.fIgnoreCase; }},
+        {"export scope", [](FileHeader& h) { h.exportScope ^= header::kExportTagged; }},
+        {"import settings", [](FileHeader& h) { h.importSettings.delimiterKind = header::kDelimitByPageBreak; }},
+        {"import position", [](FileHeader& h) { h.importPosition = header::kImportAfterCurrent; }},
+        {"current record", [](FileHeader& h) { h.savedCurrentRecord = h.firstRecord + 1; }},
+        {"data entry", [](FileHeader& h) { h.fDataEntryDefault = !h.fDataEntryDefault; }},
+        {"field character", [](FileHeader& h) { h.chField = '{'; }},
+        {"dates", [](FileHeader& h) { h.dateOrder = header::kYearMonthDay; }},
+        {"page", [](FileHeader& h) { h.pageMargins.top = 40; }},
+        {"passwords", [](FileHeader& h) { h.hasEditPassword = false; }},
+        {"font", [](FileHeader& h) { h.SetFontFace("Arial"); }},
+    };
+    const std::pair<const char*, ReadOnlyLift> kLifts[] = {{"read-only", ReadOnlyLift::kNone},
+                                                           {"adding", ReadOnlyLift::kNewDocument},
+                                                           {"the file alone", ReadOnlyLift::kFileAlone},
+                                                           {"importing", ReadOnlyLift::kImport}};
+    for (const auto& [lift, why] : kLifts) {
+        SCOPED_TRACE(lift);
+        if (why != ReadOnlyLift::kNone) LiftReadOnly(why);
+        ASSERT_TRUE(IsHeldReadOnly(doc));
+        for (const auto& [name, change] : kChanges) {
+            SCOPED_TRACE(name);
+            const std::string before = FileBytes(path);
+            ASSERT_TRUE(ChangeFileHeader(change));
+            const HeaderBytes mine = EncodeFileHeader(doc.header);
+            EXPECT_TRUE(FileBytes(path) == before);
+            ReadFileHeader();
+            RefreshHeaderTail();
+            EXPECT_TRUE(EncodeFileHeader(doc.header) == mine);
+        }
+        // What adding changes is shared, and goes to the file alone, where a lift lets the station write.
+        const std::string before = FileBytes(path);
+        AdjustDocumentCount(1);
+        const std::string after = FileBytes(path);
+        constexpr size_t kLiveDocuments = 229;
+        std::string expected = before;
+        expected.replace(kLiveDocuments, 4, after.substr(kLiveDocuments, 4));
+        EXPECT_TRUE(after == expected);
+        EXPECT_EQ(after != before, why != ReadOnlyLift::kNone);
+        AdjustDocumentCount(-1);
+        RestoreReadOnly(why);
+    }
     fMultiUser = false;
 }
 
