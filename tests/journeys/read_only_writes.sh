@@ -114,6 +114,31 @@ $refused
 press 1
 END
 
+row recover_after_moving "bob one" <<END
+command 4050
+type bob one
+command 1400
+command 2620
+command 2610
+$(recover recover_after_moving)
+contains box Updating
+press 7
+$refused
+press 1
+END
+
+row recover_after_form_add <<END
+command 4100
+type by form
+$(recover recover_after_form_add)
+expect box "Save changes to document?"
+press 7
+contains box Updating
+press 7
+$refused
+press 1
+END
+
 printf 'imported\n' >more.txt
 row recover_after_import "imported|" <<END
 command 1800
@@ -135,6 +160,16 @@ contains box Updating
 press 7
 $refused
 press 1
+END
+
+# The tag is the station's own: it holds while the header is read again, as it is when the station moves on.
+row tag <<'END'
+command 2640
+command 4200
+command 2630
+command 2650
+expect document ["alpha tiger one"]
+command 1300
 END
 
 row tag_in_entry_form <<'END'
