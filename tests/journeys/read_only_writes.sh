@@ -23,6 +23,12 @@ type key\n
 command 4050
 type gone soon
 command 1400
+command 1800
+press 1202
+press 110
+set 112 =====
+press 1
+press 2
 command 4150
 expect box "Are you sure you want to Delete this Document?"
 press 6
@@ -193,12 +199,40 @@ command 2550
 command 1300
 END
 
+# The text that ends a document in imports is stored in a record of its own, which a shorter text would overwrite.
+row delimiter_in_entry_form <<'END'
+command 2550
+post 1800
+press 1202
+press 110
+set 112 ab
+press 1
+press 2
+command 2550
+command 1300
+END
+
 row close_unsaved <<'END'
 command 4050
 type bob two
 command 1300
 expect box "Save changes to document?"
 press 7
+END
+
+# What ends a document in its imports is its own choice too, and holds for them.
+printf 'one\n--\ntwo\n' >two.txt
+row import_with_own_delimiter "one|" "--|two|" <<END
+command 1800
+press 1202
+press 110
+set 112 --
+press 1
+set 1152 $PWD/two.txt
+press 1
+expect dialog "Import Completed"
+press 2
+command 1300
 END
 
 row import "imported|" <<END

@@ -59,6 +59,7 @@ struct DocumentFileState {
     bool fLockPasswordTyped = false;
     ReadOnlyLift readOnlyLift = ReadOnlyLift::kNone;  // why fReadOnly is off, if it is only lifted
     OwnHeaderBytes ownSettings;
+    std::string ownDelimiterRecord;  // the import delimiter text that such a station chose, in its stored form
 
     FileAddress lCurRecAddr = 0;
     Record curRecord;               // the record fetched last; its views hold until the next fetch or write
