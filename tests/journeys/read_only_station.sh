@@ -4,17 +4,7 @@
 # chooses for its own work stay its own. The file is read afterwards by a reader of its own.
 
 source "$SOURCE/tests/support/steps.sh"
-cp "$SOURCE/data/Sample.kav" shared.kav
-
-kavrel-drive - shared.kav <<'END'
-command 5750
-press 120
-type key\nkey\n\n
-press 1
-command 4050
-type alpha tiger one
-command 1400
-END
+edit_protected_sample shared.kav
 
 # read.py FILE: what the file holds, apart from what adding documents changes in its header: the passwords and the
 # scrambling flag, the settings, the reports, the entry form, and every document with its flags, one a line.

@@ -4,17 +4,7 @@
 # byte for byte, allowing only the documents that Bob added.
 
 source "$SOURCE/tests/support/steps.sh"
-cp "$SOURCE/data/Sample.kav" base.kav
-
-kavrel-drive - base.kav <<'END'
-command 5750
-press 120
-type key\nkey\n\n
-press 1
-command 4050
-type alpha tiger one
-command 1400
-END
+edit_protected_sample base.kav
 
 station ann base.kav <<'END'
 contains box Updating

@@ -295,47 +295,9 @@ const ReadOnlyRow kReadOnlyColumn[] = {
 };
 // clang-format on
 
-// The states while a station edits the entry form of a file that it holds read-only: the entry-form column of the
-// table, but greyed where the read-only column greys what reaches beyond the form's own text (the file's settings and
-// page, its objects and links, other documents), and Add with Entry Form, which would store what it made as the form.
-// clang-format off
-const ReadOnlyRow kFormOfReadOnlyFileColumn[] = {
-    {ReadOnlyState::kOn, {cmd::kNew, cmd::kOpen, cmd::kClose, cmd::kExit, cmd::kDisplay, cmd::kGlobalPreferences,
-                          cmd::kSave, cmd::kPrintSetup, cmd::kPrint, cmd::kRepeatFind, cmd::kWordWrap}},
-    {ReadOnlyState::kOn, {cmd::kDelete, cmd::kReplace, cmd::kFont, {cmd::kNormal, cmd::kSubscript},
-                          {cmd::kFirstTextColor, cmd::kLastTextColor},
-                          {cmd::kFirstBackgroundColor, cmd::kLastBackgroundColor}, cmd::kSetPageBreak,
-                          cmd::kRemovePageBreak}},
-    {ReadOnlyState::kOn, {cmd::kAlignLeft, cmd::kAlignCenter, cmd::kAlignRight, cmd::kSingleSpacing,
-                          cmd::kOneAndHalfSpacing, cmd::kDoubleSpacing, cmd::kTabs, cmd::kIndents, cmd::kRepaginate}},
-    {ReadOnlyState::kOn, {cmd::kFind, {cmd::kZoom, cmd::kZoomOut}, cmd::kDial, cmd::kEntryForm, cmd::kStampDate,
-                          cmd::kStampTime, cmd::kStampWeekday, cmd::kExportTagged}},
-    {ReadOnlyState::kGrey, {cmd::kDateTimeFormats, cmd::kPageSetup, cmd::kLinks, cmd::kObject, cmd::kOutputSeparator,
-                            cmd::kPassword, cmd::kPasteSpecial, cmd::kPasteLink, cmd::kInsertObject,
-                            cmd::kFilePreferences, cmd::kAddWithEntryForm, cmd::kDeleteDocument, cmd::kSetLink}},
-    {ReadOnlyState::kGrey, {cmd::kSaveAs, cmd::kViewDeleted, cmd::kDeleteSelection, cmd::kDataEntry, cmd::kFollowLink,
-                            cmd::kAutoField, cmd::kImport, cmd::kPack, cmd::kAddDocument, cmd::kExportCurrent, cmd::kTag,
-                            cmd::kHyperOnSelected, cmd::kExportReport, cmd::kOcr, cmd::kGlobalReplace,
-                            cmd::kUndeleteDocument, cmd::kSetBookmark, cmd::kGotoTagged}},
-    {ReadOnlyState::kGrey, {cmd::kExportFile, cmd::kExportSelected, cmd::kNextDocument, cmd::kPreviousDocument,
-                            cmd::kFirstDocument, cmd::kLastDocument, cmd::kViewBookmark, cmd::kBacktrack, cmd::kHistory,
-                            cmd::kBooleanSearch, cmd::kOutputField, cmd::kSearchInField, cmd::kNumericSearch, cmd::kShow,
-                            cmd::kProximitySearch, cmd::kDualRangeDate, cmd::kDateComparison, cmd::kSingleRangeDate,
-                            cmd::kTotalField, cmd::kCountWord, cmd::kSort, cmd::kMultipleRequest}},
-    {ReadOnlyState::kGrey, {cmd::kFloatingTools, cmd::kPlaceField, cmd::kGroupFooter, cmd::kCountDocuments,
-                            cmd::kPlaceText, cmd::kReportSpacing, cmd::kResetRow, cmd::kReportSettings, cmd::kHeader,
-                            cmd::kFooter, cmd::kCloseReport, cmd::kSearchMultipleFiles, cmd::kDeleteDuplicates,
-                            cmd::kNewReport, cmd::kRunReport, cmd::kOpenReport, cmd::kEditMailMerge,
-                            cmd::kViewMailMerge, cmd::kPrintMailMerge}},
-    {ReadOnlyState::kFollows, {cmd::kUndelete, cmd::kCut, cmd::kCopy, cmd::kPaste, cmd::kHyperOnFile}},
-    {ReadOnlyState::kOn, {cmd::kCaseSensitive, {cmd::kLeftTab, cmd::kDecimalTab}}},
-    {ReadOnlyState::kGrey, {cmd::kSpelling}},
-};
-// clang-format on
-
 // The entry-form column of the same table, for the same commands, in a file that is read-only to the station. A station
-// that may add to the file may edit its entry form, but of what the read-only column greys only what the form's own
-// text needs comes on there (kFormText): nothing that reaches another document, the file's settings or its reports.
+// that may add to the file may edit its entry form, but nothing there may reach another document, the file's settings
+// or its reports (kGreyedBeyondTheForm).
 // clang-format off
 const ReadOnlyRow kEntryFormColumn[] = {
     {ReadOnlyState::kOn, {cmd::kNew, cmd::kOpen, cmd::kClose, cmd::kExit, cmd::kDisplay, cmd::kGlobalPreferences,
@@ -382,6 +344,20 @@ ReadOnlyState StateIn(std::span<const ReadOnlyRow> column, int id) {
     return ReadOnlyState::kGrey;
 }
 
+// While a station edits the entry form of a file that it holds read-only, the entry-form column holds, but for what it
+// allows that reaches beyond the form's own text (the file's settings and page, its objects and links, other
+// documents), and for Add with Entry Form, which would store what it made as the form.
+const CommandRange kGreyedBeyondTheForm[] = {
+    cmd::kDateTimeFormats,  cmd::kPageSetup,      cmd::kLinks,     cmd::kObject,       cmd::kOutputSeparator,
+    cmd::kPassword,         cmd::kPasteSpecial,   cmd::kPasteLink, cmd::kInsertObject, cmd::kFilePreferences,
+    cmd::kAddWithEntryForm, cmd::kDeleteDocument, cmd::kSetLink};
+
+ReadOnlyState StateWhileFormIsEdited(int id) {
+    if (std::ranges::any_of(kGreyedBeyondTheForm, [id](CommandRange range) { return range.Contains(id); }))
+        return ReadOnlyState::kGrey;
+    return StateIn(kEntryFormColumn, id);
+}
+
 // A document that the station adds is its own until it is stored: Save stores it, and Delete Document, which saving it
 // empty sends, drops it, though its item stays greyed as it does for every new document. Nor can it be tagged before it
 // has a place in the file.
@@ -425,16 +401,6 @@ TEST(Commands, AStationThatMayOnlyAddKeepsTheReadOnlyStatesOfTheModeTable) {
         {"the entry form edited", "command 2550\ntype x\ncommand 2550\npress 6\nexpect pane 1 \"Doc 1 of 40\""},
         {"the entry form being edited", "command 2550\ntype y\nexpect pane 0 \"Edit Entry Form of current file\""},
     };
-    // Editing the form of a file held read-only takes away from what the entry-form column allows, and adds nothing.
-    for (const ReadOnlyRow& row : kFormOfReadOnlyFileColumn) {
-        for (const CommandRange& range : row.commands) {
-            for (int id = range.first; id <= range.last; ++id) {
-                if (row.state != ReadOnlyState::kGrey) {
-                    EXPECT_EQ(StateIn(kEntryFormColumn, id), row.state) << id;
-                }
-            }
-        }
-    }
     for (const auto& [state, steps] : kStates) {
         SCOPED_TRACE(state);
         Drive(steps);
@@ -443,8 +409,7 @@ TEST(Commands, AStationThatMayOnlyAddKeepsTheReadOnlyStatesOfTheModeTable) {
         for (const ReadOnlyRow& row : kReadOnlyColumn) {
             for (const CommandRange& range : row.commands) {
                 for (int id = range.first; id <= range.last; ++id) {
-                    const ReadOnlyState expected =
-                        doc.fEntryFormEdit ? StateIn(kFormOfReadOnlyFileColumn, id) : row.state;
+                    const ReadOnlyState expected = doc.fEntryFormEdit ? StateWhileFormIsEdited(id) : row.state;
                     if (expected == ReadOnlyState::kFollows) continue;
                     const bool on =
                         doc.fEntryFormEdit ? expected == ReadOnlyState::kOn : IsOnInReadOnlyFile(expected, id);
