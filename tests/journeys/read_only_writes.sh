@@ -13,6 +13,9 @@ type key\n
 command 4050
 type gone soon
 command 1400
+command 2630
+command 4200
+command 2640
 command 1800
 press 1202
 press 110
@@ -27,11 +30,15 @@ END
 # compare.py BEFORE AFTER [TEXT...]: fails unless AFTER is BEFORE byte for byte, except that it may hold new documents
 # with these texts, one each, behind BEFORE's end; what adding them changes in the header's shared fields and in the
 # links of the documents beside them may change too.
+# compare.py --settings BEFORE AFTER: for a file that was packed, which moves everything: fails unless the settings of
+# the header and the text of the tagged document are as they were.
 cat >compare.py <<'PY'
 import struct, sys
 
-before, after = (open(name, "rb").read() for name in sys.argv[1:3])
-added = sys.argv[3:]
+settings_only = sys.argv[1] == "--settings"
+names = sys.argv[2:4] if settings_only else sys.argv[1:3]
+before, after = (open(name, "rb").read() for name in names)
+added = [] if settings_only else sys.argv[3:]
 # Counts, chain heads, the chain's tail, the next free address, the table addresses and the anchor's next link.
 shared = [(65, 89), (93, 101), (145, 149), (229, 233), (237, 245), (246, 250)]
 
@@ -60,8 +67,19 @@ def documents(data):
 
 
 def fail(message):
-    sys.exit("%s: %s" % (sys.argv[2], message))
+    sys.exit("%s: %s" % (names[1], message))
 
+
+if settings_only:
+    # All but addresses: the import and export settings, case, search and output settings, data entry and the rest.
+    settings = [(7, 57), (57, 65), (113, 145), (153, 165), (201, 212)]
+    for a, b in settings:
+        if before[a:b] != after[a:b]:
+            fail("settings %d to %d changed: %s, was %s" % (a, b - 1, after[a:b].hex(), before[a:b].hex()))
+    tagged = [text_of(data, struct.unpack_from("<I", data, 225)[0]) for data in (before, after)]
+    if tagged[0] != tagged[1]:
+        fail("tagged %r, was %r" % (tagged[1], tagged[0]))
+    sys.exit(0)
 
 if not added:
     if after != before:
@@ -79,13 +97,16 @@ if new != sorted(added) or not old <= set(documents(after)):
     fail("documents added: %s" % new)
 PY
 
-# row NAME: runs Bob's steps on standard input on a fresh copy of the file, which then has to be as compare.py says.
+# row [--settings] NAME [TEXT...]: runs Bob's steps on standard input on a fresh copy of the file, which then has to be
+# as compare.py says.
 row() {
+    local settings=
+    [[ $1 == --settings ]] && settings=$1 && shift
     local name=$1
     shift
     cp base.kav "$name.kav"
     { printf 'contains box Updating\npress 7\n'; cat; } | station bob "$name.kav"
-    python3 compare.py base.kav "$name.kav" "$@"
+    python3 compare.py $settings base.kav "$name.kav" "$@"
 }
 
 recover() { printf 'command 1929\nset 1152 %s\npress 1\n' "$PWD/$1.kav"; }
@@ -165,6 +186,17 @@ command 4200
 command 2630
 command 2650
 expect document ["alpha tiger one"]
+command 1300
+END
+
+# A Pack, which such a station may ask for, writes the file anew, but with the file's own settings and tag.
+row --settings pack <<'END'
+command 2640
+command 4200
+command 6450
+command 1930
+expect control 2 "Close"
+press 2
 command 1300
 END
 

@@ -145,6 +145,17 @@ bool ChangeFileHeader(const std::function<void(FileHeader&)>& change) {
     return true;
 }
 
+FileHeader FileHeaderAsStored() {
+    const OwnHeaderBytes& own = doc.ownSettings;
+    if (own.changed.none()) return doc.header;
+    HeaderBytes bytes = EncodeFileHeader(doc.header);
+    const HeaderBytes stored = ReadStoredHeader();
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (own.changed[i]) bytes[i] = stored[i];
+    }
+    return DecodeCorrectedHeader(bytes);
+}
+
 void ReadFileHeader() {
     if (!doc.hDocFile) return;
     std::optional<HeaderLock> lock;

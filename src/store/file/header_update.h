@@ -52,6 +52,9 @@ class FileUpdate {
     std::optional<Snapshot> before_;  // while the update is open
 };
 
+// The header as the file holds it: without the settings that a station which holds the file read-only keeps to itself.
+FileHeader FileHeaderAsStored();
+
 // Reads the header again; a shared file keeps its current record. For a DOS file the window's font is set too.
 void ReadFileHeader();
 
