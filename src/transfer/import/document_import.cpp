@@ -10,6 +10,7 @@
 #include "store/lines/line_store.h"
 #include "store/lines/store_document.h"
 #include "transfer/import/chosen_files.h"
+#include "transfer/import/plain_import.h"
 #include "transfer/transfer_state.h"
 
 namespace {
@@ -29,7 +30,7 @@ bool TrimTrailingEmptyLines() {
 
 }  // namespace
 
-DocumentImport::DocumentImport() : appending_(doc.header.importPosition & header::kImportIntoCurrent) {
+DocumentImport::DocumentImport() : appending_(ImportsIntoCurrentDocument()) {
     RefreshHeaderTail();
     if (!appending_) delimiter_ = ReadDocumentDelimiter();
     fDiskFull = false;
