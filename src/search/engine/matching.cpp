@@ -9,6 +9,7 @@ namespace {
 
 constexpr char kAnyCharacter = '?';
 constexpr char kAnyLetters = '*';
+
 bool StartsWord(const TermFinder& finder, size_t at) {
     return at == 0 || (rgWordBounds[finder.text[at - 1]] & kWordMayFollow) != 0;
 }

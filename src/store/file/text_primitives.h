@@ -41,7 +41,7 @@ inline constexpr std::array<uint8_t, 256> rgWordBounds = [] {
     mark("[{(", kWordMayFollow);
     mark("\"", kBoth);
     mark("-", kBoth | kJoinsNumbers);
-    mark("\x85\x92", kWordMayPrecede);                    // ellipsis, apostrophe
+    mark("\x85\x92", kWordMayPrecede);                    // ellipsis, closing single quote (the apostrophe)
     mark("\x82\x84\x8B\x91\x93\x94\x9B\xAB\xBB", kBoth);  // quotation marks and guillemets
     mark("\x95\xA0\xA1\xBF", kBoth);                      // bullet, no-break space, inverted marks
     mark("\x96\x97", kBoth | kJoinsNumbers);              // en and em dash
