@@ -109,7 +109,7 @@ TEST_F(WordIndex, CaseBlindSearchesPairEveryLetter) {
         cases.push_back({word('K', capitals[i]), 2, 1});
     }
     for (const auto& [request, ignoringCase, withCase] : cases) {
-        ASSERT_TRUE(FindIndexedDocuments(request)) << request;
+        EXPECT_TRUE(FindIndexedDocuments(request)) << ToUtf8(request);
         for (const bool caseBlind : {true, false}) {
             const ScopedValue option(doc.header.fIgnoreCase, caseBlind);
             const size_t expected = caseBlind ? ignoringCase : withCase;
@@ -158,7 +158,7 @@ TEST_F(WordIndex, TypographicMarksBoundWords) {
 
     for (const auto& [text, request, found] : cases) {
         const std::string word = FromUtf8(request);
-        ASSERT_TRUE(FindIndexedDocuments(word)) << request;
+        EXPECT_TRUE(FindIndexedDocuments(word)) << request;
         for (const bool caseBlind : {true, false}) {
             const ScopedValue option(doc.header.fIgnoreCase, caseBlind);
             EXPECT_THAT(Search(word, true), SizeIs(found)) << text << " " << request << " " << caseBlind;
