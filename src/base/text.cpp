@@ -9,31 +9,15 @@ namespace {
 
 constexpr std::string_view kBlanks = " \t";
 
-struct CaseTables {
-    std::array<char, 256> upper{}, lower{};
-};
-
-constexpr CaseTables MakeCaseTables() {
-    constexpr int kCaseDistance = 'a' - 'A';
-    constexpr int kAGrave = 0xC0, kThorn = 0xDE, kMultiplicationSign = 0xD7;
-    CaseTables tables;
-    for (int code = 0; code < 256; ++code) tables.upper[code] = tables.lower[code] = static_cast<char>(code);
-    const auto pair = [&](int capital, int small) {
-        tables.upper[small] = static_cast<char>(capital);
-        tables.lower[capital] = static_cast<char>(small);
-    };
-    for (int code = 'A'; code <= 'Z'; ++code) pair(code, code + kCaseDistance);
-    for (int code = kAGrave; code <= kThorn; ++code) {
-        if (code != kMultiplicationSign) pair(code, code + kCaseDistance);
+// The small letter of each capital, the other way through the one table.
+constexpr std::array<char, 256> rgSmallLetters = [] {
+    std::array<char, 256> table{};
+    for (int code = 0; code < 256; ++code) table[code] = static_cast<char>(code);
+    for (int code = 0; code < 256; ++code) {
+        if (rgCapitals[code] != static_cast<char>(code)) table[uint8_t(rgCapitals[code])] = static_cast<char>(code);
     }
-    pair(0x8A, 0x9A);  // S with caron
-    pair(0x8C, 0x9C);  // OE
-    pair(0x8E, 0x9E);  // Z with caron
-    pair(0x9F, 0xFF);  // Y with diaeresis
-    return tables;
-}
-
-constexpr CaseTables kCase = MakeCaseTables();
+    return table;
+}();
 
 std::string Translated(std::string_view text, const std::array<char, 256>& table) {
     std::string result(text);
@@ -50,10 +34,10 @@ bool IsLetter(char c) {
     return ToUpper(c) != ToLower(c) || c == kSharpS;
 }
 
-char ToUpper(char c) { return kCase.upper[uint8_t(c)]; }
-char ToLower(char c) { return kCase.lower[uint8_t(c)]; }
-std::string ToUpper(std::string_view text) { return Translated(text, kCase.upper); }
-std::string ToLower(std::string_view text) { return Translated(text, kCase.lower); }
+char ToUpper(char c) { return rgCapitals[uint8_t(c)]; }
+char ToLower(char c) { return rgSmallLetters[uint8_t(c)]; }
+std::string ToUpper(std::string_view text) { return Translated(text, rgCapitals); }
+std::string ToLower(std::string_view text) { return Translated(text, rgSmallLetters); }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) { return ToUpper(x) == ToUpper(y); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,6 +10,25 @@
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The capital of every small letter of Windows-1252, each other byte itself: ß has none. Every case-blind comparison of
+// the program pairs letters by this one table.
+inline constexpr std::array<char, 256> rgCapitals = [] {
+    constexpr int kCaseDistance = 'a' - 'A';
+    constexpr int kAGrave = 0xC0, kThorn = 0xDE, kMultiplicationSign = 0xD7;
+    std::array<char, 256> table{};
+    for (int code = 0; code < 256; ++code) table[code] = static_cast<char>(code);
+    const auto pair = [&](int capital, int small) { table[small] = static_cast<char>(capital); };
+    for (int code = 'A'; code <= 'Z'; ++code) pair(code, code + kCaseDistance);
+    for (int code = kAGrave; code <= kThorn; ++code) {
+        if (code != kMultiplicationSign) pair(code, code + kCaseDistance);
+    }
+    pair(0x8A, 0x9A);  // S with caron
+    pair(0x8C, 0x9C);  // OE
+    pair(0x8E, 0x9E);  // Z with caron
+    pair(0x9F, 0xFF);  // Y with diaeresis
+    return table;
+}();
 
 // These know the accented letters.
 bool IsLetter(char c);

@@ -1,5 +1,6 @@
 #include "store/index/word_index.h"
 
+#include "base/charset.h"
 #include "rebuild_fixture.h"
 #include "search/engine/request.h"
 #include "search/engine/scan.h"
@@ -82,6 +83,104 @@ TEST_F(WordIndex, GivesTheScansResults) {
     for (const char* request : {"red", "RED", "won", "caf\xE9", "42", "x", "name", "absent", "*red", "re?", "r*d",
                                 "red*", "[red red]", "{NOT} red", "Name[ red", "Name[", "red {OR} bored", "won't"})
         EXPECT_EQ(Search(request, true), Search(request, false)) << request;
+}
+
+// A search that ignores case pairs every capital with its small letter, and finds the same with the index as without.
+// The sharp s has no capital, and the y with diaeresis is not it.
+TEST_F(WordIndex, CaseBlindSearchesPairEveryLetter) {
+    const std::string smalls = FromUtf8("abcdefghijklmnopqrstuvwxyzšœžÿàáâãäåæçèéêëìíîïðñòóôõöøùúûüýþ");
+    const std::string capitals = FromUtf8("ABCDEFGHIJKLMNOPQRSTUVWXYZŠŒŽŸÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞ");
+    ASSERT_EQ(smalls.size(), capitals.size());
+    const auto word = [](char k, char letter) { return std::string{k, letter, k}; };
+    for (size_t i = 0; i < smalls.size(); ++i) {
+        Add({word('k', smalls[i])});
+        Add({word('K', capitals[i])});
+    }
+    Add({"k\xDFk"});
+    BuildWordIndex();
+
+    struct Case {
+        std::string request;
+        size_t ignoringCase, withCase;
+    };
+    std::vector<Case> cases{{"k\xDFk", 1, 1}, {"K\xDFK", 1, 0}};
+    for (size_t i = 0; i < smalls.size(); ++i) {
+        cases.push_back({word('k', smalls[i]), 2, 1});
+        cases.push_back({word('K', capitals[i]), 2, 1});
+    }
+    for (const auto& [request, ignoringCase, withCase] : cases) {
+        EXPECT_TRUE(FindIndexedDocuments(request)) << ToUtf8(request);
+        for (const bool caseBlind : {true, false}) {
+            const ScopedValue option(doc.header.fIgnoreCase, caseBlind);
+            const size_t expected = caseBlind ? ignoringCase : withCase;
+            EXPECT_THAT(Search(request, true), SizeIs(expected)) << ToUtf8(request) << " " << caseBlind;
+            EXPECT_THAT(Search(request, false), SizeIs(expected)) << ToUtf8(request) << " " << caseBlind;
+        }
+    }
+}
+
+// The typographic marks of pasted text bound a word as their ASCII counterparts do; the y with diaeresis is a letter.
+TEST_F(WordIndex, TypographicMarksBoundWords) {
+    struct Case {
+        const char* text;
+        const char* request;
+        size_t found;
+    };
+    const Case cases[] = {
+        {"“quoted”", "quoted", 1},
+        {"„tief“", "tief", 1},
+        {"‚klein‘", "klein", 1},
+        {"‘single’", "single", 1},
+        {"don’t", "don", 1},
+        {"wait…", "wait", 1},
+        {"«guillemet»", "guillemet", 1},
+        {"‹inner›", "inner", 1},
+        {"»zurück«", "zurück", 1},
+        {"word—dash", "word", 1},
+        {"word—dash", "dash", 1},
+        {"en–route", "route", 1},
+        {"en–route", "en", 1},
+        {"pages 10–20", "10", 0},
+        {"pages 10–20", "20", 1},
+        {"•bullet•", "bullet", 1},
+        {"no\u00A0break", "break", 1},
+        {"¿qué?", "qué", 1},
+        {"¡hola!", "hola", 1},
+        {"Haÿ", "Ha", 0},
+        {"Haÿ", "Haÿ", 1},
+    };
+    std::vector<std::string> added;
+    for (const Case& c : cases) {
+        if (std::ranges::count(added, c.text) == 0) Add({FromUtf8(c.text)});
+        added.push_back(c.text);
+    }
+    BuildWordIndex();
+
+    for (const auto& [text, request, found] : cases) {
+        const std::string word = FromUtf8(request);
+        EXPECT_TRUE(FindIndexedDocuments(word)) << request;
+        for (const bool caseBlind : {true, false}) {
+            const ScopedValue option(doc.header.fIgnoreCase, caseBlind);
+            EXPECT_THAT(Search(word, true), SizeIs(found)) << text << " " << request << " " << caseBlind;
+            EXPECT_THAT(Search(word, false), SizeIs(found)) << text << " " << request << " " << caseBlind;
+        }
+    }
+}
+
+// An index whose words were taken by other rules than the search's is not used: searches scan, and say nothing.
+TEST_F(WordIndex, TakenByOtherRulesIsNotUsed) {
+    Add({FromUtf8("“quoted”")});
+    Add({"quoted"});
+    BuildWordIndex();
+    ASSERT_THAT(FindIndexedDocuments("quoted"), Optional(SizeIs(2)));
+
+    // Until now an index ended with the file's time, its length and the tree's length, and no rules.
+    const std::string bytes = FileBytes(data);
+    MakeFile(data, bytes.substr(0, bytes.size() - 8));
+    EXPECT_FALSE(FindIndexedDocuments("quoted"));
+    EXPECT_THAT(Search("quoted", true), SizeIs(2));
+    BuildWordIndex();
+    EXPECT_EQ(FileBytes(data), bytes);
 }
 
 TEST_F(WordIndex, IsNotUsedWhenOutOfDateOrDamaged) {

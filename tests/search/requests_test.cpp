@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "base/charset.h"
 #include "base/text.h"
 #include "search/engine/output_area.h"
 #include "search/engine/parsed_request.h"
@@ -144,6 +145,12 @@ TEST_F(Requests, Sort) {
                    {"Boston {SORT :DF} budget", "Bob Ann"},
                    {"{SOMETHING City[}", "Di Ann Cy Bob"}});
     ExpectResults({{"{SORT :R4 Qty[} {NUM} State[", "1 NY\n2 NY\n3 MA\n4 MA\n"}});
+}
+
+// A key that is upper-cased sorts as it always has, though a search that ignores case pairs more letters.
+TEST_F(SearchedFile, UpperCasedSortKeysKeepTheirOrder) {
+    Open({FromUtf8("ÿa"), FromUtf8("ña"), "pa", FromUtf8("œa"), FromUtf8("Œb")});
+    EXPECT_EQ(ToUtf8(Matches("{SORT :UF }")), "pa Œb œa ña ÿa");
 }
 
 TEST_F(Requests, WriteFieldsAndArithmetic) {

@@ -216,9 +216,9 @@ TEST(Passwords, AreStoredReversedAndMasked) {
 }
 
 TEST(TextPrimitives, FoldsLettersAndControls) {
-    std::string text = "q\t\x1B\xFF\xE6\xE9\xF7{";
+    std::string text = "q\t\x1B\xFF\xE6\xE9\xF7{\xDF\x9A";
     TranslateBytes(rgFoldTable, text);
-    EXPECT_EQ(text, "Q \x1B\xDF\xE6\xC9\xF7{");
+    EXPECT_EQ(text, "Q \x1B\x9F\xC6\xC9\xF7{\xDF\x8A");
 }
 
 TEST(TextPrimitives, TheCountOfABlankRunIsNotText) {
@@ -241,8 +241,21 @@ TEST(TextPrimitives, FindTheFirstPlaceThatFoldsAlike) {
         }
         return std::string_view::npos;
     };
-    constexpr std::string_view kAlphabet = "aA[{1 \x1B\xC9\xE9";
-    const std::string_view patterns[] = {"A[", "[", "1a", "A1[", "{", "\xE9[", "aA", "1", "a[A"};
+    // S with caron and Y with diaeresis differ from their capitals in more than the case bit.
+    constexpr std::string_view kAlphabet = "aA[{1 \x1B\xC9\xE9\x8A\x9A\x9F\xFF\xDF";
+    const std::string_view patterns[] = {"A[",
+                                         "[",
+                                         "1a",
+                                         "A1[",
+                                         "{",
+                                         "\xE9[",
+                                         "aA",
+                                         "1",
+                                         "a[A",
+                                         "\x9A"
+                                         "a",
+                                         "a\xFF",
+                                         "\x8A\x9F"};
     std::mt19937 random(1995);
     for (int n = 0; n < 5'000; ++n) {
         std::string text(random() % 200, ' ');

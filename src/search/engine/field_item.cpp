@@ -14,6 +14,15 @@ namespace {
 constexpr size_t kWidthDigits = 2;
 constexpr size_t kLongestValue = 255;
 
+// Sort and group keys are upper-cased as they always have been, so that an order users know stays as it was: there æ,
+// ç, ð, ø, þ, š, œ and ž keep their small form, and ÿ takes the place of ß.
+constexpr std::array<char, 256> rgKeyCapitals = [] {
+    std::array<char, 256> table = rgFoldTable;
+    for (const char small : std::string_view("\xE6\xE7\xF0\xF8\xFE\x9A\x9C\x9E")) table[uint8_t(small)] = small;
+    table[0xFF] = '\xDF';
+    return table;
+}();
+
 struct Option {
     char letter;
     bool FieldItem::*flag;
@@ -102,7 +111,7 @@ bool ExtractFieldValue(const FieldItem& item, const TermFinder& document, const 
     }
 
     std::ranges::replace(value, kLineEnd, ' ');
-    if (item.upperCase) TranslateBytes(rgFoldTable, value);
+    if (item.upperCase) TranslateBytes(rgKeyCapitals, value);
     if (const size_t width = item.digits.value_or(0)) {
         if (value.size() > width) value.resize(width);
         else if (item.rightAligned) value.insert(0, width - value.size(), ' ');

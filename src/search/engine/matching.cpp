@@ -9,18 +9,18 @@ namespace {
 
 constexpr char kAnyCharacter = '?';
 constexpr char kAnyLetters = '*';
-constexpr std::string_view kBeforeWord = "[{(\"\xFF-";
-constexpr std::string_view kBehindWord = ".,;:!?]})\"\xFF-'";
 
 bool StartsWord(const TermFinder& finder, size_t at) {
-    return at == 0 || IsSpace(finder.text[at - 1]) || Contains(kBeforeWord, finder.text[at - 1]);
+    return at == 0 || (rgWordBounds[finder.text[at - 1]] & kWordMayFollow) != 0;
 }
 
 bool EndsWord(const TermFinder& finder, size_t at) {
-    const char c = CharAt(finder.text, at);
-    if (IsSpace(c)) return true;
-    const bool insideNumber = (c == '-' || c == finder.decimalSeparator) && IsDigit(CharAt(finder.text, at + 1));
-    return !insideNumber && Contains(kBehindWord, c);
+    if (at == finder.text.size()) return true;
+    const char c = finder.text[at];
+    const uint8_t bound = rgWordBounds[c];
+    const bool joinsNumbers = (bound & kJoinsNumbers) != 0 || (c == finder.decimalSeparator && !IsSpace(c));
+    if (joinsNumbers && IsDigit(CharAt(finder.text, at + 1))) return false;
+    return (bound & kWordMayPrecede) != 0;
 }
 
 size_t FindLiteral(const TermFinder& finder, std::string_view pattern, Extent range) {

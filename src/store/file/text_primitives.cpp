@@ -14,11 +14,22 @@ bool IsBlankCount(std::string_view text, size_t at) {
     return escapes % 2 == 1;
 }
 
-// Passes places where `first` does not stand with `last` that many bytes behind it. Characters that fold alike differ
-// in the case bit only, unless they are blanks.
+// Whether every byte that folds to the folded byte differs from it in the case bit at most. Most letters do; blanks
+// and a few letters (S with caron and its capital, Y with diaeresis and its capital) do not.
+constexpr char kCaseBit = 'a' - 'A';
+constexpr std::array<bool, 256> rgFoldsByCaseBit = [] {
+    std::array<bool, 256> table{};
+    table.fill(true);
+    for (int c = 0; c < 256; ++c) {
+        const auto folded = static_cast<uint8_t>(FoldChar(static_cast<char>(c)));
+        if ((c | kCaseBit) != (folded | kCaseBit)) table[folded] = false;
+    }
+    return table;
+}();
+
+// Passes places where `first` does not stand with `last` that many bytes behind it, both folded.
 size_t SkipToCandidate(std::string_view text, size_t from, char first, char last, size_t lastOffset) {
-    constexpr char kCaseBit = 'a' - 'A';
-    if (first == ' ' || last == ' ') return from;
+    if (!rgFoldsByCaseBit[first] || !rgFoldsByCaseBit[last]) return from;
     const auto holds = [&](size_t at, char c) { return (LoadByteBlock(&text[at]) | kCaseBit) == char(c | kCaseBit); };
     return FindInBlocks(from, text.size() - lastOffset,
                         [&](size_t at) { return holds(at, first) & holds(at + lastOffset, last); });

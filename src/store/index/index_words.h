@@ -9,14 +9,14 @@
 
 // What the index takes for a word. Wherever a search can see a word begin or end, it must too.
 
-constexpr char kForcedBreak = '\xFF';
-
-// For each byte of record text its upper case, or 0 when it parts words: a code, a blank, or ASCII punctuation.
+// For each byte of record text its fold, or 0 when it parts words: a code, a blank, ASCII punctuation, or a mark
+// that bounds a word in a search.
 inline constexpr std::array<char, 256> rgIndexCharacters = [] {
     std::array<char, 256> table{};
-    for (int c = 0; c < kForcedBreak; ++c) {
+    for (int c = 0; c < 256; ++c) {
         const char folded = FoldChar(static_cast<char>(c));
-        if ((folded >= '0' && folded <= '9') || (folded >= 'A' && folded <= 'Z') || c > '~') table[c] = folded;
+        const bool ascii = (folded >= '0' && folded <= '9') || (folded >= 'A' && folded <= 'Z');
+        if (ascii || (c > '~' && rgWordBounds[c] == 0)) table[c] = folded;
     }
     return table;
 }();

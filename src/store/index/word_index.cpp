@@ -33,11 +33,17 @@ struct IndexFile {
 
 constexpr IndexFile kTreeFile{".idx", IsBTreeFile}, kDataFile{".dta", IsBucketFile};
 
-// Ends the data file, and ties it to one state of the document file and to its tree. Comparing the files' ages alone
-// would trust the index of a file that has been replaced by its backup.
+// The rules by which the index takes words (rgIndexCharacters), raised whenever what parts words or pairs letters
+// changes: an index built by other rules is out of date, and searches scan the file until it is built again. Rule 1
+// parts words at the typographic marks too, and pairs every capital with its small letter.
+constexpr uint64_t kWordRules = 1;
+
+// Ends the data file, and ties it to one state of the document file, to its tree and to the rules of its words.
+// Comparing the files' ages alone would trust the index of a file that has been replaced by its backup. The rules come
+// last: an older stamp, which has no rules, would put the file's time where its length belongs, and never matches.
 std::string FormatStamp(const FileInfo& documents, uint64_t treeSize) {
     std::string stamp;
-    for (const uint64_t number : {static_cast<uint64_t>(documents.modified), documents.size, treeSize}) {
+    for (const uint64_t number : {static_cast<uint64_t>(documents.modified), documents.size, treeSize, kWordRules}) {
         AppendU32(stamp, static_cast<uint32_t>(number));
         AppendU32(stamp, static_cast<uint32_t>(number >> 32));
     }
@@ -133,8 +139,7 @@ void BuildWordIndex() {
 std::optional<std::vector<FileAddress>> FindIndexedDocuments(std::string_view word) {
     std::string key(word);
     TranslateBytes(rgIndexCharacters, key);
-    // A search that ignores case takes the one character for the other, which the index takes for a break.
-    if (!HasIndexedLength(key) || Contains(key, '\0') || Contains(key, FoldChar(kForcedBreak))) return {};
+    if (!HasIndexedLength(key) || Contains(key, '\0')) return {};
 
     const File tree = kTreeFile.Open(), data = kDataFile.Open();
     if (!tree || !data || !IsUpToDate(tree, data)) return {};
