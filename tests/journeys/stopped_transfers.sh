@@ -15,6 +15,8 @@ write("none.txt", "\n".join(docs) + "\n")
 write("dos.txt", "".join(doc.replace("\n", "\r\n") + "\0\0" for doc in docs))
 write("lexis.txt", "".join("LEVEL 1 - 5 OF 8 DOCUMENTS\n" + doc + "\n" for doc in docs))
 write("rows.csv", "Name,Notes\n" + "".join(f"Ann,{' '.join(lines)}\n" for _ in docs))
+write("fixed.txt", "".join(f"Ann  {' '.join(lines)}\n" for _ in docs))
+write("fixed-fields", f"[Ann  ][{' '.join(lines)}]")
 write("rows.tsv", "Name\tNotes\n" + "".join(f"Ann\t{' '.join(lines)}\n" for _ in docs))
 rtf_doc = "".join(line + "\\par\n" for line in lines)
 write("doc.rtf", "{\\rtf1\\ansi " + "\\par\n".join([rtf_doc] * 8) + "}")
@@ -105,6 +107,8 @@ stopped_import formatted 'press 107' "$(import blank.txt 1)" "$(aborted 5000)"
 stopped_import lexis 'press 106' "$(import lexis.txt 7)" "$(aborted 5000)"
 stopped_import comma 'press 106' "$(import rows.csv 4; fields)" "$(aborted 3)"
 stopped_import tab 'press 106' "$(import rows.tsv 9; fields)" "$(aborted 3)"
+stopped_import fixed 'press 106' "$(import fixed.txt 6; printf 'press 6\npress 7\nset 107 %s\npress 1\n' "$(<fixed-fields)"; fields)" \
+    "$(aborted 3)"
 stopped_import dbase 'press 106' "$(import table.dbf 5)" "$(aborted 3)"
 stopped_import rtf 'press 107' "$(import doc.rtf 8)" "$(aborted 5000)"
 stopped_import wordperfect 'press 107' "$(import doc.wp 11)" "$(aborted 5000)"
