@@ -26,7 +26,8 @@ skipped = lambda count: b"\x7f" * count
 os.makedirs("news", exist_ok=True)
 # Threads of three messages.
 person = lambda name: counted(name) + counted(b"1,2")
-message = block(skipped(29) + person(b"Ann") + person(b"Bob") + b"." + struct.pack("<H", len(docs[0]))) + docs[0].encode()
+body = docs[0].encode()
+message = block(skipped(29) + person(b"Ann") + person(b"Bob") + b"." + struct.pack("<H", len(body))) + body
 for name in "abcd":
     open(f"news/{name}.thd", "wb").write(
         b"VIS" + skipped(4) + block(b"\x03" + skipped(12)) +
@@ -75,8 +76,8 @@ whole_documents() {
 # options OPTIONS: makes a new file's imports go by the Import Options dialog set by OPTIONS.
 options() { printf 'command 1800\npress 1202\n%b\npress 1\npress 2\n' "$1"; }
 
-# stopped_import NAME OPTIONS STEPS STOP: imports by STEPS, which lead into the progress dialog, into a new file NAME.kav
-# with OPTIONS, where STOP stops the work; and does the same whole into whole-NAME.kav.
+# stopped_import NAME OPTIONS STEPS STOP: imports by STEPS, which lead into the progress dialog, into a new file
+# NAME.kav with OPTIONS, where STOP stops the work; and does the same whole into whole-NAME.kav.
 stopped_import() {
     local whole shown
     whole=$({ new_file "whole-$1"; options "$2"; echo "$3"
@@ -94,6 +95,7 @@ aborted() { stop_after "$1"; printf 'expect box "Import Aborted"\npress 1\n'; }
 # import FILE POSITION: the steps that import FILE as the format at that position of the file-type list.
 # The Open dialog starts in the folder of the last import.
 import() { printf 'command 1800\nselect 1136 %s\nset 1152 %s\npress 1\n' "$2" "$PWD/$1"; }
+# fields: names the two columns in the Define Fields dialog.
 fields() { printf 'open 102 0\nset 101 Name\npress 1\nopen 102 1\nset 101 Notes\npress 1\npress 1\n'; }
 
 # The text readers read a line at a step; the formatted ones a character.
@@ -107,8 +109,9 @@ stopped_import formatted 'press 107' "$(import blank.txt 1)" "$(aborted 5000)"
 stopped_import lexis 'press 106' "$(import lexis.txt 7)" "$(aborted 5000)"
 stopped_import comma 'press 106' "$(import rows.csv 4; fields)" "$(aborted 3)"
 stopped_import tab 'press 106' "$(import rows.tsv 9; fields)" "$(aborted 3)"
-stopped_import fixed 'press 106' "$(import fixed.txt 6; printf 'press 6\npress 7\nset 107 %s\npress 1\n' "$(<fixed-fields)"; fields)" \
-    "$(aborted 3)"
+# Records end with their lines, and no leading bytes are removed.
+fixed_fields=$(printf 'press 6\npress 7\nset 107 %s\npress 1\n' "$(<fixed-fields)"; fields)
+stopped_import fixed 'press 106' "$(import fixed.txt 6; echo "$fixed_fields")" "$(aborted 3)"
 stopped_import dbase 'press 106' "$(import table.dbf 5)" "$(aborted 3)"
 stopped_import rtf 'press 107' "$(import doc.rtf 8)" "$(aborted 5000)"
 stopped_import wordperfect 'press 107' "$(import doc.wp 11)" "$(aborted 5000)"
@@ -124,9 +127,9 @@ soffice "-env:UserInstallation=file://$HOME/profile" --headless --convert-to doc
 stopped_import office 'press 107' "$(import doc.doc 10)" \
     "$(echo 'during await control 106 "Import Conversion Pass 3 of 3"'; aborted 5000)"
 
-# export COMMAND POSITION TARGET: the steps of an export by that command (with the steps of its request dialog) to
+# export_to COMMAND POSITION TARGET: the steps of an export by that command (with the steps of its request dialog) to
 # TARGET as the format at that position of the file-type list.
-export() { printf 'command %b\nselect 1136 %s\nset 1152 %s\npress 1\n' "$1" "$2" "$PWD/$3"; }
+export_to() { printf 'command %b\nselect 1136 %s\nset 1152 %s\npress 1\n' "$1" "$2" "$PWD/$3"; }
 selected='1904\npress 432\nset 301 record\npress 1\npress 1'
 
 # read_back NAME FILE OPTIONS POSITION [STEPS]: imports FILE whole, as the format at POSITION of the list with the steps
@@ -140,8 +143,8 @@ read_back() {
 # steps of the work, and reads the target back as READ, the position of a reader; the same whole, for comparison.
 stopped_export() {
     local shown whole
-    export "$3" "$4" "whole-$1.$5" | kavrel-drive - "$2"
-    shown=$({ export "$3" "$4" "$1.$5"; stop_after "$6"; printf 'expect control 2 "Close"\nprint control 103\n'; } |
+    export_to "$3" "$4" "whole-$1.$5" | kavrel-drive - "$2"
+    shown=$({ export_to "$3" "$4" "$1.$5"; stop_after "$6"; printf 'expect control 2 "Close"\nprint control 103\n'; } |
                 kavrel-drive - "$2" | tr -d '"')
     read_back "back-whole-$1" "whole-$1.$5" "$7" "$8" "${9:-}"
     read_back "back-$1" "$1.$5" "$7" "$8" "${9:-}"
@@ -161,7 +164,7 @@ stopped_export rtf whole-text-page.kav 1902 4 rtf 10 'press 108' 8
 # A new document file, or one that the converter makes, is written only whole: a stop leaves none, and counts none.
 for row in "kav 2" "doc 6"; do
     read -r extension position <<<"$row"
-    { export 1902 "$position" "stopped.$extension"; stop_after 3
+    { export_to 1902 "$position" "stopped.$extension"; stop_after 3
       [[ $extension == doc ]] || printf 'contains box Nothing was exported to\npress 1\n'
       printf 'expect control 2 "Close"\nexpect control 103 "0"\npress 2\n'; } | kavrel-drive - whole-text-blank.kav
     [[ ! -e stopped.$extension ]]
@@ -170,12 +173,17 @@ done
 # Text for the end of the current document is appended whole or not at all.
 for row in "0 100" "1 5000"; do
     read -r position steps <<<"$row"
-    kept=$({ new_file "append-$position"; printf 'type Kept\ncommand 1400\n'; } | kavrel-drive - && documents "append-$position.kav")
-    { options 'press 102'; import blank.txt "$position"; aborted "$steps"; printf 'expect control 103 "0"\npress 2\n'; } |
+    { new_file "append-$position"; printf 'type Kept\ncommand 1400\n'; } | kavrel-drive -
+    kept=$(documents "append-$position.kav")
+    { options 'press 102'; import blank.txt "$position"; aborted "$steps"
+      printf 'expect control 103 "0"\npress 2\n'; } |
         kavrel-drive - "append-$position.kav"
     same "$(documents "append-$position.kav")" "$kept"
 done
 
-# A disk that fills up stops the import as the user does.
-stopped_import disk-full 'press 107' "$(import blank.txt 1)" \
-    "$(printf 'during fault full 12\nexpect box "Insufficient disk space"\npress 1\nexpect box "Import Aborted"\npress 1\n')"
+# A disk that fills up, some writes into the work, stops the import as the user does.
+full_disk() {
+    printf 'during fault full 12\nexpect box "Insufficient disk space"\npress 1\n'
+    printf 'expect box "Import Aborted"\npress 1\n'
+}
+stopped_import disk-full 'press 107' "$(import blank.txt 1)" "$(full_disk)"
