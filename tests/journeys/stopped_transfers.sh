@@ -57,20 +57,21 @@ stop_after() {
     echo 'during press 2'
 }
 
-# documents FILE: each document of the file, a line of JSON apiece; none when only the empty one is there.
+# documents FILE COUNT: each document of the file, a line of JSON apiece, once the status line has said that there are
+# COUNT; for 0, that there is only the empty one.
 documents() {
-    local count
-    count=$(kavrel-drive - "$1" <<<'print pane 1' | sed -n 's/^"Doc 1 of \([0-9]*\)"$/\1/p')
-    { echo 'command 2630'; for _ in $(seq "$count"); do printf 'print document\npost 2610\n'; done; } |
-        kavrel-drive - "$1" | grep -vxE '\[" ?"\]' || true
+    { echo 'command 2630'
+      if (( $2 == 0 )); then printf 'expect pane 1 "Doc 1 of 1"\nexpect document [" "]\n'
+      else printf 'expect pane 1 "Doc 1 of %s"\n' "$2"; fi
+      for _ in $(seq "$2"); do printf 'print document\npost 2610\n'; done; } | kavrel-drive - "$1"
 }
 
-# whole_documents FILE SHOWN WHOLE: FILE holds SHOWN documents, each one of the documents of the file WHOLE.
+# whole_documents FILE SHOWN WHOLE COUNT: FILE holds SHOWN documents, each one of the COUNT documents of WHOLE.
 whole_documents() {
-    local seen
-    seen=$(documents "$1")
-    same "$(grep -c . <<<"$seen" || true)" "$2"
-    same "$(grep -vxFf <(documents "$3") <<<"$seen" || true)" ""
+    local seen whole
+    seen=$(documents "$1" "$2")
+    whole=$(documents "$3" "$4")
+    same "$(grep -vxFf <(echo "$whole") <<<"$seen" || true)" ""
 }
 
 # options OPTIONS: makes a new file's imports go by the Import Options dialog set by OPTIONS.
@@ -86,7 +87,7 @@ stopped_import() {
                 kavrel-drive - | tr -d '"')
     echo "$1: $shown of $whole documents stored"
     (( shown < whole ))
-    whole_documents "$1.kav" "$shown" "whole-$1.kav"
+    whole_documents "$1.kav" "$shown" "whole-$1.kav" "$whole"
 }
 
 # aborted N: stops the import after N steps of its work.
@@ -133,10 +134,10 @@ export_to() { printf 'command %b\nselect 1136 %s\nset 1152 %s\npress 1\n' "$1" "
 selected='1904\npress 432\nset 301 record\npress 1\npress 1'
 
 # read_back NAME FILE OPTIONS POSITION [STEPS]: imports FILE whole, as the format at POSITION of the list with the steps
-# that follow, into a new file NAME.kav with OPTIONS.
+# that follow, into a new file NAME.kav with OPTIONS; prints how many documents it added.
 read_back() {
     { new_file "$1"; options "$3"; import "$2" "$4"; echo "${5:-}"
-      printf 'expect dialog "Import Completed"\npress 2\n'; } | kavrel-drive -
+      printf 'expect dialog "Import Completed"\nprint control 103\npress 2\n'; } | kavrel-drive - | tr -d '"'
 }
 
 # stopped_export NAME SOURCE COMMAND POSITION EXTENSION N OPTIONS READ [STEPS]: exports from SOURCE, stopped after N
@@ -146,12 +147,11 @@ stopped_export() {
     export_to "$3" "$4" "whole-$1.$5" | kavrel-drive - "$2"
     shown=$({ export_to "$3" "$4" "$1.$5"; stop_after "$6"; printf 'expect control 2 "Close"\nprint control 103\n'; } |
                 kavrel-drive - "$2" | tr -d '"')
-    read_back "back-whole-$1" "whole-$1.$5" "$7" "$8" "${9:-}"
-    read_back "back-$1" "$1.$5" "$7" "$8" "${9:-}"
-    whole=$(documents "back-whole-$1.kav" | grep -c .)
+    whole=$(read_back "back-whole-$1" "whole-$1.$5" "$7" "$8" "${9:-}")
+    same "$(read_back "back-$1" "$1.$5" "$7" "$8" "${9:-}")" "$shown"
     echo "$1: $shown of $whole documents exported"
     (( shown > 0 && shown < whole ))
-    whole_documents "back-$1.kav" "$shown" "back-whole-$1.kav"
+    whole_documents "back-$1.kav" "$shown" "back-whole-$1.kav" "$whole"
 }
 
 stopped_export text whole-text-blank.kav 1902 0 txt 3 'press 107' 0
@@ -174,11 +174,11 @@ done
 for row in "0 100" "1 5000"; do
     read -r position steps <<<"$row"
     { new_file "append-$position"; printf 'type Kept\ncommand 1400\n'; } | kavrel-drive -
-    kept=$(documents "append-$position.kav")
+    kept=$(documents "append-$position.kav" 1)
     { options 'press 102'; import blank.txt "$position"; aborted "$steps"
       printf 'expect control 103 "0"\npress 2\n'; } |
         kavrel-drive - "append-$position.kav"
-    same "$(documents "append-$position.kav")" "$kept"
+    same "$(documents "append-$position.kav" 1)" "$kept"
 done
 
 # A disk that fills up, some writes into the work, stops the import as the user does.
