@@ -110,6 +110,13 @@ std::optional<char> WithAccent(char letter, char32_t mark) {
     return {};
 }
 
+// The bytes that the request language gives a meaning to: groups, phrases, wildcards, field marks, operators and the
+// quotes of a group's literal.
+constexpr char kGroupStart = '{', kGroupEnd = '}';
+constexpr std::string_view kRequestSigns = "{}[]*?:<=>+-/\\\"'";
+
+bool IsWordByte(char c) { return static_cast<unsigned char>(c) > ' ' && kRequestSigns.find(c) == kRequestSigns.npos; }
+
 std::string EachConverted(std::string_view text, char (*convert)(char)) {
     std::string result(text);
     std::ranges::transform(result, result.begin(), convert);
@@ -169,10 +176,28 @@ bool IsValidUtf8(std::string_view bytes) {
     return bytes.empty();
 }
 
-bool HasUnwritableCharacter(std::string_view utf8) {
-    while (!utf8.empty()) {
-        const char32_t character = TakeUtf8OrByte(utf8);
-        if (character != '?' && Transliterate(character) == "?") return true;
+bool IsMisreadText(std::string_view utf8, TextReading reading) {
+    if (reading == TextReading::kPrompt) return false;
+    std::u32string characters;
+    while (!utf8.empty()) characters += TakeUtf8OrByte(utf8);
+    size_t braces = 0;
+    std::string text;  // as it will be read, up to the character at hand
+    for (size_t i = 0; i < characters.size(); ++i) {
+        if (const auto own = FromUnicode(characters[i])) {
+            if (*own == kGroupStart) ++braces;
+            if (*own == kGroupEnd && braces > 0) --braces;
+            text += *own;
+            continue;
+        }
+        const std::string spelling = Transliterate(characters[i]);
+        if (spelling == "?") return true;
+        if (reading == TextReading::kRequest && spelling.find_first_of(kRequestSigns) != spelling.npos) {
+            const std::string next = i + 1 < characters.size() ? Transliterate(characters[i + 1]) : "";
+            const bool insideWord =
+                braces == 0 && !text.empty() && IsWordByte(text.back()) && !next.empty() && IsWordByte(next.front());
+            if (!insideWord) return true;
+        }
+        text += spelling;
     }
     return false;
 }

@@ -22,8 +22,19 @@ std::string FromUtf8(std::string_view utf8);
 
 bool IsValidUtf8(std::string_view bytes);
 
-// Whether the UTF-8 text has a character that the set can neither hold nor spell, so that FromUtf8 gives it as "?".
-bool HasUnwritableCharacter(std::string_view utf8);
+// How the program reads a text that the user typed or pasted into a box.
+enum class TextReading {
+    kLiteral,  // as the characters it holds: Find, and Replace's replacement
+    kRequest,  // in the request language, where "->", "*", "<=" and their like are signs of its own
+    kPrompt,   // a prompt's wording, which is shown when the request runs and never searched
+};
+
+// Whether the UTF-8 text, once FromUtf8 has made it document text, would not say what the user wrote: it has a
+// character that the set can neither hold nor spell (it would arrive as "?", which a search takes for any character),
+// or, read as a request, one that the set spells with a sign of the request language ("→" is spelled "->", which
+// assigns). Such a spelling is plain text only inside a word, between two characters of it, and outside braces:
+// "co‑operate" is searched as "co-operate", while "Paris → Rome" and "−5" are misread.
+bool IsMisreadText(std::string_view utf8, TextReading reading);
 
 // To and from the DOS character set, code page 437: one byte for one byte, with the nearest look-alike for a character
 // that the other set lacks.

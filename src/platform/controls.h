@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/charset.h"
 #include "platform/layout.h"
 #include "platform/window.h"
 
@@ -17,8 +18,8 @@ std::string GetText(Window dialog, int id);
 void SetInt(Window dialog, int id, int64_t value);
 int GetInt(Window dialog, int id);  // the number that the text begins with, else 0
 
-// Whether the text has a character that document text cannot hold, which GetText gives as "?".
-bool HoldsUnwritableText(Window dialog, int id);
+// Whether GetText would not give the text as the user wrote it, read that way (IsMisreadText).
+bool HoldsMisreadText(Window dialog, int id, TextReading reading);
 
 // For a control that holds a path, which may have any character. It takes whatever the user types.
 void SetPath(Window dialog, int id, const Path& path);

@@ -11,8 +11,8 @@ struct FindRequest {
     bool matchCase = false;
 };
 
-// The Find What edit, which the handler may address while the dialog is open.
-constexpr int kFindWhatId = 1152;
+// The Find What and Replace With edits, which the handler may address while the dialog is open.
+constexpr int kFindWhatId = 1152, kReplaceWithId = 1153;
 
 using FindHandler = std::function<void(const FindRequest&)>;
 

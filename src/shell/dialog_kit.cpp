@@ -21,10 +21,10 @@ void RefuseEntry(Window dialog, int control, std::string_view text) {
     SetFocus(dialog, control);
 }
 
-bool RefuseUnwritableText(Window dialog, int control) {
-    if (!HoldsUnwritableText(dialog, control)) return false;
+std::optional<std::string> TakeTypedText(Window dialog, int control, TextReading reading) {
+    if (!HoldsMisreadText(dialog, control, reading)) return GetText(dialog, control);
     RefuseEntry(dialog, control, strings::kUnwritableText);
-    return true;
+    return std::nullopt;
 }
 
 bool HandleCancelAndHelp(Window dialog, const Message& message, int helpContext, int helpButton) {

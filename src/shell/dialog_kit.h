@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "base/charset.h"
 #include "platform/dialog.h"
 
 // What the program's dialogs and messages share.
@@ -17,9 +20,14 @@ int ShowMessage(std::string_view text, unsigned style = MB_OK);
 // Beeps, says what is wrong with a control's content and puts the focus there.
 void RefuseEntry(Window dialog, int control, std::string_view text);
 
-// Refuses, as RefuseEntry does, a text with a character that document text cannot hold: it would come in as "?", which
-// a search takes for any character. True when it refused.
-bool RefuseUnwritableText(Window dialog, int control);
+// Every box whose text is searched for or written into documents is read through here, however the text came in: the
+// control's text, or nothing, after refusing it as RefuseEntry does, when it would not say what the user wrote
+// (IsMisreadText). A character that document text cannot hold would come in as "?", which a search takes for any
+// character, and one that it spells with a sign of the request language would turn into an operator or an assignment.
+std::optional<std::string> TakeTypedText(Window dialog, int control, TextReading reading);
+
+// A box of a search dialog that holds, while `prompted`, the wording of a prompt in place of what is searched.
+constexpr TextReading RequestReading(bool prompted) { return prompted ? TextReading::kPrompt : TextReading::kRequest; }
 
 // The end of most dialog procedures: Cancel ends the dialog with 0; F1 and the Help button open `helpContext`.
 bool HandleCancelAndHelp(Window dialog, const Message& message, int helpContext, int helpButton = IDHELP);

@@ -2,6 +2,7 @@
 
 #include "platform/dialog.h"
 #include "speller/dictionary_format.h"
+#include "speller/strings.h"
 
 namespace {
 
@@ -57,6 +58,11 @@ void Answer(Window dialog, SpellFlag flag) {
 void Change(Window dialog) {
     const std::string text = GetText(dialog, kChangeTo);
     if (text.empty()) return SetFocus(dialog, kChangeTo);
+    // Pasted text may hold characters that document text cannot; they would be written as "?".
+    if (HoldsMisreadText(dialog, kChangeTo, TextReading::kLiteral)) {
+        MessageBox(dialog, strings::kUnwritableText, GetText(dialog), MB_ICONEXCLAMATION);
+        return SetFocus(dialog, kChangeTo);
+    }
     QuestionOf(dialog).result->replacement = text;
     Answer(dialog, text == GetSelectedItemText(dialog, kSuggestions) ? kSpellChanged : kSpellRetyped);
 }

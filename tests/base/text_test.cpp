@@ -57,6 +57,26 @@ TEST(Charset, ForeignTextGetsItsNearestSpelling) {
     }
 }
 
+// A spelled sign is plain text in a request only between two characters of a word, outside braces.
+TEST(Charset, TellsWhichTypedTextWouldBeMisread) {
+    using enum TextReading;
+    const std::tuple<const char*, TextReading, bool> cases[] = {
+        {"twő ﬁn №5 a\u2009b", kRequest, false},
+        {"co‑operate A→B 5−3", kRequest, false},
+        {"Paris → Rome", kRequest, true},
+        {"−5", kRequest, true},
+        {"bud∗", kRequest, true},
+        {"a→[", kRequest, true},
+        {"{SHOW :3‐5} x", kRequest, true},
+        {"{NOP} a‐b", kRequest, false},
+        {"Paris → Rome ∗", kLiteral, false},
+        {"中文", kLiteral, true},
+        {"a?b 😀", kRequest, true},
+        {"Which → city 中文", kPrompt, false},
+    };
+    for (const auto& [utf8, reading, misread] : cases) EXPECT_EQ(IsMisreadText(utf8, reading), misread) << utf8;
+}
+
 TEST(Charset, DosLettersRoundTripAndTheRestLookAlike) {
     const std::string text = FromUtf8("Çüéñß£½°\r\n");
     EXPECT_EQ(AnsiToOem(text), "\x80\x81\x82\xA4\xE1\x9C\xAB\xF8\r\n");

@@ -4,17 +4,7 @@
 # chooses for its own work stay its own. The file is read afterwards by a reader of its own.
 
 source "$SOURCE/tests/support/steps.sh"
-cp "$SOURCE/data/Sample.kav" shared.kav
-
-kavrel-drive - shared.kav <<'END'
-command 5750
-press 120
-type key\nkey\n\n
-press 1
-command 4050
-type alpha tiger one
-command 1400
-END
+edit_protected_sample shared.kav
 
 # read.py FILE: what the file holds, apart from what adding documents changes in its header: the passwords and the
 # scrambling flag, the settings, the reports, the entry form, and every document with its flags, one a line.
@@ -78,8 +68,8 @@ own_settings() {
     printf 'command 6450\ncommand 1901\nexpect dialog "Export - Current Document"\npress 2\n'
 }
 
-# What a station imports into a file that it holds read-only is not written, nor does the field recognition that the
-# import options may ask for follow it: that would set the file's field character.
+# What a station imports into a file that it holds read-only goes in as a new document, and the field recognition that
+# the import options may ask for does not follow it: that would set the file's field character.
 printf 'imported\n' >more.txt
 automatic_field_recognition=115
 
@@ -151,8 +141,7 @@ press $automatic_field_recognition
 press 1
 set 1152 $PWD/more.txt
 press 1
-expect box "Import Aborted"
-press 1
+expect dialog "Import Completed"
 press 2
 expect dialog null
 END
@@ -162,8 +151,9 @@ touch ann-gone
 wait $bob
 
 python3 read.py shared.kav >after.txt
-grep -v -x -e 'document 0a bob one' -e 'document 0a bob four' -e 'entry form .*' after.txt |
+grep -v -x -e 'document 0a bob one' -e 'document 0a bob four' -e 'document 0a imported|' -e 'entry form .*' after.txt |
     diff <(grep -v -x 'entry form .*' before.txt) -
 grep -q -x 'document 0a bob one' after.txt
 grep -q -x 'document 0a bob four' after.txt
+grep -q -x 'document 0a imported|' after.txt
 grep -q -x "entry form \\['0a Name.*Note\\[ *by bob'\\]" after.txt

@@ -20,6 +20,8 @@
 #include "shell/menus.h"
 #include "shell/routing/command_table.h"
 #include "shell/settings.h"
+#include "store/file/file_access.h"
+#include "store/file/header_update.h"
 #include "store/lines/document_state.h"
 #include "store/lines/line_store.h"
 #include "support/temp_dir.h"
@@ -188,6 +190,60 @@ TEST(Commands, WhatAStationAddsToAReadOnlyFileLeavesTheOthersReadOnly) {
     fMultiUser = false;
 }
 
+// Whatever a station that holds the file read-only changes in the header, and whatever lets it write meanwhile, only
+// what adding documents changes reaches the file; the rest stays in memory, its own, however often the header is read
+// again.
+TEST(Commands, AStationThatHoldsAFileReadOnlyStoresNoSettingOfItsOwn) {
+    StartProgram();
+    const Path path = OpenSharedWithoutPassword();
+    using Change = void (*)(FileHeader&);
+    const std::pair<const char*, Change> kChanges[] = {
+        {"tag", [](FileHeader& h) { h.taggedDocument = h.firstRecord, h.taggedNumber = 1; }},
+        {"case", [](FileHeader& h) { h.fIgnoreCase = !h.fIgnoreCase; }},
+        {"export scope", [](FileHeader& h) { h.exportScope ^= header::kExportTagged; }},
+        {"import settings", [](FileHeader& h) { h.importSettings.delimiterKind = header::kDelimitByPageBreak; }},
+        {"import position", [](FileHeader& h) { h.importPosition = header::kImportAfterCurrent; }},
+        {"current record", [](FileHeader& h) { h.savedCurrentRecord = h.firstRecord + 1; }},
+        {"data entry", [](FileHeader& h) { h.fDataEntryDefault = !h.fDataEntryDefault; }},
+        {"field character", [](FileHeader& h) { h.chField = '{'; }},
+        {"dates", [](FileHeader& h) { h.dateOrder = header::kYearMonthDay; }},
+        {"page", [](FileHeader& h) { h.pageMargins.top = 40; }},
+        {"passwords", [](FileHeader& h) { h.hasEditPassword = false; }},
+        {"font", [](FileHeader& h) { h.SetFontFace("Arial"); }},
+    };
+    const std::pair<const char*, ReadOnlyLift> kLifts[] = {{"read-only", ReadOnlyLift::kNone},
+                                                           {"adding", ReadOnlyLift::kNewDocument},
+                                                           {"the file alone", ReadOnlyLift::kFileAlone},
+                                                           {"importing", ReadOnlyLift::kImport}};
+    for (const auto& [lift, why] : kLifts) {
+        SCOPED_TRACE(lift);
+        if (why != ReadOnlyLift::kNone) LiftReadOnly(why);
+        ASSERT_TRUE(IsHeldReadOnly(doc));
+        for (const auto& [name, change] : kChanges) {
+            SCOPED_TRACE(name);
+            const std::string before = FileBytes(path);
+            ASSERT_TRUE(ChangeFileHeader(change));
+            const HeaderBytes mine = EncodeFileHeader(doc.header);
+            EXPECT_TRUE(FileBytes(path) == before);
+            ReadFileHeader();
+            RefreshHeaderTail();
+            EXPECT_TRUE(EncodeFileHeader(doc.header) == mine);
+        }
+        // What adding changes is shared, and goes to the file alone, where a lift lets the station write.
+        const std::string before = FileBytes(path);
+        AdjustDocumentCount(1);
+        const std::string after = FileBytes(path);
+        constexpr size_t kLiveDocuments = 229;
+        std::string expected = before;
+        expected.replace(kLiveDocuments, 4, after.substr(kLiveDocuments, 4));
+        EXPECT_TRUE(after == expected);
+        EXPECT_EQ(after != before, why != ReadOnlyLift::kNone);
+        AdjustDocumentCount(-1);
+        RestoreReadOnly(why);
+    }
+    fMultiUser = false;
+}
+
 // The read-only column of the mode table, where the station may add to the file (it shares it for writing), for a file
 // with a tagged document, reports and an entry form, so that what follows them is on. The hyper searches, on there,
 // follow the selection too once a menu opens.
@@ -240,8 +296,8 @@ const ReadOnlyRow kReadOnlyColumn[] = {
 // clang-format on
 
 // The entry-form column of the same table, for the same commands, in a file that is read-only to the station. A station
-// that may add to the file may edit its entry form, but of what the read-only column greys only what the form's own
-// text needs comes on there (kFormText): nothing that reaches another document, the file's settings or its reports.
+// that may add to the file may edit its entry form, but nothing there may reach another document, the file's settings
+// or its reports (kGreyedBeyondTheForm).
 // clang-format off
 const ReadOnlyRow kEntryFormColumn[] = {
     {ReadOnlyState::kOn, {cmd::kNew, cmd::kOpen, cmd::kClose, cmd::kExit, cmd::kDisplay, cmd::kGlobalPreferences,
@@ -277,13 +333,6 @@ const ReadOnlyRow kEntryFormColumn[] = {
     {ReadOnlyState::kGrey, {cmd::kSpelling}},
 };
 
-// Of what the read-only column greys, what editing the form's own text needs: typing, the character and paragraph
-// formats of the form, and storing it.
-const CommandRange kFormText[] = {
-    cmd::kSave, cmd::kUndelete, cmd::kDelete, cmd::kReplace, cmd::kFont, {cmd::kNormal, cmd::kSubscript},
-    {cmd::kFirstTextColor, cmd::kLastTextColor}, {cmd::kFirstBackgroundColor, cmd::kLastBackgroundColor},
-    cmd::kSetPageBreak, cmd::kRemovePageBreak, cmd::kAlignLeft, cmd::kAlignCenter, cmd::kAlignRight,
-    cmd::kSingleSpacing, cmd::kOneAndHalfSpacing, cmd::kDoubleSpacing, cmd::kTabs, cmd::kIndents, cmd::kRepaginate};
 // clang-format on
 
 ReadOnlyState StateIn(std::span<const ReadOnlyRow> column, int id) {
@@ -295,6 +344,20 @@ ReadOnlyState StateIn(std::span<const ReadOnlyRow> column, int id) {
     return ReadOnlyState::kGrey;
 }
 
+// While a station edits the entry form of a file that it holds read-only, the entry-form column holds, but for what it
+// allows that reaches beyond the form's own text (the file's settings and page, its objects and links, other
+// documents), and for Add with Entry Form, which would store what it made as the form.
+const CommandRange kGreyedBeyondTheForm[] = {
+    cmd::kDateTimeFormats,  cmd::kPageSetup,      cmd::kLinks,     cmd::kObject,       cmd::kOutputSeparator,
+    cmd::kPassword,         cmd::kPasteSpecial,   cmd::kPasteLink, cmd::kInsertObject, cmd::kFilePreferences,
+    cmd::kAddWithEntryForm, cmd::kDeleteDocument, cmd::kSetLink};
+
+ReadOnlyState StateWhileFormIsEdited(int id) {
+    if (std::ranges::any_of(kGreyedBeyondTheForm, [id](CommandRange range) { return range.Contains(id); }))
+        return ReadOnlyState::kGrey;
+    return StateIn(kEntryFormColumn, id);
+}
+
 // A document that the station adds is its own until it is stored: Save stores it, and Delete Document, which saving it
 // empty sends, drops it, though its item stays greyed as it does for every new document. Nor can it be tagged before it
 // has a place in the file.
@@ -304,14 +367,6 @@ bool IsOnInReadOnlyFile(ReadOnlyState state, int id) {
 }
 
 bool RunsWhenSentAnyway(int id) { return doc.fEntryFormShown && id == cmd::kDeleteDocument; }
-
-// While the form is edited the entry-form column holds, but for what the read-only column greys beyond the form's text,
-// and for Add with Entry Form: what it made would be stored as the form.
-ReadOnlyState StateWhileFormIsEdited(ReadOnlyState readOnly, int id) {
-    const bool formText = std::ranges::any_of(kFormText, [id](CommandRange range) { return range.Contains(id); });
-    if ((readOnly == ReadOnlyState::kGrey && !formText) || id == cmd::kAddWithEntryForm) return ReadOnlyState::kGrey;
-    return StateIn(kEntryFormColumn, id);
-}
 
 std::vector<std::string> DocumentLines() {
     std::vector<std::string> lines;
@@ -339,11 +394,11 @@ TEST(Commands, AStationThatMayOnlyAddKeepsTheReadOnlyStatesOfTheModeTable) {
         {"the new document stored", "key Ctrl+S\nexpect pane 0 \"Document saved\""},
         {"another document and back", "command 2620\ncommand 2610\nexpect document [\"two\"]"},
         {"a new document left", "command 4050\ntype three\ncommand 2630\npress 7\nexpect pane 1 \"Doc 1 of 39\""},
-        // What it imports is not written to a file that it holds read-only, and the import says so.
-        {"an import", fmt::format("command 1800\nset 1152 {}\npress 1\nexpect box \"Import Aborted\"\npress 1\npress 2",
+        // What it imports goes in as a new document.
+        {"an import", fmt::format("command 1800\nset 1152 {}\npress 1\nexpect dialog \"Import Completed\"\npress 2",
                                   imported.string())},
         {"a pack", "command 1930\nexpect dialog \"Pack a File\"\npress 2"},
-        {"the entry form edited", "command 2550\ntype x\ncommand 2550\npress 6\nexpect pane 1 \"Doc 1 of 39\""},
+        {"the entry form edited", "command 2550\ntype x\ncommand 2550\npress 6\nexpect pane 1 \"Doc 1 of 40\""},
         {"the entry form being edited", "command 2550\ntype y\nexpect pane 0 \"Edit Entry Form of current file\""},
     };
     for (const auto& [state, steps] : kStates) {
@@ -354,8 +409,7 @@ TEST(Commands, AStationThatMayOnlyAddKeepsTheReadOnlyStatesOfTheModeTable) {
         for (const ReadOnlyRow& row : kReadOnlyColumn) {
             for (const CommandRange& range : row.commands) {
                 for (int id = range.first; id <= range.last; ++id) {
-                    const ReadOnlyState expected =
-                        doc.fEntryFormEdit ? StateWhileFormIsEdited(row.state, id) : row.state;
+                    const ReadOnlyState expected = doc.fEntryFormEdit ? StateWhileFormIsEdited(id) : row.state;
                     if (expected == ReadOnlyState::kFollows) continue;
                     const bool on =
                         doc.fEntryFormEdit ? expected == ReadOnlyState::kOn : IsOnInReadOnlyFile(expected, id);

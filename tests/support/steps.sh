@@ -6,6 +6,21 @@ new_file() { printf 'command 1100\nset 1152 %s\npress 1\n' "$1"; }
 # The steps that make the current file's imports take a blank line as the end of a document.
 blank_lines_apart() { printf 'command 1800\npress 1202\npress 107\npress 1\npress 2\n'; }
 
+# edit_protected_sample NAME: a copy of the sample file of that name, with the edit password "key" and one more stored
+# document, "alpha tiger one".
+edit_protected_sample() {
+    cp "$SOURCE/data/Sample.kav" "$1"
+    kavrel-drive - "$1" <<'END'
+command 5750
+press 120
+type key\nkey\n\n
+press 1
+command 4050
+type alpha tiger one
+command 1400
+END
+}
+
 # station NAME [FILE]: runs the script on standard input as a multi-user station with settings of its own, on FILE
 # where one is given.
 station() {

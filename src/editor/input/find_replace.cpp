@@ -164,10 +164,16 @@ void OnFindReplaceMessage(const FindRequest& request, int command) {
         SetFocus(hwndCurDoc);
         return UpdateCaret();
     }
-    if (!IsWindow(hwndCurDoc) || RefuseUnwritableText(hwndFindDlg, kFindWhatId)) return;
-    szFindText = request.findText;
+    if (!IsWindow(hwndCurDoc)) return;
+    // Both texts are taken as they stand, and the one that goes into the document must hold only what it can.
+    const std::optional<std::string> findText = TakeTypedText(hwndFindDlg, kFindWhatId, TextReading::kLiteral);
+    const bool replacing = command == cmd::kReplace;
+    const std::optional<std::string> replaceText =
+        findText && replacing ? TakeTypedText(hwndFindDlg, kReplaceWithId, TextReading::kLiteral) : std::nullopt;
+    if (!findText || (replacing && !replaceText)) return;
+    szFindText = *findText;
     fMatchCase = request.matchCase;
-    if (command == cmd::kReplace) szReplaceText = request.replaceText;
+    if (replacing) szReplaceText = *replaceText;
 
     if (request.action == FindRequest::kReplaceAll) return ReplaceAllInDocument();
     if (request.action == FindRequest::kReplace) ReplaceSelection();

@@ -6,6 +6,7 @@
 #include "search/dialogs/element_dialogs.h"
 #include "search/dialogs/search_lists.h"
 #include "shell/commands.h"
+#include "shell/dialog_kit.h"
 #include "store/lines/document_state.h"
 
 namespace query {
@@ -49,10 +50,11 @@ bool HandleSecondDate(Window dialog, const Message& message, DateEntry& entry) {
     return true;
 }
 
-DateValue SecondFieldValue(Window dialog) {
-    return {IsChecked(dialog, kFirstDate.prompt) ? DateValue::kPrompt : DateValue::kField,
-            {},
-            std::string(TrimRight(GetText(dialog, kSecondField)))};
+std::optional<DateValue> SecondFieldValue(Window dialog) {
+    const bool prompted = IsChecked(dialog, kFirstDate.prompt);
+    const std::optional<std::string> text = TakeTypedText(dialog, kSecondField, RequestReading(prompted));
+    if (!text) return std::nullopt;
+    return DateValue{prompted ? DateValue::kPrompt : DateValue::kField, {}, std::string(TrimRight(*text))};
 }
 
 // ---- Date Search

@@ -34,10 +34,7 @@ void AskToCorrect(Window dialog, int control, std::string_view text) {
 }
 
 std::optional<std::string> RequireText(Window dialog, int control, std::string_view complaint) {
-    if (HasText(dialog, control)) {
-        if (RefuseUnwritableText(dialog, control)) return std::nullopt;
-        return GetText(dialog, control);
-    }
+    if (HasText(dialog, control)) return TakeTypedText(dialog, control, TextReading::kRequest);
     AskToCorrect(dialog, control, complaint);
     return std::nullopt;
 }
@@ -74,8 +71,9 @@ void WatchFieldBox(Window dialog, const Message& message, int control, bool& pro
 }
 
 std::optional<std::string> AcceptFieldName(Window dialog, int control) {
-    if (RefuseUnwritableText(dialog, control)) return std::nullopt;
-    const std::string name(TrimRight(GetText(dialog, control)));
+    const std::optional<std::string> typed = TakeTypedText(dialog, control, TextReading::kRequest);
+    if (!typed) return std::nullopt;
+    const std::string name(TrimRight(*typed));
     if (Contains(name, ' ')) {
         AskToCorrect(dialog, control, strings::kFieldHasBlank);
         return std::nullopt;

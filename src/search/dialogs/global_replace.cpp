@@ -56,7 +56,9 @@ void OnOnlySelectedClicked(Window dialog) {
 
 // Empty to delete what is found; nothing when the user thought better of that.
 std::optional<std::string> AcceptReplacement(Window dialog) {
-    const std::string text = GetText(dialog, kReplacement);
+    const std::optional<std::string> typed = TakeTypedText(dialog, kReplacement, TextReading::kRequest);
+    if (!typed) return std::nullopt;
+    const std::string& text = *typed;
     if (!text.empty() && !text.starts_with(']')) return AsPhrase(text, " ");
     WarningBeep();
     if (ShowMessage(strings::kAskDeleteFoundText, MB_OKCANCEL | MB_ICONEXCLAMATION) == IDOK) return "";

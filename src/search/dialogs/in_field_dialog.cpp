@@ -70,9 +70,11 @@ void OnWordEdited(Window dialog, Notice notice) {
 
 void Accept(Window dialog, bool fieldPrompted) {
     const std::optional<Operand> field = AcceptFieldOrPrompt(dialog, kField, fieldPrompted);
-    const Operand word{GetText(dialog, kWord), IsChecked(dialog, kPrompt)};
-    if (!field || (!word.prompted && RefuseUnwritableText(dialog, kWord))) return;
-    szFieldElement = FormatFieldElement({ChosenTest(dialog), word, *field, IsChecked(dialog, kMultiLine)});
+    if (!field) return;
+    const bool prompted = IsChecked(dialog, kPrompt);
+    const std::optional<std::string> word = TakeTypedText(dialog, kWord, RequestReading(prompted));
+    if (!word) return;
+    szFieldElement = FormatFieldElement({ChosenTest(dialog), {*word, prompted}, *field, IsChecked(dialog, kMultiLine)});
     PushSearchHistory(dialog, kField);
     PushSearchHistory(dialog, kWord);
     EndDialog(dialog, 1);

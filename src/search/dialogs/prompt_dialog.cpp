@@ -30,8 +30,9 @@ void Open(Window dialog, PromptFor value) {
 }
 
 void Accept(Window dialog, PromptFor value) {
-    if (RefuseUnwritableText(dialog, kDefault)) return;
-    const PromptElement prompt{GetText(dialog, kLabel), GetText(dialog, kDefault)};
+    const std::optional<std::string> defaultValue = TakeTypedText(dialog, kDefault, TextReading::kRequest);
+    if (!defaultValue) return;
+    const PromptElement prompt{GetText(dialog, kLabel), *defaultValue};
     szPromptElement = AsPrompt(FormatPromptText(prompt, value == PromptFor::kDate));
     PushSearchHistory(dialog, kLabel);
     EndDialog(dialog, 1);

@@ -124,17 +124,21 @@ void OnWordEdited(Window dialog, Control combo, Control promptBox) {
     if (!HasText(dialog, combo)) SetChecked(dialog, promptBox, false);
 }
 
-// A prompt is not searched for: its answer is.
-bool RefuseUnwritableWord(Window dialog, Control combo, Control promptBox) {
-    return !IsChecked(dialog, promptBox) && RefuseUnwritableText(dialog, combo);
+std::optional<Operand> TakeWord(Window dialog, Control combo, Control promptBox) {
+    const bool prompted = IsChecked(dialog, promptBox);
+    const std::optional<std::string> text = TakeTypedText(dialog, combo, RequestReading(prompted));
+    return text ? std::optional<Operand>({*text, prompted}) : std::nullopt;
 }
 
 void Accept(Window dialog, const State& state) {
-    if (RefuseUnwritableWord(dialog, kFirstWord, kPromptFirst)) return;
-    if (!state.structure.first && RefuseUnwritableWord(dialog, kSecondWord, kPromptSecond)) return;
-    ProximityRequestText = FormatProximityElement({{GetText(dialog, kFirstWord), IsChecked(dialog, kPromptFirst)},
-                                                   {GetText(dialog, kSecondWord), IsChecked(dialog, kPromptSecond)},
-                                                   state.structure});
+    const std::optional<Operand> first = TakeWord(dialog, kFirstWord, kPromptFirst);
+    if (!first) return;
+    // With a structure chosen in place of the second word, that box is not searched.
+    const std::optional<Operand> second = state.structure.first
+                                              ? Operand{GetText(dialog, kSecondWord), IsChecked(dialog, kPromptSecond)}
+                                              : TakeWord(dialog, kSecondWord, kPromptSecond);
+    if (!second) return;
+    ProximityRequestText = FormatProximityElement({*first, *second, state.structure});
     if (!state.structure.first) lastQuantity = state.structure.quantity;
     PushSearchHistory(dialog, kSecondWord);
     PushSearchHistory(dialog, kFirstWord);

@@ -51,13 +51,14 @@ void AddToHistory(Window bar, const std::string& request) {
 
 void RunFromCommandLine(Window bar) {
     if (!hwndCurDoc || fLongOperation) return;
-    const std::string request = GetText(bar, kCommandLineId).substr(0, kMaxTypedRequest - 1);
-    if (request.empty()) {
+    if (GetText(bar, kCommandLineId).empty()) {
         ShowMessage(strings::kEnterRequest);
         SetFocus(bar, kCommandLineId);
         return;
     }
-    if (RefuseUnwritableText(bar, kCommandLineId) || !ConfirmSaveChanges()) return;
+    const std::optional<std::string> typed = TakeTypedText(bar, kCommandLineId, TextReading::kRequest);
+    if (!typed || !ConfirmSaveChanges()) return;
+    const std::string request = typed->substr(0, kMaxTypedRequest - 1);
     AddToHistory(bar, request);
     pRequestText = request;
     RunSearchRequest();

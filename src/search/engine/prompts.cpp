@@ -28,8 +28,9 @@ bool DISPLAYEDITMSGPROC(Window dialog, const Message& message, Prompt& prompt) {
         SetText(dialog, kAnswer, prompt.defaultValue);
         SetFocus(dialog, kAnswer);
     } else if (message.IsCommand(IDOK)) {
-        if (RefuseUnwritableText(dialog, kAnswer)) return true;
-        prompt.answer = GetText(dialog, kAnswer);
+        const std::optional<std::string> answer = TakeTypedText(dialog, kAnswer, TextReading::kRequest);
+        if (!answer) return true;
+        prompt.answer = *answer;
         EndDialog(dialog, 1);
     } else if (message.IsCommand(IDCANCEL)) {
         EndDialog(dialog, 0);

@@ -65,7 +65,7 @@ void ToggleAlwaysOnTop() {
 
 void ToggleCaseSensitive() {
     const bool ignoreCase = !doc.header.fIgnoreCase;
-    ChangeOwnSetting([ignoreCase](FileHeader& file) { file.fIgnoreCase = ignoreCase; });
+    ChangeFileHeader([ignoreCase](FileHeader& file) { file.fIgnoreCase = ignoreCase; });
     SetCommandChecked(cmd::kCaseSensitive, !doc.header.fIgnoreCase);
 }
 

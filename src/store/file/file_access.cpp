@@ -57,6 +57,16 @@ void RestoreReadOnly(ReadOnlyLift why) {
     UpdateCommandStates();
 }
 
+ImportLift::ImportLift() : lifted_(MayAddToReadOnlyFile(doc)), earlier_(doc.readOnlyLift) {
+    if (lifted_) LiftReadOnly(ReadOnlyLift::kImport);
+}
+
+ImportLift::~ImportLift() {
+    if (!lifted_) return;
+    RestoreReadOnly(ReadOnlyLift::kImport);
+    if (earlier_ != ReadOnlyLift::kNone) LiftReadOnly(earlier_);
+}
+
 bool OpenInMode(DocumentFileState& file, AccessMode mode) {
     const Access access = IsReadOnlyMode(mode) || file.fOpenedOnRetry ? Access::kRead : Access::kReadWrite;
     file.hDocFile.Close();

@@ -25,6 +25,20 @@ bool MayAddToReadOnlyFile(const DocumentFileState& file);
 void LiftReadOnly(ReadOnlyLift why);
 void RestoreReadOnly(ReadOnlyLift why);
 
+// While it lives, a station that may add to the file that it holds read-only may write the documents that an import
+// adds, as new documents; the lift in force before comes back after it. Elsewhere it does nothing.
+class ImportLift {
+  public:
+    ImportLift();
+    ~ImportLift();
+    ImportLift(const ImportLift&) = delete;
+    ImportLift& operator=(const ImportLift&) = delete;
+
+  private:
+    bool lifted_ = false;
+    ReadOnlyLift earlier_ = ReadOnlyLift::kNone;
+};
+
 // Opens file.szDocPath in that mode in place of the handle that `file` has, with an empty cache. A write-protected file
 // (fOpenedOnRetry) is opened for reading, whatever the mode. Nothing is reported: LastFileError says why it failed.
 bool OpenInMode(DocumentFileState& file, AccessMode mode);

@@ -209,6 +209,16 @@ HeaderBytes EncodeFileHeader(const FileHeader& header) {
     return bytes;
 }
 
+HeaderBytes WithSharedFields(HeaderBytes stored, const FileHeader& header) {
+    constexpr size_t kSharedFields[] = {65, 69, 73, 77, 81, 85, 93, 97, 145, 229, 237, 241, kAnchorAddress};
+    ScrambleAnchor(stored);
+    VisitFields(header, [&](size_t offset, const auto& value) {
+        if (std::ranges::find(kSharedFields, offset) != std::end(kSharedFields)) PutField(&stored[offset], value);
+    });
+    ScrambleAnchor(stored);
+    return stored;
+}
+
 FileKind CheckFileMagic(FileHeader& header) {
     std::string magic(header.magic.begin(), header.magic.end());
     if (UpToNul(magic) == "Kavrel") return FileKind::kDos;

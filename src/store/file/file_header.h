@@ -148,6 +148,11 @@ HeaderBytes EncodeFileHeader(const FileHeader& header);
 
 enum class FileKind { kForeign, kCurrent, kTooNew, kDos };
 
+// The stored bytes with the fields that every station changes as it adds to a file taken from `header`: the counts,
+// the chain heads, the chain's tail, the next free address and the addresses of the tables. Every other byte stays as
+// stored.
+HeaderBytes WithSharedFields(HeaderBytes stored, const FileHeader& header);
+
 // Tells what the magic stands for, and brings the magic and version of a kCurrent file up to date.
 FileKind CheckFileMagic(FileHeader& header);
 

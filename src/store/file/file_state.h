@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,14 @@ enum class ReadOnlyLift {
     kNone,
     kNewDocument,  // for the document that it adds, until that is stored or another comes into view
     kFileAlone,    // for a command that has the file alone, until the file is shared again
+    kImport,       // for the documents that an import adds, until it ends
+};
+
+// Header bytes that a station which holds the file read-only has changed for its own work: the case of its searches,
+// what its export takes, its tag. They stand over what the file says, in memory only, until the file is closed.
+struct OwnHeaderBytes {
+    std::bitset<kFileHeaderSize> changed;
+    HeaderBytes bytes{};
 };
 
 struct FileFontEntry {
@@ -49,6 +58,8 @@ struct DocumentFileState {
     bool fUntitledFile = false;   // a temporary file, until Save As names it
     bool fLockPasswordTyped = false;
     ReadOnlyLift readOnlyLift = ReadOnlyLift::kNone;  // why fReadOnly is off, if it is only lifted
+    OwnHeaderBytes ownSettings;
+    std::string ownDelimiterRecord;  // the import delimiter text that such a station chose, in its stored form
 
     FileAddress lCurRecAddr = 0;
     Record curRecord;               // the record fetched last; its views hold until the next fetch or write

@@ -5,6 +5,7 @@
 
 #include "shell/font_table.h"
 #include "store/file/block_io.h"
+#include "store/file/file_access.h"
 #include "store/file/file_defaults.h"
 #include "store/file/file_errors.h"
 #include "store/file/locks.h"
@@ -28,10 +29,20 @@ bool HaveSameTail(const FileHeader& a, const FileHeader& b) {
     return BytesFrom(EncodeFileHeader(a), kTailOffset) == BytesFrom(EncodeFileHeader(b), kTailOffset);
 }
 
+HeaderBytes ReadStoredHeader() {
+    HeaderBytes bytes{};
+    if (ReadFileBlock(0, bytes) < bytes.size()) RaiseReadError();
+    return bytes;
+}
+
 void ReadHeaderFrom(FileAddress offset) {
     HeaderBytes bytes = EncodeFileHeader(doc.header);
     const std::span<char> part = std::span(bytes).subspan(offset);
     if (ReadFileBlock(offset, part) < part.size()) RaiseReadError();
+    const OwnHeaderBytes& own = doc.ownSettings;
+    for (size_t i = offset; i < bytes.size(); ++i) {
+        if (own.changed[i]) bytes[i] = own.bytes[i];
+    }
     // A damaged flag says nothing: the reading that the open chose holds until a rebuild writes the flag anew.
     if (!IsScrambleFlagSound(bytes[kScrambleFlagOffset])) bytes[kScrambleFlagOffset] = doc.header.scrambled;
     doc.header = DecodeCorrectedHeader(bytes);
@@ -41,11 +52,29 @@ void ReadHeaderFrom(FileAddress offset) {
     ResetCacheWindow();
 }
 
+// What of the header in memory may reach the stored file. A station that holds the file read-only changes there only
+// what adding documents changes, whatever it has changed in memory and whichever route writes the header.
+HeaderBytes HeaderToStore() {
+    if (IsHeldReadOnly(doc)) return WithSharedFields(ReadStoredHeader(), doc.header);
+    doc.header.savedCurrentRecord = doc.lCurRecAddr;
+    return EncodeFileHeader(doc.header);
+}
+
 void WriteFileHeader(FileAddress offset) {
     // An old header has been corrected in memory, over things that converting the file still needs.
     if (doc.header.IsOldLayout()) return;
-    doc.header.savedCurrentRecord = doc.lCurRecAddr;
-    WriteFileBlock(offset, BytesFrom(EncodeFileHeader(doc.header), offset));
+    WriteFileBlock(offset, BytesFrom(HeaderToStore(), offset));
+}
+
+// Notes what a change to the header of a file that this station holds read-only changed beyond what adding documents
+// changes, so that it stays in force when the header is read again.
+void KeepOwnSettings(const HeaderBytes& before) {
+    const HeaderBytes after = EncodeFileHeader(doc.header), shared = WithSharedFields(before, doc.header);
+    for (size_t i = 0; i < after.size(); ++i) {
+        if (after[i] == before[i] || shared[i] != before[i]) continue;
+        doc.ownSettings.changed.set(i);
+        doc.ownSettings.bytes[i] = after[i];
+    }
 }
 
 bool LockHeaderTail() {
@@ -105,21 +134,26 @@ void FileUpdate::End() {
 bool ChangeFileHeader(const std::function<void(FileHeader&)>& change) {
     FileUpdate update;
     if (!update) return false;
-    // Others may have changed a shared file. Where only a lift lets this station write, what it changed in memory alone
-    // (ChangeOwnSetting) must not go to the file with this change.
-    const bool lifted = doc.readOnlyLift != ReadOnlyLift::kNone;
-    if ((doc.fSharedOpen || lifted) && undoLog.OpenUpdates() == 1) ReadHeaderFrom(0);
+    // Others may have changed a shared file.
+    const bool heldReadOnly = IsHeldReadOnly(doc);
+    if ((doc.fSharedOpen || heldReadOnly) && undoLog.OpenUpdates() == 1) ReadHeaderFrom(0);
+    const HeaderBytes before = EncodeFileHeader(doc.header);
     change(doc.header);
+    if (heldReadOnly) KeepOwnSettings(before);
     if (doc.hDocFile) WriteFileHeader(0);
     update.Commit();
     return true;
 }
 
-bool ChangeOwnSetting(const std::function<void(FileHeader&)>& change) {
-    // ChangeFileHeader keeps it in memory in a file that is read-only; a lift must not make it the file's.
-    if (doc.readOnlyLift == ReadOnlyLift::kNone) return ChangeFileHeader(change);
-    change(doc.header);
-    return true;
+FileHeader FileHeaderAsStored() {
+    const OwnHeaderBytes& own = doc.ownSettings;
+    if (own.changed.none()) return doc.header;
+    HeaderBytes bytes = EncodeFileHeader(doc.header);
+    const HeaderBytes stored = ReadStoredHeader();
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (own.changed[i]) bytes[i] = stored[i];
+    }
+    return DecodeCorrectedHeader(bytes);
 }
 
 void ReadFileHeader() {

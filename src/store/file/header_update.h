@@ -6,13 +6,11 @@
 #include "store/file/file_header.h"
 
 // Changes settings in the current file's header and stores them at once. In a shared file that is: lock, read again,
-// change, write, unlock; a refused lock is reported, nothing changes and the result is false. A read-only file's header
-// changes only in memory. Where only a lift (ReadOnlyLift) lets the station write, the header is read again first too.
+// change, write, unlock; a refused lock is reported, nothing changes and the result is false. In a file that the
+// station holds read-only (IsHeldReadOnly), even while a lift lets it write there, a setting changes only in memory and
+// stays so for this station, however often the header is read again, until the file is closed; only what adding
+// documents changes reaches the file.
 bool ChangeFileHeader(const std::function<void(FileHeader&)>& change);
-
-// Changes a setting that a station chooses for its own work: the case of its searches, what its last export took. In a
-// file that it holds read-only, even while a lift lets it write there, the change stays in memory.
-bool ChangeOwnSetting(const std::function<void(FileHeader&)>& change);
 
 // Brackets writes to the current file that belong together, with what they change in doc.header (counts, addresses and
 // all else from the stored value on):
@@ -53,6 +51,9 @@ class FileUpdate {
 
     std::optional<Snapshot> before_;  // while the update is open
 };
+
+// The header as the file holds it: without the settings that a station which holds the file read-only keeps to itself.
+FileHeader FileHeaderAsStored();
 
 // Reads the header again; a shared file keeps its current record. For a DOS file the window's font is set too.
 void ReadFileHeader();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/bytes.h"
+#include "store/file/header_update.h"
 #include "store/file/passwords.h"
 #include "store/lines/document_state.h"
 #include "store/lines/record_packer.h"
@@ -15,9 +16,8 @@ namespace {
 constexpr size_t kRebuiltBodySize = kMaxRecordBody - 1;
 
 // The current file's settings, for a file that has no documents yet.
-FileHeader InheritedHeader() {
+FileHeader InheritedHeader(FileHeader header) {
     const FileHeader fresh;
-    FileHeader header = doc.header;
     if (header.IsOldLayout()) ConvertPasswords(header);
     header.magic = fresh.magic;
     header.version = fresh.version;
@@ -31,7 +31,8 @@ FileHeader InheritedHeader() {
 
 FileBuilder::FileBuilder(const File& file, DamageLog& log)
     : log_(log),
-      header_(InheritedHeader()),
+      source_(FileHeaderAsStored()),
+      header_(InheritedHeader(source_)),
       output_(file, header_.scrambled),
       items_(output_, log),
       fonts_(output_, log) {}
@@ -60,7 +61,7 @@ void FileBuilder::AddDocument(Chain chain, SourceDocument& document) {
 
     if (chain != Chain::kDocuments) return;
     ++header_.liveDocuments;
-    if (document.address != doc.header.taggedDocument) return;
+    if (document.address != source_.taggedDocument) return;
     header_.taggedDocument = address;
     header_.taggedNumber = header_.liveDocuments;
 }

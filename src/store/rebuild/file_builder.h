@@ -38,6 +38,7 @@ class FileBuilder {
     void LinkLastRecord(ChainEnds& ends, FileAddress next);
 
     DamageLog& log_;
+    FileHeader source_;  // the header of the file that is rebuilt, as stored
     FileHeader header_;
     OutputFile output_;
     ItemCopier items_;

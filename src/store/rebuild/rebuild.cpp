@@ -207,6 +207,13 @@ void ContinueOnRebuiltFile(const File& file) {
     ClearFirstHistoryEntry();
 }
 
+// A rebuild writes every byte of the file anew. A station that holds the file read-only may have it alone for a Pack,
+// which the stations that may add to the file can ask for; a lift that lets it write for that is no leave to recover
+// or convert what others stored.
+bool MayRebuild(RebuildMode mode) {
+    return !IsHeldReadOnly(doc) || (mode == RebuildMode::kPack && doc.readOnlyLift == ReadOnlyLift::kFileAlone);
+}
+
 RebuildResult RebuildDocumentFile(RebuildMode mode, bool knownDamaged) {
     const std::unique_ptr<FileReplacement> work = CreateWorkFile(doc.szDocPath);
     if (!work) return {};
@@ -230,7 +237,7 @@ RebuildResult RebuildDocumentFile(RebuildMode mode, bool knownDamaged) {
 
 RebuildResult RunRebuild(RebuildMode mode) {
     const bool knownDamaged = std::exchange(fPackPending, false);
-    if (doc.fReadOnly) {
+    if (!MayRebuild(mode)) {
         ShowMessage(strings::kRebuildReadOnly, MB_ICONEXCLAMATION);
         return {};
     }

@@ -88,7 +88,7 @@ const char* CaptionOf(ExportScope scope) {
 // The DOS version's text has a separator of its own.
 bool NoteFormatInHeader(FormatIndex format) {
     if (format != kText && format != kDosText) return true;
-    return ChangeOwnSetting([format](FileHeader& file) {
+    return ChangeFileHeader([format](FileHeader& file) {
         file.fTextDelimited = format == kText;
         if (format == kDosText) file.importSettings.delimiterKind = header::kDelimitByText;
     });

@@ -19,7 +19,7 @@ bool NoteScopeInHeader(ExportScope scope) {
     uint8_t bits = 0;
     if (scope == ExportScope::kCurrent) bits = header::kExportCurrent;
     if (scope == ExportScope::kTagged) bits = header::kExportTagged;
-    return ChangeOwnSetting([bits](FileHeader& file) { file.exportScope = (file.exportScope & ~kScopeBits) | bits; });
+    return ChangeFileHeader([bits](FileHeader& file) { file.exportScope = (file.exportScope & ~kScopeBits) | bits; });
 }
 
 std::optional<ExportJob> PrepareExport(ExportScope scope) {

@@ -11,6 +11,7 @@
 #include "store/lines/load_document.h"
 #include "store/lines/store_document.h"
 #include "transfer/import/chosen_files.h"
+#include "transfer/import/plain_import.h"
 #include "transfer/transfer_state.h"
 
 namespace {
@@ -30,7 +31,7 @@ bool TrimTrailingEmptyLines() {
 
 }  // namespace
 
-DocumentImport::DocumentImport() : appending_(doc.header.importPosition & header::kImportIntoCurrent) {
+DocumentImport::DocumentImport() : appending_(ImportsIntoCurrentDocument()) {
     RefreshHeaderTail();
     if (!appending_) delimiter_ = ReadDocumentDelimiter();
     fDiskFull = false;

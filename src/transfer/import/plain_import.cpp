@@ -7,6 +7,7 @@
 #include "editor/view/line_layout.h"
 #include "store/file/block_io.h"
 #include "store/file/chains.h"
+#include "store/file/file_access.h"
 #include "store/file/header_update.h"
 #include "store/file/locks.h"
 #include "store/file/records.h"
@@ -50,6 +51,11 @@ bool ForEachRecord(std::span<const RecordLine> lines, Take take) {
 
 }  // namespace
 
+bool ImportsIntoCurrentDocument() {
+    // What others stored is not for a station that holds the file read-only to add to: it adds new documents.
+    return doc.header.importPosition & header::kImportIntoCurrent && !IsHeldReadOnly(doc);
+}
+
 PlainImport::PlainImport(const Options& options) : options_(options), fit_(MakeLineFit(options)) { fDiskFull = false; }
 
 bool PlainImport::BeginFile(uint64_t size) {
@@ -66,7 +72,7 @@ bool PlainImport::Place() {
     if (position & header::kImportAfterTagged) behind_ = doc.header.taggedDocument;
     else if (position & (header::kImportIntoCurrent | header::kImportAfterCurrent)) behind_ = current;
 
-    appending_ = options_.mayAppend && position & header::kImportIntoCurrent && current != 0 && !IsDocumentDeleted();
+    appending_ = options_.mayAppend && ImportsIntoCurrentDocument() && current != 0 && !IsDocumentDeleted();
     if (appending_) linesBefore_ = doc.wLastLine + 1;
     else ReleaseDocumentLock();
     placed_ = !appending_ || LockCurrentDocument();

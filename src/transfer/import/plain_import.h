@@ -15,6 +15,10 @@
 
 // Writes unformatted documents straight into the current file, many at a time, where its import settings say. It is
 // used as DocumentImport is, but leaves the window's lines alone until Finish.
+// Whether an import goes on at the end of the current document, as the file's import setting asks; else it adds new
+// documents.
+bool ImportsIntoCurrentDocument();
+
 class PlainImport {
   public:
     struct Options {

@@ -96,9 +96,9 @@ std::string GetText(Window dialog, int id) { return GetText(GetDlgItem(dialog, i
 void SetInt(Window dialog, int id, int64_t value) { SetText(dialog, id, std::to_string(value)); }
 int GetInt(Window dialog, int id) { return LeadingInt(GetText(dialog, id)); }
 
-bool HoldsUnwritableText(Window dialog, int id) {
+bool HoldsMisreadText(Window dialog, int id, TextReading reading) {
     const RecordPtr record = FindRecord(GetDlgItem(dialog, id));
-    return record && record->control && HasUnwritableCharacter(ControlText(*record).toStdString());
+    return record && record->control && IsMisreadText(ControlText(*record).toStdString(), reading);
 }
 
 void SetPath(Window dialog, int id, const Path& path) {

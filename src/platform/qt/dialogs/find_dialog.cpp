@@ -2,7 +2,7 @@
 
 namespace {
 
-enum Control { kReplace = 1024, kReplaceAll = 1025, kHelp = 1038, kMatchCase = 1041, kReplaceWith = kFindWhatId + 1 };
+enum Control { kReplace = 1024, kReplaceAll = 1025, kHelp = 1038, kMatchCase = 1041, kReplaceWith = kReplaceWithId };
 constexpr int kFindWhat = kFindWhatId;
 
 constexpr int kMaxText = 255;

@@ -6,6 +6,7 @@
 #include "shell/dialog_kit.h"
 #include "shell/files/short_path.h"
 #include "store/file/document_file.h"
+#include "store/file/file_access.h"
 #include "store/lines/document_state.h"
 #include "transfer/import/chosen_files.h"
 #include "transfer/import/import_progress.h"
@@ -49,8 +50,12 @@ class ImportRun {
     void Run(Window dialog) {
         state_ = kRunning;
         const ScopedValue current(hDlgTransfer, dialog);
-        const bool completed = reader_();
-        ReopenAfterSync();  // before the user is told that the documents are in
+        bool completed = false;
+        {
+            const ImportLift lift;
+            completed = reader_();
+            ReopenAfterSync();  // before the user is told that the documents are in
+        }
         state_ = kFinished;
         cancelled_ = fUserCancel;
         SetInt(dialog, kTransferCountControl, lDocsAdded);

@@ -25,7 +25,7 @@ bool ImportTextFile(std::string_view text, const DocumentDelimiter& delimiter, P
 }  // namespace
 
 bool ImportText() {
-    const bool appending = doc.header.importPosition & header::kImportIntoCurrent;
+    const bool appending = ImportsIntoCurrentDocument();
     const DocumentDelimiter delimiter = appending ? DocumentDelimiter{} : ReadDocumentDelimiter();
     PlainImport documents({.wrap = fWordWrap, .lineLimit = delimiter.lineLimit});
     const bool read = ForEachImportFile(FormatIndex::kText, [&](std::string bytes) {

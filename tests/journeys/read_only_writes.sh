@@ -1,0 +1,267 @@
+# A station without the edit password writes nothing of what others stored: not by a rebuild, nor by the header's
+# tag, current record or settings. Ann, who has the password, deletes a document, which she could still undelete; then
+# Bob, who answers No to updating, tries each route on a copy of the file. Each copy is compared with the file before,
+# byte for byte, allowing only the documents that Bob added.
+
+source "$SOURCE/tests/support/steps.sh"
+edit_protected_sample base.kav
+
+station ann base.kav <<'END'
+contains box Updating
+press 6
+type key\n
+command 4050
+type gone soon
+command 1400
+command 2630
+command 4200
+command 2640
+command 1800
+press 1202
+press 110
+set 112 =====
+press 1
+press 2
+command 4150
+expect box "Are you sure you want to Delete this Document?"
+press 6
+END
+
+# compare.py BEFORE AFTER [TEXT...]: fails unless AFTER is BEFORE byte for byte, except that it may hold new documents
+# with these texts, one each, behind BEFORE's end; what adding them changes in the header's shared fields and in the
+# links of the documents beside them may change too.
+# compare.py --settings BEFORE AFTER: for a file that was packed, which moves everything: fails unless the settings of
+# the header and the text of the tagged document are as they were.
+cat >compare.py <<'PY'
+import struct, sys
+
+settings_only = sys.argv[1] == "--settings"
+names = sys.argv[2:4] if settings_only else sys.argv[1:3]
+before, after = (open(name, "rb").read() for name in names)
+added = [] if settings_only else sys.argv[3:]
+# Counts, chain heads, the chain's tail, the next free address, the table addresses and the anchor's next link.
+shared = [(65, 89), (93, 101), (145, 149), (229, 233), (237, 245), (246, 250)]
+
+
+def at(data, address, length):
+    raw = data[address:address + length]
+    return bytes(b ^ ((address + i) & 0xFF) for i, b in enumerate(raw)) if data[9] == 1 else raw
+
+
+def text_of(data, address):
+    text = bytearray()
+    for byte in at(data, address + 9, 1620):
+        if byte == 0:
+            break
+        text += b"|" if byte == 28 else b" " * byte if 2 <= byte <= 26 else bytes([byte]) if byte != 1 else b""
+    return bytes(text).decode("cp1252")
+
+
+def documents(data):
+    found, seen, address = [], set(), struct.unpack("<I", at(data, 246, 4))[0]
+    while address and address not in seen:
+        seen.add(address)
+        found.append(address)
+        address = struct.unpack("<I", at(data, address, 4))[0]
+    return found
+
+
+def fail(message):
+    sys.exit("%s: %s" % (names[1], message))
+
+
+if settings_only:
+    # All but addresses: the import and export settings, case, search and output settings, data entry and the rest.
+    settings = [(7, 57), (57, 65), (113, 145), (153, 165), (201, 212)]
+    for a, b in settings:
+        if before[a:b] != after[a:b]:
+            fail("settings %d to %d changed: %s, was %s" % (a, b - 1, after[a:b].hex(), before[a:b].hex()))
+    tagged = [text_of(data, struct.unpack_from("<I", data, 225)[0]) for data in (before, after)]
+    if tagged[0] != tagged[1]:
+        fail("tagged %r, was %r" % (tagged[1], tagged[0]))
+    sys.exit(0)
+
+if not added:
+    if after != before:
+        changed = [i for i in range(min(len(before), len(after))) if before[i] != after[i]]
+        fail("changed at %s, %d bytes long, was %d" % (changed[:12], len(after), len(before)))
+    sys.exit(0)
+old = set(documents(before))
+for i in range(len(before)):
+    if before[i] == after[i] or (i < 256 and any(a <= i < b for a, b in shared)):
+        continue
+    if not any(0 <= i - start < 8 for start in old):
+        fail("byte %d changed" % i)
+new = sorted(text_of(after, a) for a in documents(after) if a >= len(before))
+if new != sorted(added) or not old <= set(documents(after)):
+    fail("documents added: %s" % new)
+PY
+
+# row [--settings] NAME [TEXT...]: runs Bob's steps on standard input on a fresh copy of the file, which then has to be
+# as compare.py says.
+row() {
+    local settings=
+    [[ $1 == --settings ]] && settings=$1 && shift
+    local name=$1
+    shift
+    cp base.kav "$name.kav"
+    { printf 'contains box Updating\npress 7\n'; cat; } | station bob "$name.kav"
+    python3 compare.py $settings base.kav "$name.kav" "$@"
+}
+
+recover() { printf 'command 1929\nset 1152 %s\npress 1\n' "$PWD/$1.kav"; }
+refused='expect box "A file that is open for reading only cannot be rebuilt."'
+
+row recover_opened <<END
+$(recover recover_opened)
+contains box Updating
+press 7
+$refused
+press 1
+END
+
+row recover_after_add "bob one" <<END
+command 4050
+type bob one
+command 1400
+$(recover recover_after_add)
+contains box Updating
+press 7
+$refused
+press 1
+END
+
+row recover_after_moving "bob one" <<END
+command 4050
+type bob one
+command 1400
+command 2620
+command 2610
+$(recover recover_after_moving)
+contains box Updating
+press 7
+$refused
+press 1
+END
+
+row recover_after_form_add <<END
+command 4100
+type by form
+$(recover recover_after_form_add)
+expect box "Save changes to document?"
+press 7
+contains box Updating
+press 7
+$refused
+press 1
+END
+
+printf 'imported\n' >more.txt
+row recover_after_import "imported|" <<END
+command 1800
+set 1152 $PWD/more.txt
+press 1
+expect dialog "Import Completed"
+press 2
+$(recover recover_after_import)
+contains box Updating
+press 7
+$refused
+press 1
+END
+
+row recover_in_entry_form <<END
+command 2550
+$(recover recover_in_entry_form)
+contains box Updating
+press 7
+$refused
+press 1
+END
+
+# The tag is the station's own: it holds while the header is read again, as it is when the station moves on.
+row tag <<'END'
+command 2640
+command 4200
+command 2630
+command 2650
+expect document ["alpha tiger one"]
+command 1300
+END
+
+# A Pack, which such a station may ask for, writes the file anew, but with the file's own settings and tag.
+row --settings pack <<'END'
+command 2640
+command 4200
+command 6450
+command 1930
+expect control 2 "Close"
+press 2
+command 1300
+END
+
+row tag_in_entry_form <<'END'
+command 2550
+post 4200
+post 2630
+post 2610
+post 4200
+command 2550
+command 1300
+END
+
+row import_options_in_entry_form <<'END'
+command 2550
+post 1800
+press 1202
+press 107
+press 1
+press 2
+command 2550
+command 1300
+END
+
+# The text that ends a document in imports is stored in a record of its own, which a shorter text would overwrite.
+row delimiter_in_entry_form <<'END'
+command 2550
+post 1800
+press 1202
+press 110
+set 112 ab
+press 1
+press 2
+command 2550
+command 1300
+END
+
+row close_unsaved <<'END'
+command 4050
+type bob two
+command 1300
+expect box "Save changes to document?"
+press 7
+END
+
+# What ends a document in its imports is its own choice too, and holds for them.
+printf 'one\n--\ntwo\n' >two.txt
+row import_with_own_delimiter "one|" "--|two|" <<END
+command 1800
+press 1202
+press 110
+set 112 --
+press 1
+set 1152 $PWD/two.txt
+press 1
+expect dialog "Import Completed"
+press 2
+command 1300
+END
+
+row import "imported|" <<END
+command 1800
+set 1152 $PWD/more.txt
+press 1
+expect dialog "Import Completed"
+press 2
+command 1300
+END
