@@ -30,6 +30,10 @@ void TransferBuffer::AppendTransferBuffer(std::string_view bytes) {
     if (held_.size() >= kCapacity) WriteTransferBytes();
 }
 
+void TransferBuffer::AppendClosingBytes(std::string_view bytes) {
+    if (!failed_) held_ += bytes;
+}
+
 bool TransferBuffer::WriteTransferBytes() {
     if (!held_.empty() && !file_.WriteAt(position_, held_)) failed_ = !ReportExportFailure();
     position_ += held_.size();

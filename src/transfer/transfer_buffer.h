@@ -15,6 +15,9 @@ class TransferBuffer {
     // Takes nothing once the transfer has been cancelled.
     void AppendTransferBuffer(std::string_view bytes);
 
+    // What ends the output, which a cancel does not keep out; nothing after a failed write.
+    void AppendClosingBytes(std::string_view bytes);
+
     // Writes what is held; the owner does so at its end. A write that fails, here or under AppendTransferBuffer, is
     // reported and cancels the transfer: it sets fUserCancel. False when cancelled.
     bool WriteTransferBytes();

@@ -20,10 +20,10 @@ Driver::Driver(std::istream& script, int linesDone) : script_(script) {
 Driver::State Driver::Advance(bool waiting) {
     if (!failure_.empty()) return kFailed;
     if (!actions_.empty()) return waiting || line_.starts_with(kDuring) ? DoAction() : kHeld;
-    if (!waiting) return NextStepRunsDuringWork() ? BeginStep() : kHeld;
+    if (!waiting) return NextStepRunsDuringWork() ? BeginStep(false) : kHeld;
     if (stepStart_) elapsed_ = std::chrono::duration<double, std::milli>(Clock::now() - *stepStart_).count();
     stepStart_.reset();
-    return ReadStep() ? BeginStep() : kFinished;
+    return ReadStep() ? BeginStep(true) : kFinished;
 }
 
 Driver::State Driver::Conclude() {
@@ -31,7 +31,7 @@ Driver::State Driver::Conclude() {
     State state = failure_.empty() ? kActed : kFailed;
     while (state == kActed && ReadStep()) {
         const bool needsNoProgram = line_.starts_with("shell ") || line_.starts_with("restart");
-        state = needsNoProgram ? BeginStep() : Fail("the program never waited for this step");
+        state = needsNoProgram ? BeginStep(true) : Fail("the program never waited for this step");
     }
     return state == kActed ? kFinished : state;
 }
@@ -55,12 +55,13 @@ bool Driver::WantsPump() {
     return actions_.empty() ? NextStepRunsDuringWork() : line_.starts_with(kDuring);
 }
 
-Driver::State Driver::BeginStep() {
+Driver::State Driver::BeginStep(bool waiting) {
     lineWaits_ = false;
     Arguments arguments(line_);
     std::string step = arguments.Word();
     if (step == "during") step = arguments.Word();
-    if (step == "print" || step == "expect" || step == "contains" || step == "lacks") return Look(step, arguments);
+    if (step == "print" || step == "expect" || step == "contains" || step == "lacks" || step == "await")
+        return Look(step, arguments, waiting);
     if (step == "restart") {
         restartFile_ = arguments.Rest();
         return kRestart;
@@ -79,7 +80,7 @@ Driver::State Driver::DoAction() {
     return problem ? Fail(*problem) : kActed;
 }
 
-Driver::State Driver::Look(const std::string& step, Arguments arguments) {
+Driver::State Driver::Look(const std::string& step, Arguments arguments, bool waiting) {
     const std::optional<std::string> value =
         arguments.Rest() == "elapsed" ? fmt::format("{:.3f}", elapsed_) : Query(arguments);
     if (!value) return Fail("there is no such thing to look at");
@@ -87,9 +88,15 @@ Driver::State Driver::Look(const std::string& step, Arguments arguments) {
         std::cout << *value << std::endl;
         return kActed;
     }
-    const bool holds = step == "expect" ? *value == NormalizeJson(arguments.Rest())
-                                        : Contains(*value, arguments.Rest()) == (step == "contains");
-    return holds ? kActed : Fail("it is " + *value);
+    const bool holds = step == "expect" || step == "await" ? *value == NormalizeJson(arguments.Rest())
+                                                           : Contains(*value, arguments.Rest()) == (step == "contains");
+    if (holds) return kActed;
+    // At work, the next pump looks again; once the program waits for input, nothing more will change.
+    if (step == "await" && !waiting) {
+        lineWaits_ = true;
+        return kHeld;
+    }
+    return Fail("it is " + *value);
 }
 
 Driver::State Driver::Fail(const std::string& why) {

@@ -37,9 +37,9 @@ class Driver {
 
     bool ReadStep();
     bool NextStepRunsDuringWork();
-    State BeginStep();
+    State BeginStep(bool waiting);
     State DoAction();
-    State Look(const std::string& step, Arguments arguments);
+    State Look(const std::string& step, Arguments arguments, bool waiting);
     State Fail(const std::string& why);
 
     std::istream& script_;

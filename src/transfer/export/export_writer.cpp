@@ -53,8 +53,11 @@ class ExportWriter {
 
     void WriteShownDocument() {
         if (IsRtf()) {
-            if (count_ > 0 && !HasDelimiter()) output_.AppendTransferBuffer(kRtfParagraphEnd);
-            output_.AppendTransferBuffer(WriteRtfRange(fonts_, {{}, DocumentEnd()}, RtfPurpose::kExport));
+            std::string rtf(count_ > 0 && !HasDelimiter() ? kRtfParagraphEnd : "");
+            rtf += WriteRtfRange(fonts_, {{}, DocumentEnd()}, RtfPurpose::kExport);
+            // A cancel inside the document leaves all of it out, uncounted.
+            if (fUserCancel) return;
+            output_.AppendTransferBuffer(rtf);
         } else {
             std::string text;
             for (int index = 0; index <= doc.wLastLine; ++index) AppendLine(text, ViewLine(index));
@@ -85,8 +88,9 @@ class ExportWriter {
         EndAnswer();
     }
 
+    // The RTF is closed after a cancel too, since the file keeps the documents written before it.
     void Finish() {
-        if (IsRtf()) output_.AppendTransferBuffer("}");
+        if (IsRtf()) output_.AppendClosingBytes("}");
         ShowTransferCount(count_);
     }
 

@@ -8,6 +8,7 @@
 #include "store/file/records.h"
 #include "store/lines/document_reset.h"
 #include "store/lines/line_store.h"
+#include "store/lines/load_document.h"
 #include "store/lines/store_document.h"
 #include "transfer/import/chosen_files.h"
 #include "transfer/import/plain_import.h"
@@ -141,11 +142,22 @@ bool DocumentImport::AddFileText(std::string_view text, uint64_t end) {
     return false;
 }
 
+void DocumentImport::DropOpenDocument() {
+    if (!appending_ || doc.fEntryFormShown) return BeginDocument();
+    // The current document again as it is stored, without what this file had added to it.
+    GoToDocumentAddress(doc.lDocStartAddr);
+    LoadDocumentIntoView();
+}
+
 bool DocumentImport::EndFile() {
-    CommitLine();
-    while (TrimTrailingEmptyLines()) {
+    if (progress_.IsFileCancelled()) {
+        DropOpenDocument();
+    } else {
+        CommitLine();
+        while (TrimTrailingEmptyLines()) {
+        }
+        StoreLines();
     }
-    StoreLines();
     progress_.EndFile();
     return !stopped_ && !progress_.IsAllCancelled();
 }

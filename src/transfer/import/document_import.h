@@ -42,7 +42,8 @@ class DocumentImport : public LineBuilder {
     // Adds text, with LF for a paragraph's end, that reaches up to that position of the file. False as above.
     bool AddFileText(std::string_view text, uint64_t end);
 
-    // Stores the file's last document. False when no further file is to be read.
+    // Stores the file's last document. When the user has stopped the file, that document is cut short and is dropped
+    // instead: text for the current document is not appended. False when no further file is to be read.
     bool EndFile();
 
     // Whether the file begun last has given a document, or text to the one appended to.
@@ -59,6 +60,7 @@ class DocumentImport : public LineBuilder {
     void GoToInsertPosition();
     void StoreLines();
     void BeginDocument();
+    void DropOpenDocument();
 
     ScopedValue<bool> longOperation_{fLongOperation, true};
     SavedView view_;

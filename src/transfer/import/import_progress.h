@@ -20,6 +20,9 @@ class ImportProgress {
     // Fills the meter, unless the file was cancelled.
     void EndFile() const;
 
+    // Whether the user has stopped this file, which then keeps only its whole documents.
+    bool IsFileCancelled() const { return fileCancelled_; }
+
     // Whether no further file is to be read.
     bool IsAllCancelled() const { return allCancelled_; }
 

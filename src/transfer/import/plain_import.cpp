@@ -171,6 +171,8 @@ void PlainImport::StoreBatch() {
 void PlainImport::Stop() { stopped_ = fUserCancel = true; }
 
 bool PlainImport::EndFile() {
+    // The user stopped inside a document, which is left out rather than stored cut short.
+    if (progress_.IsFileCancelled()) lines_.clear();
     TakeLines();
     StoreBatch();
     progress_.EndFile();

@@ -46,7 +46,8 @@ class PlainImport {
     // False when the user has cancelled this file, or nothing more can be stored.
     bool ReportProgress(uint64_t position) { return !stopped_ && progress_.Report(position); }
 
-    // Stores all that has been added. False when no further file is to be read.
+    // Stores all that has been added; when the user has stopped the file, all but the document that was being built,
+    // which would be cut short. False when no further file is to be read.
     bool EndFile();
 
     // Whether what the file begun last gave has been stored, as documents or appended to the current one.
