@@ -8,6 +8,7 @@
 #include "search/engine/parsed_request.h"
 #include "search/sort/document_sorter.h"
 #include "store/file/records.h"
+#include "store/lines/document_state.h"
 
 namespace search {
 
@@ -22,8 +23,12 @@ class Candidates {
     // False at the end, and once the user has cancelled.
     bool Next(DocumentText& document);
 
-    uint32_t number() const { return number_; }  // of the last one, among the file's documents
+    // Of the last one: its place among the live documents, or for a deleted one the live documents in front of it.
+    uint32_t number() const { return numbersKnown_ ? number_ : kUnknownDocumentNumber; }
     bool IsSorted() const { return bool(sorter_); }
+
+    // See RenumberAfterToggle. The walk along the chain stands at or behind the changed document.
+    void Renumber(FileAddress document, uint32_t at, int by);
     bool SortFailed() const { return sorter_ && sorter_->Failed(); }
 
   private:
@@ -43,6 +48,14 @@ class Candidates {
     std::optional<std::vector<FileAddress>> indexed_;  // when the index is used, the only ones worth trying
     std::unique_ptr<DocumentSorter> sorter_;
     uint32_t number_ = 0;
+    uint32_t scanned_ = 0;  // the documents that the meter counts: those that the request may be tried on
+    bool numbersKnown_ = true;
+    struct Renumbering {
+        FileAddress document;
+        uint32_t at;
+        int by;
+    };
+    std::vector<Renumbering> renumberings_;  // since the sort took the numbers of its documents
 };
 
 }  // namespace search

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "store/file/record.h"
+
 // Runs pRequestText over the documents of the current file:
 //
 //     if (PrepareRequest() && StartDocumentScan())
@@ -36,6 +38,10 @@ bool StepHistoryBack();
 
 // Fills doc.rgHitHighlights for the document delivered last, once it has been loaded.
 void ApplyPendingHits();
+
+// Deletes (-1) or undeletes (+1) the current document, as ToggleDocumentDeleted does; the numbers that an open run has
+// given out, and those that it is still to give, move with it. doc.lDocNumber is the document's number.
+bool ToggleDeletedInRun(int delta);
 
 // Whether the run has deleted documents; whether its sort ran out of room, which has been reported.
 bool HasDeletedDocuments();

@@ -11,6 +11,7 @@
 #include "shell/dialog_kit.h"
 #include "shell/frame.h"
 #include "store/file/block_io.h"
+#include "store/file/chains.h"
 #include "store/file/document_file.h"
 #include "store/file/file_access.h"
 #include "store/file/file_errors.h"
@@ -84,24 +85,35 @@ LineEncoder MakeLineEncoder(bool& fontRefused) {
     });
 }
 
-uint32_t NumberOfAddedDocument() {
+// The number of the document that a new one is added behind: at the top the anchor's 0, at the end the last live one's,
+// which is the count unless another station has added or deleted since the station went there.
+uint32_t NumberInFrontOfNew(uint32_t counted) {
     switch (doc.header.addPosition) {
-        case header::kAddAfterCurrent: return CountOn(doc.lDocNumber, 1, doc.header.liveDocuments);
-        case header::kAddAtTop: return 1;
-        default: return doc.header.liveDocuments;
+        case header::kAddAfterCurrent: return doc.lDocNumber;
+        case header::kAddAtTop: return 0;
+        default: return counted == doc.header.liveDocuments ? counted : kUnknownDocumentNumber;
     }
 }
 
 bool AddDocument(std::span<const RecordLine> lines) {
     // Another station must not take the placeholder between our look and our write.
-    std::optional<FileUpdate> update;
-    if (doc.fSharedOpen && !update.emplace()) return false;
+    const uint32_t counted = doc.header.liveDocuments;
+    FileUpdate update;
+    if (!update) return false;
 
     if (doc.lCurRecAddr == 0) doc.lCurRecAddr = doc.header.chainTail;
-    const StoreMode mode = GoToPlaceholder() ? StoreMode::kRewrite : StoreMode::kAdd;
-    if (!StoreDocumentRecords(lines, Chain::kDocuments, mode)) return false;
-    if (update) update->Commit();
-    doc.lDocNumber = NumberOfAddedDocument();
+    const bool placeholder = GoToPlaceholder();
+    const FileAddress inFront = doc.lCurRecAddr;
+    const uint32_t number = placeholder ? 0 : NumberInFrontOfNew(counted);
+    if (!StoreDocumentRecords(lines, Chain::kDocuments, placeholder ? StoreMode::kRewrite : StoreMode::kAdd))
+        return false;
+    // At the end of the chain, the new one has no document behind it.
+    const bool atEnd =
+        doc.header.addPosition != header::kAddAfterCurrent && doc.header.addPosition != header::kAddAtTop;
+    if (!placeholder && !(atEnd && number != kUnknownDocumentNumber))
+        RenumberTaggedDocument(inFront, number, 1, Side::kInFront);
+    update.Commit();
+    doc.lDocNumber = CountOn(number, 1, doc.header.liveDocuments);
     return true;
 }
 
