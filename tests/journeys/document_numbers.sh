@@ -23,6 +23,8 @@ rows() {
 kavrel-drive - <<END
 $(documents four.kav 4)
 $(rows <<'ROWS'
+# Each was saved at the end of the file.
+command 1400         | doc 4 | Doc 4 of 4
 command 2630         | doc 1 | Doc 1 of 4
 command 2610         | doc 2 | Doc 2 of 4
 command 2610         | doc 3 | Doc 3 of 4
@@ -78,6 +80,13 @@ command 4050\ntype doc 5\ncommand 1400 | doc 5 | Doc 2 of 4
 command 2650         | doc 3 | Doc 3 of 4
 command 2610         | doc 4 | Doc 4 of 4
 command 2610         | doc 4 | Doc 4 of 4
+# Pack drops the deleted ones, and the tag keeps its number; a document added at the top is the first.
+command 4150\npress 6 | doc 4 | Doc Deleted
+command 1930\npress 2 | doc 1 | Doc 1 of 3
+command 2650         | doc 3 | Doc 3 of 3
+command 6500\npress 104\npress 1\ncommand 4050\ntype doc 6\ncommand 1400 | doc 6 | Doc 1 of 4
+command 2650         | doc 3 | Doc 4 of 4
+command 2620         | doc 5 | Doc 3 of 4
 ROWS
 )
 END
@@ -106,6 +115,16 @@ $(rows <<'ROWS'
 command 2620         | doc 1 |
 command 2640         | doc 9 | Doc 9 of 9
 command 2620         | doc 8 | Doc 8 of 9
+command 4200         | doc 8 | Doc 8 of 9
+command 2630         | doc 1 | Doc 1 of 9
+command 2610         | doc 2 | Doc 2 of 9
+ROWS
+)
+shell touch ann-tagged
+$(await bob-saved)
+$(rows <<'ROWS'
+timer 3              | doc 2 again |
+command 2650         | doc 8 | Doc 7 of 8
 ROWS
 )
 END
@@ -125,5 +144,15 @@ $(await ann-counted)
 command 4150
 press 6
 shell touch bob-deleted
+$(await ann-tagged)
+command 2630
+command 4150
+press 6
+command 2610
+key End
+type  again
+command 1400
+expect pane 1 "Doc 1 of 8"
+shell touch bob-saved
 END
 wait $ann

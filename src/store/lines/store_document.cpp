@@ -24,6 +24,7 @@
 #include "store/lines/navigation.h"
 #include "store/lines/stored_items.h"
 #include "store/lines/strings.h"
+#include "transfer/transfer_state.h"
 
 namespace {
 
@@ -85,35 +86,36 @@ LineEncoder MakeLineEncoder(bool& fontRefused) {
     });
 }
 
-// The number of the document that a new one is added behind: at the top the anchor's 0, at the end the last live one's,
-// which is the count unless another station has added or deleted since the station went there.
-uint32_t NumberInFrontOfNew(uint32_t counted) {
+// The number of the document that a new one is added behind, where that is known: at the top the anchor's 0, after the
+// current one its number. An import chooses its place itself.
+uint32_t NumberInFrontOfNew() {
+    if (hDlgTransfer) return kUnknownDocumentNumber;
     switch (doc.header.addPosition) {
         case header::kAddAfterCurrent: return doc.lDocNumber;
         case header::kAddAtTop: return 0;
-        default: return counted == doc.header.liveDocuments ? counted : kUnknownDocumentNumber;
+        default: return kUnknownDocumentNumber;
     }
 }
 
 bool AddDocument(std::span<const RecordLine> lines) {
     // Another station must not take the placeholder between our look and our write.
-    const uint32_t counted = doc.header.liveDocuments;
     FileUpdate update;
     if (!update) return false;
 
     if (doc.lCurRecAddr == 0) doc.lCurRecAddr = doc.header.chainTail;
     const bool placeholder = GoToPlaceholder();
     const FileAddress inFront = doc.lCurRecAddr;
-    const uint32_t number = placeholder ? 0 : NumberInFrontOfNew(counted);
+    const uint32_t number = NumberInFrontOfNew();
     if (!StoreDocumentRecords(lines, Chain::kDocuments, placeholder ? StoreMode::kRewrite : StoreMode::kAdd))
         return false;
-    // At the end of the chain, the new one has no document behind it.
-    const bool atEnd =
-        doc.header.addPosition != header::kAddAfterCurrent && doc.header.addPosition != header::kAddAtTop;
-    if (!placeholder && !(atEnd && number != kUnknownDocumentNumber))
+    // One that ends the chain is the last, with none behind it, wherever another station has added meanwhile.
+    if (placeholder || doc.lCurRecAddr == doc.header.chainTail) {
+        doc.lDocNumber = doc.header.liveDocuments;
+    } else {
         RenumberTaggedDocument(inFront, number, 1, Side::kInFront);
+        doc.lDocNumber = CountOn(number, 1, doc.header.liveDocuments);
+    }
     update.Commit();
-    doc.lDocNumber = CountOn(number, 1, doc.header.liveDocuments);
     return true;
 }
 
