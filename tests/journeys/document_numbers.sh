@@ -66,7 +66,8 @@ command 2640\ncommand 4150\npress 6     | doc 4 | Doc Deleted
 command 3600         | doc 1 | Doc Deleted
 press 200            | doc 4 | Doc Deleted
 command 4155\npress 6     | doc 4 | Doc 3 of 3
-press 2\ncommand 2620 | doc 3 | Doc 2 of 3
+press 2              | doc 4 | Doc 3 of 3
+command 2620         | doc 3 | Doc 2 of 3
 # The tag keeps the number of its document while others are deleted, undeleted or added in front of it.
 command 4200         | doc 3 | Doc 2 of 3
 command 2630         | doc 2 | Doc 1 of 3
@@ -104,6 +105,8 @@ $(await bob-added)
 $(rows <<'ROWS'
 command 2610         | doc 3 |
 command 2610         | doc 4 |
+search doc 4         | doc 4 | Doc 5 of 10
+press 2              | doc 4 | Doc 5 of 10
 command 2630         | doc 1 | Doc 1 of 10
 command 2610         | doc 10 | Doc 2 of 10
 command 2610         | doc 2 | Doc 3 of 10

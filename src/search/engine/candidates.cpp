@@ -31,6 +31,7 @@ void Candidates::Start(const ParsedRequest& request) {
     ResetCacheWindow();
     *this = {};
     wantsDeleted_ = request.scope == ParsedRequest::kAllDeleted;
+    countChanges_ = doc.countChanges;
     lNextDocAddr_ = doc.header.firstRecord;
     if (fIndexSet) indexed_ = FindIndexedDocuments(SoleWord(request));
 }
@@ -104,6 +105,10 @@ void Candidates::SkipToNextIndexedDocument() {
         lNextDocAddr_ = record.next;
         TickSearchProgress(scanned_);
     }
+}
+
+uint32_t Candidates::Vouched(uint32_t number) const {
+    return numbersKnown_ && doc.countChanges == countChanges_ ? number : kUnknownDocumentNumber;
 }
 
 void Candidates::Renumber(FileAddress document, uint32_t at, int by) {

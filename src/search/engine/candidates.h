@@ -24,7 +24,10 @@ class Candidates {
     bool Next(DocumentText& document);
 
     // Of the last one: its place among the live documents, or for a deleted one the live documents in front of it.
-    uint32_t number() const { return numbersKnown_ ? number_ : kUnknownDocumentNumber; }
+    uint32_t number() const { return Vouched(number_); }
+
+    // A number that the run has given: unknown once another station has added or deleted since the run began.
+    uint32_t Vouched(uint32_t number) const;
     bool IsSorted() const { return bool(sorter_); }
 
     // See RenumberAfterToggle. The walk along the chain stands at or behind the changed document.
@@ -50,6 +53,7 @@ class Candidates {
     uint32_t number_ = 0;
     uint32_t scanned_ = 0;  // the documents that the meter counts: those that the request may be tried on
     bool numbersKnown_ = true;
+    uint32_t countChanges_ = 0;  // doc.countChanges when the run began
     struct Renumbering {
         FileAddress document;
         uint32_t at;

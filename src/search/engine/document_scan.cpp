@@ -188,7 +188,7 @@ void DocumentScan::Renumber(FileAddress document, uint32_t at, int by) {
 void DocumentScan::Deliver(uint32_t number) {
     run_.document.MakeCurrent();
     homeRecord_ = homeDocument_ = doc.lDocStartAddr;
-    homeNumber_ = doc.lDocNumber = number;
+    homeNumber_ = doc.lDocNumber = run_.candidates.Vouched(number);
 }
 
 // The document may have been moved by an assignment, or by the user's saving it.

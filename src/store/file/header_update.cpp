@@ -38,7 +38,10 @@ void ReadHeaderFrom(FileAddress offset) {
     doc.header = DecodeCorrectedHeader(bytes);
     // What this station does is counted in memory first, so another count is another station's adding or deleting,
     // which may have been in front of the shown document or behind it.
-    if (doc.header.liveDocuments != counted) doc.lDocNumber = kUnknownDocumentNumber;
+    if (doc.header.liveDocuments != counted) {
+        doc.lDocNumber = kUnknownDocumentNumber;
+        ++doc.countChanges;
+    }
     // A writer that died before it came to the header has left records behind the address that the header calls free.
     const auto size = static_cast<FileAddress>(std::min(doc.hDocFile.Size(), kMaxFileSize));
     doc.header.nextFree = std::max(doc.header.nextFree, size);
