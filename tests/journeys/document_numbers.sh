@@ -128,6 +128,14 @@ $(await bob-saved)
 $(rows <<'ROWS'
 timer 3              | doc 2 again |
 command 2650         | doc 8 | Doc 7 of 8
+search doc           | doc 2 again | Doc 1 of 8
+ROWS
+)
+shell touch ann-searching
+$(await bob-added-again)
+$(rows <<'ROWS'
+press 200            | doc 3 |
+press 2              | doc 3 |
 ROWS
 )
 END
@@ -157,5 +165,11 @@ type  again
 command 1400
 expect pane 1 "Doc 1 of 8"
 shell touch bob-saved
+$(await ann-searching)
+command 4050
+type doc 11
+command 1400
+expect pane 1 "Doc 2 of 9"
+shell touch bob-added-again
 END
 wait $ann
