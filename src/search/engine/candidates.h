@@ -29,10 +29,11 @@ class Candidates {
     // A number that the run has given: unknown once another station has added or deleted since the run began.
     uint32_t Vouched(uint32_t number) const;
     bool IsSorted() const { return bool(sorter_); }
-
-    // See RenumberAfterToggle. The walk along the chain stands at or behind the changed document.
-    void Renumber(FileAddress document, uint32_t at, int by);
     bool SortFailed() const { return sorter_ && sorter_->Failed(); }
+
+    // After ToggleDeletedInRun: the document at `document`, numbered `at`, has been deleted (`by` -1) or undeleted
+    // (+1). The walk along the chain stands at or behind it.
+    void Renumber(FileAddress document, uint32_t at, int by);
 
   private:
     bool NextInChain(DocumentText& document);

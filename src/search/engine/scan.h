@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "store/file/record.h"
-
 // Runs pRequestText over the documents of the current file:
 //
 //     if (PrepareRequest() && StartDocumentScan())
