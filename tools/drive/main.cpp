@@ -12,6 +12,10 @@
 #include "platform/system.h"
 #include "shell/main_loop.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 constexpr char kUsage[] = "usage: kavrel-drive SCRIPT [FILE]\n       kavrel-drive --gallery DIR\n";
@@ -36,6 +40,17 @@ int SaveGallery(const Path& directory) {
     return 0;
 }
 
+// Whether memory has been lost by the time the script ends. The process leaves without running its exit handlers, where
+// the leak check of the sanitizer build would otherwise run; here the program is still in its loop, so what it holds
+// is reachable and only what it has lost is reported.
+bool HasLeaked() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __lsan_do_recoverable_leak_check() != 0;
+#else
+    return false;
+#endif
+}
+
 // Leaves the program as it stands, unsaved and with its stack in place.
 [[noreturn]] void Leave(const Driver& driver, Driver::State state, char** argv) {
     std::cerr << driver.failure();
@@ -47,7 +62,7 @@ int SaveGallery(const Path& directory) {
         const char* file = driver.restartFile().empty() ? nullptr : driver.restartFile().c_str();
         execl((ProgramDirectory() / "kavrel-drive").c_str(), argv[0], argv[1], file, nullptr);
     }
-    _exit(state == Driver::kFinished ? 0 : 1);
+    _exit(state == Driver::kFinished && !HasLeaked() ? 0 : 1);
 }
 
 int RunScript(std::istream& script, char** argv) {

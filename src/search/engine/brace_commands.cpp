@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/scoped.h"
 #include "search/engine/groups.h"
 #include "search/engine/output.h"
 #include "search/engine/scan.h"
@@ -51,7 +52,8 @@ void MoveOutputColumn(const Command& command) {
 [[gnu::noinline]] void DeleteCommand(RunState& run) {
     if (!run.evaluation.searched || std::exchange(run.evaluation.deleted, true)) return;
     run.document.MakeCurrent();
-    if (ToggleDocumentDeleted(-1)) run.fDocsDeleted = true;
+    const ScopedValue number(doc.lDocNumber, run.candidates.number());
+    if (ToggleDeletedInRun(-1)) run.fDocsDeleted = true;
 }
 
 [[gnu::noinline]] Outcome NextCommand(RunState& run) {

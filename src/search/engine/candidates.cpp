@@ -31,6 +31,7 @@ void Candidates::Start(const ParsedRequest& request) {
     ResetCacheWindow();
     *this = {};
     wantsDeleted_ = request.scope == ParsedRequest::kAllDeleted;
+    countChanges_ = doc.countChanges;
     lNextDocAddr_ = doc.header.firstRecord;
     if (fIndexSet) indexed_ = FindIndexedDocuments(SoleWord(request));
 }
@@ -41,8 +42,11 @@ bool Candidates::Next(DocumentText& document) {
         if (indexed_) SkipToNextIndexedDocument();
         const bool found = sorter_ ? NextSorted(document) : NextInChain(document);
         if (!found) return false;
-        if (!sorter_ && (wantsDeleted_ || !document.deleted())) ++number_;
-        TickSearchProgress(number_);
+        if (!sorter_) {
+            number_ += !document.deleted();
+            scanned_ += wantsDeleted_ || !document.deleted();
+        }
+        TickSearchProgress(sorter_ ? number_ : scanned_);
         if (!fUserCancel && document.deleted() == wantsDeleted_) return true;
     }
     return false;
@@ -96,15 +100,35 @@ void Candidates::SkipToNextIndexedDocument() {
         if (record.HasMoved() || (record.IsFirst() && std::ranges::binary_search(*indexed_, lNextDocAddr_))) return;
         EndIfComeBack();  // once passed over here, the record is not met by NextInChain
         number_ += record.StartsLiveDocument();
+        scanned_ += record.StartsLiveDocument() || (wantsDeleted_ && record.IsFirst());
         liveMet_ += record.StartsLiveDocument();
         lNextDocAddr_ = record.next;
-        TickSearchProgress(number_);
+        TickSearchProgress(scanned_);
     }
+}
+
+uint32_t Candidates::Vouched(uint32_t number) const {
+    return numbersKnown_ && doc.countChanges == countChanges_ ? number : kUnknownDocumentNumber;
+}
+
+void Candidates::Renumber(FileAddress document, uint32_t at, int by) {
+    if (sorter_) {
+        renumberings_.push_back({document, at, by});
+        return;
+    }
+    const uint32_t number = Renumbered(number_, at, by, Side::kBehind);
+    if (number == kUnknownDocumentNumber) numbersKnown_ = false;
+    else number_ = number;
 }
 
 bool Candidates::NextSorted(DocumentText& document) {
     while (const std::optional<SortedDocument> sorted = sorter_->NextSortedDocument()) {
         number_ = sorted->number;
+        for (const Renumbering& change : renumberings_) {
+            const Side side = sorted->address == change.document ? Side::kBehind : Side::kUnknown;
+            number_ = Renumbered(number_, change.at, change.by, side);
+        }
+        numbersKnown_ = number_ != kUnknownDocumentNumber;
         if (document.Load(sorted->address, DocumentText::kAtRandom)) return true;
     }
     return false;

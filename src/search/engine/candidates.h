@@ -8,6 +8,7 @@
 #include "search/engine/parsed_request.h"
 #include "search/sort/document_sorter.h"
 #include "store/file/records.h"
+#include "store/lines/document_state.h"
 
 namespace search {
 
@@ -22,9 +23,17 @@ class Candidates {
     // False at the end, and once the user has cancelled.
     bool Next(DocumentText& document);
 
-    uint32_t number() const { return number_; }  // of the last one, among the file's documents
+    // Of the last one: its place among the live documents, or for a deleted one the live documents in front of it.
+    uint32_t number() const { return Vouched(number_); }
+
+    // A number that the run has given: unknown once another station has added or deleted since the run began.
+    uint32_t Vouched(uint32_t number) const;
     bool IsSorted() const { return bool(sorter_); }
     bool SortFailed() const { return sorter_ && sorter_->Failed(); }
+
+    // After ToggleDeletedInRun: the document at `document`, numbered `at`, has been deleted (`by` -1) or undeleted
+    // (+1). The walk along the chain stands at or behind it.
+    void Renumber(FileAddress document, uint32_t at, int by);
 
   private:
     bool NextInChain(DocumentText& document);
@@ -43,6 +52,15 @@ class Candidates {
     std::optional<std::vector<FileAddress>> indexed_;  // when the index is used, the only ones worth trying
     std::unique_ptr<DocumentSorter> sorter_;
     uint32_t number_ = 0;
+    uint32_t scanned_ = 0;  // the documents that the meter counts: those that the request may be tried on
+    bool numbersKnown_ = true;
+    uint32_t countChanges_ = 0;  // doc.countChanges when the run began
+    struct Renumbering {
+        FileAddress document;
+        uint32_t at;
+        int by;
+    };
+    std::vector<Renumbering> renumberings_;  // since the sort took the numbers of its documents
 };
 
 }  // namespace search

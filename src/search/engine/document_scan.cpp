@@ -1,5 +1,6 @@
 #include "search/engine/document_scan.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/scoped.h"
@@ -169,10 +170,25 @@ bool DocumentScan::RevisitNeighbour(int direction) {
     return false;
 }
 
+// In file order, the documents delivered before the changed one lie in front of it and those after it behind; in sorted
+// order only their numbers tell, which a document that shares the changed one's number cannot.
+void DocumentScan::Renumber(FileAddress document, uint32_t at, int by) {
+    const auto changed = std::ranges::find(history_, document, &SortedDocument::address);
+    for (auto entry = history_.begin(); entry != history_.end(); ++entry) {
+        Side side = Side::kUnknown;
+        if (entry == changed) side = Side::kBehind;
+        else if (changed != history_.end() && !run_.candidates.IsSorted())
+            side = entry < changed ? Side::kInFront : Side::kBehind;
+        entry->number = Renumbered(entry->number, at, by, side);
+    }
+    homeNumber_ = Renumbered(homeNumber_, at, by, homeDocument_ == document ? Side::kBehind : Side::kUnknown);
+    run_.candidates.Renumber(document, at, by);
+}
+
 void DocumentScan::Deliver(uint32_t number) {
     run_.document.MakeCurrent();
     homeRecord_ = homeDocument_ = doc.lDocStartAddr;
-    homeNumber_ = doc.lDocNumber = number;
+    homeNumber_ = doc.lDocNumber = run_.candidates.Vouched(number);
 }
 
 // The document may have been moved by an assignment, or by the user's saving it.

@@ -17,6 +17,7 @@ class DocumentScan {
     void Start();
     ScanAnswer Next();
     bool StepHistoryBack();
+    void Renumber(FileAddress document, uint32_t at, int by);
 
     const RunState& run() const { return run_; }
 

@@ -7,6 +7,7 @@
 #include "search/engine/document_scan.h"
 #include "search/engine/output.h"
 #include "search/engine/request.h"
+#include "store/file/chains.h"
 #include "store/file/document_file.h"
 #include "store/file/record_writer.h"
 #include "transfer/transfer_state.h"
@@ -67,6 +68,15 @@ void ApplyPendingHits() {
     if (!currentScan || !doc.header.fHighlightHits) return;
     const RunState& run = currentScan->run();
     doc.rgHitHighlights = HighlightsFor(run.hits, run.document.Finder(), doc.header.fAllOccurrences);
+}
+
+bool ToggleDeletedInRun(int delta) {
+    const uint32_t number = doc.lDocNumber;
+    const bool deleted = doc.curRecord.IsDeleted();
+    if (!ToggleDocumentDeleted(delta)) return false;
+    // Another station may have been first, which changes the numbers all the same.
+    if (currentScan && doc.curRecord.IsDeleted() != deleted) currentScan->Renumber(doc.lDocStartAddr, number, delta);
+    return true;
 }
 
 bool HasDeletedDocuments() { return currentScan && currentScan->run().fDocsDeleted; }

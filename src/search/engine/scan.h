@@ -37,6 +37,10 @@ bool StepHistoryBack();
 // Fills doc.rgHitHighlights for the document delivered last, once it has been loaded.
 void ApplyPendingHits();
 
+// Deletes (-1) or undeletes (+1) the current document, as ToggleDocumentDeleted does; the numbers that an open run has
+// given out, and those that it is still to give, move with it. doc.lDocNumber is the document's number.
+bool ToggleDeletedInRun(int delta);
+
 // Whether the run has deleted documents; whether its sort ran out of room, which has been reported.
 bool HasDeletedDocuments();
 bool HasSortFailed();

@@ -3,6 +3,7 @@
 #include "editor/view/view.h"
 #include "editor/window/entry_form.h"
 #include "editor/window/gates.h"
+#include "search/engine/scan.h"
 #include "shell/bars/status_line.h"
 #include "shell/command_states.h"
 #include "shell/commands.h"
@@ -118,7 +119,7 @@ void DeleteDocument() {
     if (doc.fEntryFormShown) return DropNewDocument();
     const BusyScope busy;
     ReleaseDocumentLock();
-    if (!ToggleDocumentDeleted(kDelete)) return;
+    if (!ToggleDeletedInRun(kDelete)) return;
     FetchRecord();
     doc.fDocChanged = false;
     doc.wEditState = EditState::kReadOnly;
@@ -131,7 +132,7 @@ void DeleteDocument() {
 void UndeleteDocument() {
     if (!Confirm(strings::kAskUndeleteDocument, MB_ICONQUESTION)) return;
     const BusyScope busy;
-    if (!ToggleDocumentDeleted(kUndelete)) return;
+    if (!ToggleDeletedInRun(kUndelete)) return;
     ReopenAfterSync();
     doc.wEditState = EditState::kNormal;
     UpdateCommandStates();

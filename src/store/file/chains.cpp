@@ -97,6 +97,13 @@ bool WalkToLiveDocument(FileAddress address, FileAddress RecordHead::*direction,
     return false;
 }
 
+// Whether the record begins a live document, or is the anchor, in front of them all.
+bool IsLiveOrAnchor(FileAddress address) {
+    if (address == kAnchorAddress) return true;
+    const std::optional<RecordHead> head = ReadRecordHead(address);
+    return head && !head->IsDeleted();
+}
+
 }  // namespace
 
 const Record& GoToDocumentAddress(FileAddress address) {
@@ -158,11 +165,29 @@ bool ToggleDocumentDeleted(int delta) {
     const bool deleted = delta < 0;
     const bool changes = doc.curRecord.IsDeleted() != deleted;  // another station may have been first
     if (changes) {
+        const FileAddress first = doc.lCurRecAddr;
         MarkRecordsDeleted(deleted);
         AdjustDocumentCount(delta);
+        RenumberTaggedDocument(first, doc.lDocNumber, delta, Side::kBehind);
     }
     FetchMoved(position);
     update.Commit();
     if (changes) doc.lDocNumber = CountOn(doc.lDocNumber, delta);
     return true;
+}
+
+void RenumberTaggedDocument(FileAddress changed, uint32_t at, int by, Side changedSide) {
+    FileHeader& file = doc.header;
+    if (file.taggedDocument == 0 || file.taggedNumber == kUnknownTaggedNumber) return;
+    Side side = Side::kUnknown;
+    if (by > 0 && file.taggedNumber == at) {
+        const FileAddress tagged = FollowMovedRecord(file.taggedDocument);
+        changed = FirstRecordOf(changed);
+        if (tagged == changed) side = changedSide;
+        else if (IsLiveOrAnchor(tagged)) side = Side::kInFront;
+        // A deleted one that shares the number of a live document lies behind it, and so behind one added there.
+        else if (changedSide == Side::kInFront && IsLiveOrAnchor(changed)) side = Side::kBehind;
+    }
+    const uint32_t number = Renumbered(file.taggedNumber, at, by, side);
+    file.taggedNumber = number == kUnknownDocumentNumber ? kUnknownTaggedNumber : number;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/file/record.h"
+#include "store/lines/document_state.h"
 
 // Moving about the chains of the current file. Each leaves the record that it stops on current.
 
@@ -26,3 +27,9 @@ bool PreviousDocument();
 
 // Deletes (-1) or undeletes (+1) the current document. False when another station has it, or the file is read-only.
 bool ToggleDocumentDeleted(int delta);
+
+// Keeps the number that the header holds for the tagged document right, in an open FileUpdate, once the document that
+// holds the record at `changed` has been deleted or undeleted (`by` -1 or +1), or a new one has been added behind it
+// (+1; at the top, `changed` is the anchor). `at` is the changed document's number before; `changedSide` is where that
+// document lies for Renumbered.
+void RenumberTaggedDocument(FileAddress changed, uint32_t at, int by, Side changedSide);

@@ -68,6 +68,9 @@ struct StoredText {
     uint16_t length = 0;  // with its closing 0
 };
 
+// What the file keeps for the number of a tagged document whose place is not known.
+constexpr uint32_t kUnknownTaggedNumber = 0;
+
 // The defaults are those of a new file before the user's "File Defaults" are applied.
 struct FileHeader {
     std::array<char, 7> magic = {'k', 'a', 'v', 'W', 'i', 'S', 0};
@@ -85,7 +88,7 @@ struct FileHeader {
     FileAddress savedCurrentRecord = 0;  // the current record when the header was last written
     uint32_t liveDocuments = 0;
     FileAddress taggedDocument = 0;
-    uint32_t taggedNumber = 0;
+    uint32_t taggedNumber = 0;  // kUnknownTaggedNumber where its place is not known
     FileAddress reportChain = 0, entryFormChain = 0, bookmarkDirectory = 0, delimiterString = 0;
     FileAddress fontTable = 0;
     uint32_t fontTableSize = 0;

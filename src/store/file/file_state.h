@@ -52,6 +52,7 @@ struct DocumentFileState {
     File hDocFile;
     Path szDocPath;
     FileHeader header;            // a change that is to be stored goes through header_update.h
+    uint32_t countChanges = 0;    // the times that reading the header has found another station's count
     bool fHeaderDirty = false;    // FlushDocumentFile has yet to write it
     bool fReadOnly = false;       // writes are skipped
     bool fOpenedOnRetry = false;  // read-only because the file is write-protected

@@ -45,7 +45,14 @@ void ReadHeaderFrom(FileAddress offset) {
     }
     // A damaged flag says nothing: the reading that the open chose holds until a rebuild writes the flag anew.
     if (!IsScrambleFlagSound(bytes[kScrambleFlagOffset])) bytes[kScrambleFlagOffset] = doc.header.scrambled;
+    const uint32_t counted = doc.header.liveDocuments;
     doc.header = DecodeCorrectedHeader(bytes);
+    // What this station does is counted in memory first, so another count is another station's adding or deleting,
+    // which may have been in front of the shown document or behind it.
+    if (doc.header.liveDocuments != counted) {
+        doc.lDocNumber = kUnknownDocumentNumber;
+        ++doc.countChanges;
+    }
     // A writer that died before it came to the header has left records behind the address that the header calls free.
     const auto size = static_cast<FileAddress>(std::min(doc.hDocFile.Size(), kMaxFileSize));
     doc.header.nextFree = std::max(doc.header.nextFree, size);

@@ -54,6 +54,20 @@ constexpr uint32_t CountOn(uint32_t number, int by, uint32_t last = kUnknownDocu
     return number == kUnknownDocumentNumber ? number : std::min<uint32_t>(number + by, last);
 }
 
+// Where a document lies from one that has been deleted, undeleted or added: in front of it, behind it, or not known.
+enum class Side { kInFront, kBehind, kUnknown };
+
+// The number of a document once the one numbered `at` has been deleted (`by` -1) or undeleted (+1), or a new one has
+// been added behind the one numbered `at` (+1, with `at` 0 at the top). The changed document itself counts as behind.
+// Only those that share the number `at` need their side: a live one is in front, a deleted one may be either.
+constexpr uint32_t Renumbered(uint32_t number, uint32_t at, int by, Side side) {
+    if (number == kUnknownDocumentNumber || at == kUnknownDocumentNumber) return kUnknownDocumentNumber;
+    if (by < 0) return number >= at ? number - 1 : number;
+    if (number != at) return number > at ? number + 1 : number;
+    if (side == Side::kUnknown) return kUnknownDocumentNumber;
+    return side == Side::kBehind ? number + 1 : number;
+}
+
 struct DocumentWindowState : DocumentFileState {
     Window window;  // the owner
     Window hwndRuler;
@@ -64,6 +78,8 @@ struct DocumentWindowState : DocumentFileState {
     std::shared_ptr<PictureTable> pictures = std::make_shared<PictureTable>();
     std::shared_ptr<OleObjectTable> objects = std::make_shared<OleObjectTable>();
     std::shared_ptr<LinkTable> links = std::make_shared<LinkTable>();
+    // Of a live document, its place among the live ones, from 1; of a deleted one, the number of live ones in front of
+    // it. So Next counts on by one from either, and Previous back by one from a live one only.
     uint32_t lDocNumber = 1;
     bool fDocChanged = false;
     bool fFilledBySearch = false;  // the changes are a search's output, which the user has not edited

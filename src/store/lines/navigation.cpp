@@ -19,9 +19,6 @@
 
 namespace {
 
-// What the file keeps for the number of a tagged document whose place was not known.
-constexpr uint32_t kUnknownTaggedNumber = 0;
-
 bool ResetIfFileIsEmpty() {
     RefreshHeaderTail();
     if (doc.fUntitledFile || doc.header.liveDocuments > 0) return false;
@@ -89,11 +86,13 @@ void ShowNextDocument() {
     ShowFoundDocument(atTop ? 1 : CountOn(doc.lDocNumber, 1, doc.header.liveDocuments));
 }
 
+// A deleted document has the number of the live one in front of it, which Previous then shows.
 void ShowPreviousDocument() {
     if (ResetIfFileIsEmpty()) return;
     const bool fromNew = doc.fEntryFormShown;
+    const int back = IsDocumentDeleted() ? 0 : -1;
     if (!Step(PreviousDocument, GoToLastDocument)) return ReportNoDocument(strings::kBeginningOfFile);
-    if (!fromNew) ShowFoundDocument(doc.lDocNumber > 0 ? CountOn(doc.lDocNumber, -1) : 0);
+    if (!fromNew) ShowFoundDocument(doc.lDocNumber > 0 ? CountOn(doc.lDocNumber, back) : 0);
     else ShowFoundDocument(doc.header.addPosition & header::kAddAtEnd ? doc.header.liveDocuments : doc.lDocNumber);
 }
 

@@ -11,6 +11,7 @@
 #include "shell/dialog_kit.h"
 #include "shell/frame.h"
 #include "store/file/block_io.h"
+#include "store/file/chains.h"
 #include "store/file/document_file.h"
 #include "store/file/file_access.h"
 #include "store/file/file_errors.h"
@@ -23,6 +24,7 @@
 #include "store/lines/navigation.h"
 #include "store/lines/stored_items.h"
 #include "store/lines/strings.h"
+#include "transfer/transfer_state.h"
 
 namespace {
 
@@ -84,24 +86,36 @@ LineEncoder MakeLineEncoder(bool& fontRefused) {
     });
 }
 
-uint32_t NumberOfAddedDocument() {
+// The number of the document that a new one is added behind, where that is known: at the top the anchor's 0, after the
+// current one its number. An import chooses its place itself.
+uint32_t NumberInFrontOfNew() {
+    if (hDlgTransfer) return kUnknownDocumentNumber;
     switch (doc.header.addPosition) {
-        case header::kAddAfterCurrent: return CountOn(doc.lDocNumber, 1, doc.header.liveDocuments);
-        case header::kAddAtTop: return 1;
-        default: return doc.header.liveDocuments;
+        case header::kAddAfterCurrent: return doc.lDocNumber;
+        case header::kAddAtTop: return 0;
+        default: return kUnknownDocumentNumber;
     }
 }
 
 bool AddDocument(std::span<const RecordLine> lines) {
     // Another station must not take the placeholder between our look and our write.
-    std::optional<FileUpdate> update;
-    if (doc.fSharedOpen && !update.emplace()) return false;
+    FileUpdate update;
+    if (!update) return false;
 
     if (doc.lCurRecAddr == 0) doc.lCurRecAddr = doc.header.chainTail;
-    const StoreMode mode = GoToPlaceholder() ? StoreMode::kRewrite : StoreMode::kAdd;
-    if (!StoreDocumentRecords(lines, Chain::kDocuments, mode)) return false;
-    if (update) update->Commit();
-    doc.lDocNumber = NumberOfAddedDocument();
+    const bool placeholder = GoToPlaceholder();
+    const FileAddress inFront = doc.lCurRecAddr;
+    const uint32_t number = NumberInFrontOfNew();
+    if (!StoreDocumentRecords(lines, Chain::kDocuments, placeholder ? StoreMode::kRewrite : StoreMode::kAdd))
+        return false;
+    // One that ends the chain is the last, with none behind it, wherever another station has added meanwhile.
+    if (placeholder || doc.lCurRecAddr == doc.header.chainTail) {
+        doc.lDocNumber = doc.header.liveDocuments;
+    } else {
+        RenumberTaggedDocument(inFront, number, 1, Side::kInFront);
+        doc.lDocNumber = CountOn(number, 1, doc.header.liveDocuments);
+    }
+    update.Commit();
     return true;
 }
 
