@@ -15,7 +15,7 @@
 #include "store/lines/file_fonts.h"
 #include "store/lines/load_document.h"
 #include "store/lines/navigation.h"
-#include "store/rebuild/chain_check.h"
+#include "store/file/chain_check.h"
 #include "store/rebuild/rebuild.h"
 
 namespace {

@@ -16,11 +16,13 @@ void SeekDocumentEnd();    // to the document's last record
 // Sets doc.lDocStartAddr from the links alone. The current record stays.
 void FindDocumentStart();
 
-// To the first live document from `address` on, along the next or the previous links. False, and nothing moves, when
-// there is none.
-bool GoToLiveDocument(FileAddress address, FileAddress RecordHead::*direction);
+// To the first record of the chain's first live document, or of its last. False, and nothing moves, when there is none.
+bool GoToFirstLiveDocument();
+bool GoToLastLiveDocument();
 
 // To the first record of the next or previous live document. False, and nothing moves, when there is none.
+//
+// Each step of these walks is judged (ChainWalk), and one that shows damage asks to pack the file.
 bool NextDocument();
 bool PreviousDocument();
 
