@@ -71,13 +71,11 @@ bool Candidates::NextInChain(DocumentText& document) {
     return false;
 }
 
-// In a shared file a step that strays may be another station's change, half made: the chain is judged as a whole then,
-// under the header lock, and when it is sound the run goes on without judging its steps.
+// A step that strays ends the run, unless the chain proves sound, as another station's change half made, and then the
+// run goes on without judging its steps.
 void Candidates::SayStray() {
-    ForgetChainVerdict();
-    if (!doc.fSharedOpen) AskPackAfterFileError();
-    else if (CheckDocumentChain()) return walk_.reset();
-    throw Unwind{Unwind::kPackFile};
+    if (!ConfirmChainDamage()) throw Unwind{Unwind::kPackFile};
+    walk_.reset();
 }
 
 // At the end of the chain, or as far as damage let the walk go: when the chain is not sound, damage may have hidden

@@ -52,6 +52,13 @@ bool CheckDocumentChain() {
     return true;
 }
 
+bool ConfirmChainDamage() {
+    ForgetChainVerdict();
+    if (doc.fSharedOpen) return CheckDocumentChain();
+    AskPackAfterFileError();
+    return false;
+}
+
 void NoteSoundChain(FileAddress last, uint32_t liveDocuments) {
     RefreshHeaderTail();
     if (last == doc.header.chainTail && liveDocuments == doc.header.liveDocuments) doc.soundChain = Judged();

@@ -58,19 +58,18 @@ Walked WalkToLiveDocument(FileAddress address, FileAddress RecordHead::*directio
     return Walked::kNone;
 }
 
-// A walk that strays is said. In a shared file that may be another station's change, half made: the chain is judged
-// as a whole then, under the header lock, and when it is sound the walk is made again.
+// A walk that strays is said, unless the chain proves sound, as another station's change half made, and then the walk
+// is made again.
 template <typename Walk>
 bool Judged(Walk walk) {
     for (bool again = false;; again = true) {
         const Walked walked = walk();
         if (walked != Walked::kStray) return walked == Walked::kFound;
-        ForgetChainVerdict();
-        if (!doc.fSharedOpen || again) {
+        if (again) {
             AskPackAfterFileError();
             return false;
         }
-        if (!CheckDocumentChain()) return false;
+        if (!ConfirmChainDamage()) return false;
     }
 }
 
