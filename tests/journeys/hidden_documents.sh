@@ -146,6 +146,8 @@ elif way == "last":
     steps = ["command 2640", "command 2610"]
 elif way == "search":
     steps = ["search word"] + ["press 200"] * (len(truth) + 3)
+elif way == "lastword":  # a word of the last document alone
+    steps = [f"search d{len(truth)}"] + ["press 200"] * 3
 # The file may be questioned as it opens, before any walk.
 opened = ask("box")
 if opened and "Pack now?" in opened:
@@ -181,12 +183,71 @@ for kind in sound count0 count1 countlow counthigh lostlast lostfirst phantomtai
     file=twelve
     [[ $kind == nextloop?* ]] && file=many
     [[ $kind == sound ]] && expected=silent || expected=asked
-    for way in next previous last tally search; do
+    ways="next previous last tally search"
+    [[ $file == many ]] && ways="next search"  # the long circles: those that step round them
+    for way in $ways; do
         cp $file.kav "$file-$kind.kav"
         damage "$kind" "$file-$kind.kav"
         said=$(walk "$file-$kind" "$way" 2>&1) || true
         [[ $said == "$expected" ]] || failed+=("$kind, $way: $said")
     done
 done
+# A search that the word index leads passes over the documents that do not have the word, and judges each step all the
+# same. The index is built on the sound file, and the damage done behind its back.
+mkdir -p indexed/kavrel
+printf '[Kavrel]\nIndex Set=index\n' >indexed/kavrel/KAVREL.INI
+for file in twelve many; do
+    cp $file.kav $file-index.kav
+    XDG_CONFIG_HOME=$PWD/indexed kavrel-drive - $file-index.kav <<<'command 1927'
+    touch -r $file-index.kav $file-index.time
+done
+for kind in sound interleave nextloop lostlast nextloop200; do
+    file=twelve
+    [[ $kind == nextloop?* ]] && file=many
+    [[ $kind == sound ]] && expected=silent || expected=asked
+    ways="search lastword"
+    [[ $file == many ]] && ways=search
+    for way in $ways; do
+        for index in $file-index.{kav,idx,dta}; do cp "$index" "${index/-index/-indexed-$kind}"; done
+        damage "$kind" "$file-indexed-$kind.kav"
+        touch -r $file-index.time "$file-indexed-$kind.kav"
+        said=$(XDG_CONFIG_HOME=$PWD/indexed walk "$file-indexed-$kind" "$way" 2>&1) || true
+        [[ $said == "$expected" ]] || failed+=("$kind with the index, $way: $said")
+    done
+done
+
+# Two stations on a sound file: while Bob adds a document and then deletes one, Ann's walks see no damage, and count
+# what the file holds after each change.
+sees() {
+    printf 'command 2630\n'
+    for _ in $(seq "$1"); do echo 'command 2610'; done
+    printf 'expect box null\nexpect pane 0 "End of file"\ncommand 2640\nexpect box null\nexpect pane 1 "Doc %s of %s"\n' "$1" "$1"
+    printf 'command 2620\nexpect box null\nsearch {TALLY}\nexpect box null\nexpect document ["%s "]\ncommand 1300\npress 6\n' "$1"
+}
+cp twelve.kav shared.kav
+station ann shared.kav <<END &
+$(await bob-added)
+$(sees 13)
+shell touch ann-counted
+$(await bob-deleted)
+$(sees 12)
+shell touch ann-done
+END
+ann=$!
+station bob shared.kav <<END
+command 4050
+type added
+command 1400
+shell touch bob-added
+$(await ann-counted)
+command 2630
+command 2610
+command 4150
+press 6
+shell touch bob-deleted
+$(await ann-done)
+END
+wait $ann || failed+=("two stations: Ann was asked, or counted wrong")
+
 printf '%s\n' "${failed[@]}" >&2
 ((${#failed[@]} == 0))
