@@ -33,6 +33,7 @@ void Candidates::Start(const ParsedRequest& request) {
     wantsDeleted_ = request.scope == ParsedRequest::kAllDeleted;
     lNextDocAddr_ = doc.header.firstRecord;
     walk_.emplace(kAnchorAddress, RecordHead{}, ChainWalk::kForward);
+    counted_ = doc.header.liveDocuments;
     if (fIndexSet) indexed_ = FindIndexedDocuments(SoleWord(request));
 }
 
@@ -43,7 +44,7 @@ bool Candidates::Next(DocumentText& document) {
         const bool found = sorter_ ? NextSorted(document) : NextInChain(document);
         if (!found) return false;
         if (!sorter_ && (wantsDeleted_ || !document.deleted())) ++number_;
-        if (!sorter_ && !wantsDeleted_ && number_ > doc.header.liveDocuments) JudgeNumber();
+        if (!sorter_ && !wantsDeleted_ && number_ > counted_) JudgeNumber();
         TickSearchProgress(number_);
         if (!fUserCancel && document.deleted() == wantsDeleted_) return true;
     }
@@ -89,10 +90,11 @@ void Candidates::JudgeChainEnd() {
     if (!CheckDocumentChain()) throw Unwind{Unwind::kPackFile};
 }
 
-// A document numbered past the count: the count is wrong, unless another station has changed it since.
+// A document numbered past the count: the count is wrong, unless another station has added to it since.
 void Candidates::JudgeNumber() {
     RefreshHeaderTail();
-    if (number_ > doc.header.liveDocuments && !CheckDocumentChain()) throw Unwind{Unwind::kPackFile};
+    counted_ = std::max(counted_, doc.header.liveDocuments);
+    if (number_ > counted_ && !CheckDocumentChain()) throw Unwind{Unwind::kPackFile};
 }
 
 // The documents that are passed over are still counted, so that a match has the number that a scan would give it, and

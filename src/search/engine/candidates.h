@@ -39,6 +39,7 @@ class Candidates {
     FileAddress lNextDocAddr_ = 0;
     ChainGuard guard_;
     std::optional<ChainWalk> walk_;  // from the anchor, while it holds
+    uint32_t counted_ = 0;           // the header's count as the run set out, before any document that it deletes
     uint32_t liveMet_ = 0;           // the live documents that the walk along the chain has met
     bool strayRecords_ = false;  // where the chain led to a record that begins no document, in place of one that does
     bool chainEnded_ = false;
