@@ -101,7 +101,7 @@ void SeekDocumentEnd() {
 
 void FindDocumentStart() { doc.lDocStartAddr = FirstRecordOf(doc.lCurRecAddr); }
 
-bool GoToFirstLiveDocument() {
+bool GoToFirstDocument() {
     return Judged([] {
         RefreshHeaderTail();
         const ChainWalk walk(kAnchorAddress, RecordHead{}, ChainWalk::kForward);
@@ -110,7 +110,7 @@ bool GoToFirstLiveDocument() {
 }
 
 // The chain's tail is its last record: nothing follows it.
-bool GoToLastLiveDocument() {
+bool GoToLastDocument() {
     return Judged([] {
         RefreshHeaderTail();
         const ChainWalk walk(0, RecordHead{}, ChainWalk::kBackward);

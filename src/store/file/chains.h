@@ -16,9 +16,10 @@ void SeekDocumentEnd();    // to the document's last record
 // Sets doc.lDocStartAddr from the links alone. The current record stays.
 void FindDocumentStart();
 
-// To the first record of the chain's first live document, or of its last. False, and nothing moves, when there is none.
-bool GoToFirstLiveDocument();
-bool GoToLastLiveDocument();
+// Make the first record of the first or last document that is not deleted current, and doc.lDocStartAddr its address.
+// False, and nothing moves, when there is none.
+bool GoToFirstDocument();
+bool GoToLastDocument();
 
 // To the first record of the next or previous live document. False, and nothing moves, when there is none.
 //

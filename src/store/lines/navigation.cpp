@@ -60,10 +60,6 @@ void ReportNoDocument(std::string_view status) {
 
 }  // namespace
 
-bool GoToFirstDocument() { return GoToFirstLiveDocument(); }
-
-bool GoToLastDocument() { return GoToLastLiveDocument(); }
-
 void ShowFirstDocument() {
     if (ResetIfFileIsEmpty()) return;
     if (GoToFirstDocument()) ShowFoundDocument(1);
