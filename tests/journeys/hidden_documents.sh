@@ -78,10 +78,11 @@ PYTHON
 # file without a word; fails when it showed something wrong first.
 walk() {
     python3 - "$@" <<'PYTHON'
-import json, os, subprocess, sys
+import json, subprocess, sys
 from kavfile import KavFile
 name, way = sys.argv[1:]
-truth = [KavFile(f"{name.split('-')[0]}.kav").first_line(d) for d in KavFile(f"{name.split('-')[0]}.kav").live_documents()]
+sound = KavFile(f"{name.split('-')[0]}.kav")
+truth = [sound.first_line(records) for records in sound.live_documents()]
 station = subprocess.Popen(["kavrel-drive", "-", f"{name}.kav"], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
 
 def ask(what):
