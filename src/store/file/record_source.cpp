@@ -14,14 +14,21 @@ constexpr size_t kSmallestWindow = 2 * kMaxRecordSize, kLargestWindow = 256 * 10
 RecordSource::RecordSource()
     : limit_(static_cast<FileAddress>(std::min<uint64_t>(doc.header.nextFree, doc.hDocFile.Size()))) {}
 
-// The window grows while the chain runs straight on, and starts small again after a jump.
+// The window grows while the chain runs straight on, and starts small again after a jump. A chain that runs towards
+// the file's start, as documents added at its top leave it, is read by windows that end where the last one began.
 std::string_view RecordSource::BytesFrom(FileAddress address) {
     const size_t windowEnd = windowStart_ + window_.size();
     const bool inside = address >= windowStart_ && address <= windowEnd;
+    const bool backwards = address < windowStart_ && windowStart_ - address <= kSmallestWindow;
     if (!inside || (windowEnd - address < kSmallestWindow / 2 && windowEnd < limit_)) {
-        const size_t size = std::clamp(inside ? 2 * window_.size() : 0, kSmallestWindow, kLargestWindow);
-        window_.resize(std::min<size_t>(size, limit_ - address));
-        window_.resize(ReadBlockAt(windowStart_ = address, window_));
+        const size_t size = std::clamp(inside || backwards ? 2 * window_.size() : 0, kSmallestWindow, kLargestWindow);
+        size_t start = address;
+        if (backwards) {
+            const size_t end = std::min<size_t>(limit_, size_t{address} + kSmallestWindow);
+            start = std::max<size_t>(kFileHeaderSize, end > size ? end - size : 0);
+        }
+        window_.resize(std::min<size_t>(size, limit_ - start));
+        window_.resize(ReadBlockAt(windowStart_ = static_cast<FileAddress>(start), window_));
     }
     return std::string_view(window_).substr(address - windowStart_);
 }
