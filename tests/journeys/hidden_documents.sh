@@ -29,6 +29,17 @@ END
 }
 make twelve 12
 make many 400
+# And one whose chain runs towards the file's start: each document was added at the top, the last first.
+mkdir -p top/kavrel
+printf '[File Defaults]\nAdd=1\n' >top/kavrel/KAVREL.INI
+XDG_CONFIG_HOME=$PWD/top kavrel-drive - <<END
+$(new_file top.kav)
+key Delete
+type word d12
+command 1400
+$(for n in $(seq 11 -1 1); do printf 'command 4050\ntype word d%s\ncommand 1400\n' "$n"; done)
+END
+python3 -c "from kavfile import KavFile; f = KavFile('top.kav'); c = f.chain(); assert len(c) == 12 and c == sorted(c, reverse=True)"
 
 # damage KIND FILE: spoils a copy of a sound file as KIND says, with the journeys' reader of the file.
 damage() {
@@ -179,6 +190,11 @@ PYTHON
 # Each kind of damage × each walk; every row is run, and those that fail are listed. The first row is the sound file,
 # which no walk may question.
 failed=()
+for way in next previous last tally search; do
+    cp top.kav top-sound.kav
+    said=$(walk top-sound "$way" 2>&1) || true
+    [[ $said == silent ]] || failed+=("added at the top, $way: $said")
+done
 for kind in sound count0 count1 countlow counthigh lostlast lostfirst phantomtail broken prevloop nextloop interleave \
     nextloop200 nextloop390; do
     file=twelve
