@@ -1,207 +1,270 @@
-# Damage that hides documents from the chain, or sends it round in a circle, is said wherever a walk along the whole
-# chain meets it, and a Pack brings every document back and says so. Another station's Delete is no damage.
+# Damage that hides documents from the chain, shows one twice or leaves the header's count wrong is said before the
+# walk that meets it shows a wrong number or a document again, whichever walk that is: a step to the end and back, Last,
+# a count, a search and the Retrieve bar's Next, with or without the word index. The Pack that follows gives back every
+# document. A sound file says nothing, whatever another station adds or deletes meanwhile.
 
 source "$SOURCE/tests/support/steps.sh"
+export PYTHONPATH=$SOURCE/tests/support
 
-open() { printf 'command 1200\nset 1152 %s\npress 1\n' "$1"; }
-
-kavrel-drive - <<END
-$(new_file four.kav)
-key Delete
-type one
+# make NAME COUNT: a file of COUNT documents, made by the program, "word dN" on each one's first line. The last two
+# are long enough to take several records each.
+make() {
+    python3 - "$2" >"$1.txt" <<'PYTHON'
+import sys
+count = int(sys.argv[1])
+for n in range(1, count + 1):
+    lines = 40 if n > count - 2 else 1
+    print(f"word d{n}" + "".join(f"\nline {k} of d{n}, {'with words to fill it ' * 3}" for k in range(1, lines)) + "\n")
+PYTHON
+    kavrel-drive - >/dev/null <<END
+$(new_file "$1.kav")
+$(blank_lines_apart)
+command 1800
+set 1152 $1.txt
+press 1
+expect dialog "Import Completed"
+press 2
 command 1400
-$(for text in two three four; do printf 'command 4050\ntype %s\ncommand 1400\n' "$text"; done)
 END
+}
+make twelve 12
+make many 400
+# And one whose chain runs towards the file's start: each document was added at the top, the last first.
+mkdir -p top/kavrel
+printf '[File Defaults]\nAdd=1\n' >top/kavrel/KAVREL.INI
+XDG_CONFIG_HOME=$PWD/top kavrel-drive - <<END
+$(new_file top.kav)
+key Delete
+type word d12
+command 1400
+$(for n in $(seq 11 -1 1); do printf 'command 4050\ntype word d%s\ncommand 1400\n' "$n"; done)
+END
+python3 -c "from kavfile import KavFile; f = KavFile('top.kav'); c = f.chain(); assert len(c) == 12 and c == sorted(c, reverse=True)"
 
-# damage KIND FILE: spoils the file of four one-record documents as KIND says, with a reader of its own.
+# damage KIND FILE: spoils a copy of a sound file as KIND says, with the journeys' reader of the file.
 damage() {
     python3 - "$@" <<'PYTHON'
-import struct, sys
+import sys
+from kavfile import KavFile, LIVE_COUNT, TAIL, FIRST, LAST
 kind, name = sys.argv[1:]
-data = bytearray(open(name, "rb").read())
-link = lambda at: struct.unpack_from("<I", data, at)[0]
-documents, at = [], link(246)
-while at:
-    documents.append(at)
-    at = link(at)
-assert len(documents) == 4 and all(data[at + 8] == 0x0A for at in documents)
-if kind == "unflagged":  # the second document's record has lost its "first" flag
-    data[documents[1] + 8] = 0x08
-elif kind == "broken":  # the chain ends behind the second document
-    struct.pack_into("<I", data, documents[1], 0)
-elif kind == "overcounted":  # the header counts six
-    struct.pack_into("<I", data, 229, 6)
-elif kind == "circle":  # the last record leads back to the first
-    struct.pack_into("<I", data, documents[3], documents[0])
-open(name, "wb").write(data)
+f = KavFile(name, write=True)
+documents = f.live_documents()
+first = [records[0] for records in documents]
+assert f.live_count == len(documents) and all(f.first_line(d) == f"word d{n}" for n, d in enumerate(documents, 1))
+if kind.startswith("count"):  # the header's count of live documents: none, one, one too few, two too many
+    f.put(LIVE_COUNT, {"count0": 0, "count1": 1, "countlow": len(documents) - 1, "counthigh": len(documents) + 2}[kind])
+elif kind == "lostlast":  # the 9th document's record has lost its "last record" flag
+    assert len(documents[8]) == 1
+    f.data[first[8] + 8] = FIRST
+elif kind == "lostfirst":  # the 3rd document's record has lost its "first record" flag
+    f.data[first[2] + 8] = LAST
+elif kind == "phantomtail":  # the header's tail points inside the file, at no record
+    tail = f.tail & ~0xFF
+    assert 256 < tail < f.tail and tail not in f.chain()
+    f.put(TAIL, tail)
+elif kind == "broken":  # the chain ends behind the 2nd document
+    f.put(documents[1][-1], 0)
+elif kind == "prevloop":  # the first record's previous link leads to the 7th document
+    f.put(first[0] + 4, first[6])
+elif kind.startswith("nextloop"):  # the last record's next link leads back to the 3rd, 200th or 390th document
+    f.put(documents[-1][-1], first[int(kind[8:] or 3) - 1])
+elif kind == "interleave":  # the records of the last two documents take turns in the chain
+    a, b = documents[-2], documents[-1]
+    assert len(a) >= 2 and len(b) >= 2
+    order = [a[0], b[0], a[1], b[1]] + a[2:] + b[2:]
+    previous, after = f.previous(a[0]), f.next(b[-1])
+    for before, at in zip([previous] + order, order):
+        f.put(before, at)
+        f.put(at + 4, before)
+    f.put(order[-1], after)
+else:
+    assert kind == "sound", kind
+f.save()
 PYTHON
 }
 
-# The ways to a walk along the whole chain, from the first document. Next steps as far as the chain leads: so many
-# documents can be reached in it. A search finds the first document, and the Retrieve bar's Next looks on from there.
-reachable() { case $1 in unflagged) echo 3 ;; broken) echo 2 ;; *) echo 4 ;; esac; }
+# walk FILE WAY: drives a station through one walk along the file, step by step, and holds each document that it shows
+# against the sound file: the right document, numbered as it is there, never shown twice in one walk. Prints "asked"
+# when the walk asked to pack the file before it showed anything wrong, and "silent" when it came to the end of the
+# file without a word; fails when it showed something wrong first.
 walk() {
-    case $1 in
-        next) for _ in $(seq "$(reachable "$2")"); do echo 'command 2610'; done ;;
-        previous) echo 'command 2620' ;;
-        last) echo 'command 2640' ;;
-        tally) echo 'search {TALLY}' ;;
-        search) printf 'search one\nexpect document ["one"]\npress 200\n' ;;
-    esac
+    python3 - "$@" <<'PYTHON'
+import json, subprocess, sys
+from kavfile import KavFile
+name, way = sys.argv[1:]
+sound = KavFile(f"{name.split('-')[0]}.kav")
+truth = [sound.first_line(records) for records in sound.live_documents()]
+station = subprocess.Popen(["kavrel-drive", "-", f"{name}.kav"], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+
+def ask(what):
+    station.stdin.write(f"print {what}\n")
+    station.stdin.flush()
+    line = station.stdout.readline()
+    if not line:
+        sys.exit(f"{name}, {way}: the station ended before 'print {what}'")
+    return json.loads(line)
+
+def step(line):
+    """What the step shows: the question, the status line's first pane, or the document shown and its number."""
+    station.stdin.write(line + "\n")
+    box = ask("box")
+    if box and "Pack now?" in box:
+        return "asked"
+    if box:
+        sys.exit(f"{name}, {way}: {line} shows the box {box!r}")
+    status, document = ask("status"), ask("document")
+    return status[0], (document or [""])[0], status[1]
+
+def packed():
+    """Yes to the question: the Pack that follows gives back every document of the sound file, numbered. Where the
+    records of two documents take turns, which nothing in the file can tell apart from a chain of short documents that
+    have lost their flags, every record comes back, and those that begin no document begin one of their own."""
+    station.stdin.write("press 6\n")
+    if (ask("box") or "").startswith("File was corrupted"):
+        station.stdin.write("press 1\n")
+    count = int(ask("control 108"))
+    station.stdin.write("press 2\n")
+    documents = [step("command 2630")]
+    while documents[-1][0] != "End of file" and len(documents) <= count:
+        documents.append(step("command 2610"))
+    kept = sorted(line for _, line, _ in documents[:-1])
+    numbers = [number for _, _, number in documents[:-1]]
+    whole = kept == sorted(truth) if "interleave" not in name else set(truth) <= set(kept)
+    if not whole or numbers != [f"Doc {n} of {count}" for n in range(1, count + 1)]:
+        sys.exit(f"{name}, {way}: after the Pack {list(zip(kept, numbers))}")
+
+seen = set()
+def judge(shown):
+    """Whether the walk goes on: a document shown is held against the sound file."""
+    if shown == "asked":
+        packed()
+        print("asked")
+        return False
+    status, line, number = shown
+    if status in ("End of file", "Beginning of file", "End of Search"):
+        print("silent")
+        return False
+    right = f"Doc {truth.index(line) + 1} of " if line in truth else None
+    if not right or not number.startswith(right) or line in seen:
+        sys.exit(f"{name}, {way}: shows {line!r} as {number!r}, before any question (seen: {len(seen)})")
+    seen.add(line)
+    return True
+
+if way == "next":
+    steps = ["command 2630"] + ["command 2610"] * (len(truth) + 3)
+elif way == "previous":
+    steps = ["command 2640"] + ["command 2620"] * (len(truth) + 3)
+elif way == "last":
+    steps = ["command 2640", "command 2610"]
+elif way == "search":
+    steps = ["search word"] + ["press 200"] * (len(truth) + 3)
+elif way == "lastword":  # a word of the last document alone
+    steps = [f"search d{len(truth)}"] + ["press 200"] * 3
+# The file may be questioned as it opens, before any walk.
+opened = ask("box")
+if opened and "Pack now?" in opened:
+    steps, way = [], "asked"
+    packed()
+    print("asked")
+for line in steps if way != "tally" else []:
+    if not judge(step(line)):
+        break
+else:
+    if way == "tally":
+        station.stdin.write("search {TALLY}\n")
+        box = ask("box")
+        if box and "Pack now?" in box:
+            packed()
+            print("asked")
+        elif ask("document") == [f"{len(truth)} "]:
+            print("silent")
+        else:
+            sys.exit(f"{name}, tally: counts {ask('document')} before any question")
+    elif way != "asked":
+        sys.exit(f"{name}, {way}: the walk never ended")
+station.stdin.close()
+station.wait()
+PYTHON
 }
 
-# Each walk asks to pack, and the Pack that follows says that the file was damaged and keeps all four documents, as
-# Pack and Recover do by themselves. In a circle, which hides no document from them, the steps go round as they always
-# have; a search that comes back ends, rather than find the first document again.
-for kind in unflagged broken overcounted circle; do
-    for way in next previous last tally search pack recover; do
-        [[ $kind == circle && $way != @(tally|search|pack|recover) ]] && continue
-        cp four.kav "$kind.kav"
-        damage "$kind" "$kind.kav"
-        count=108
-        case $way in
-            pack) question='command 1930' ;;
-            recover) question="command 1929
-set 1152 $kind.kav
-press 1" count=103 ;;
-            *) question="$(walk "$way" "$kind")
-contains box Pack now?
-press 6" ;;
-        esac
-        kavrel-drive - <<END || { echo "$kind file, $way" >&2 && exit 1; }
-$(open "$kind.kav")
-$question
-expect box "File was corrupted - see $XDG_CONFIG_HOME/kavrel/Kavrel.log"
-press 1
-expect control $count "4"
-press 2
-expect pane 1 "Doc 1 of 4"
-command 2640
-expect document ["four"]
-END
-        test -e "$kind.crp"
+# Each kind of damage × each walk; every row is run, and those that fail are listed. The first row is the sound file,
+# which no walk may question.
+failed=()
+for way in next previous last tally search; do
+    cp top.kav top-sound.kav
+    said=$(walk top-sound "$way" 2>&1) || true
+    [[ $said == silent ]] || failed+=("added at the top, $way: $said")
+done
+for kind in sound count0 count1 countlow counthigh lostlast lostfirst phantomtail broken prevloop nextloop interleave \
+    nextloop200 nextloop390; do
+    file=twelve
+    [[ $kind == nextloop?* ]] && file=many
+    [[ $kind == sound ]] && expected=silent || expected=asked
+    ways="next previous last tally search"
+    [[ $file == many ]] && ways="next search"  # the long circles: those that step round them
+    for way in $ways; do
+        cp $file.kav "$file-$kind.kav"
+        damage "$kind" "$file-$kind.kav"
+        said=$(walk "$file-$kind" "$way" 2>&1) || true
+        [[ $said == "$expected" ]] || failed+=("$kind, $way: $said")
+    done
+done
+# A search that the word index leads passes over the documents that do not have the word, and judges each step all the
+# same. The index is built on the sound file, and the damage done behind its back.
+mkdir -p indexed/kavrel
+printf '[Kavrel]\nIndex Set=index\n' >indexed/kavrel/KAVREL.INI
+for file in twelve many; do
+    cp $file.kav $file-index.kav
+    XDG_CONFIG_HOME=$PWD/indexed kavrel-drive - $file-index.kav <<<'command 1927'
+    touch -r $file-index.kav $file-index.time
+done
+for kind in sound interleave nextloop lostlast nextloop200; do
+    file=twelve
+    [[ $kind == nextloop?* ]] && file=many
+    [[ $kind == sound ]] && expected=silent || expected=asked
+    ways="search lastword"
+    [[ $file == many ]] && ways=search
+    for way in $ways; do
+        for index in $file-index.{kav,idx,dta}; do cp "$index" "${index/-index/-indexed-$kind}"; done
+        damage "$kind" "$file-indexed-$kind.kav"
+        touch -r $file-index.time "$file-indexed-$kind.kav"
+        said=$(XDG_CONFIG_HOME=$PWD/indexed walk "$file-indexed-$kind" "$way" 2>&1) || true
+        [[ $said == "$expected" ]] || failed+=("$kind with the index, $way: $said")
     done
 done
 
-# A search that the word index leads still walks the whole chain, numbering the documents that it passes over: a
-# circle in it is met there too, and the search shows no result of it.
-mkdir -p indexed/kavrel
-printf '[Kavrel]\nIndex Set=index\n' >indexed/kavrel/KAVREL.INI
-cp four.kav indexed.kav
-XDG_CONFIG_HOME=$PWD/indexed kavrel-drive - indexed.kav <<<'command 1927'
-touch -r indexed.kav indexed.time
-damage circle indexed.kav
-touch -r indexed.time indexed.kav
-XDG_CONFIG_HOME=$PWD/indexed kavrel-drive - indexed.kav <<END
-search zebra
-contains box Pack now?
-press 6
-expect box "File was corrupted - see $PWD/indexed/kavrel/Kavrel.log"
-press 1
-expect control 108 "4"
-press 2
-expect pane 1 "Doc 1 of 4"
-END
-
-# A circle through many small documents that leads back behind the first: the walk may be stopped by its bound on the
-# links before it knows that it has come back, and then too the search shows no count, and the Pack that the user
-# agreed to follows.
-kavrel-drive - <<END
-$(new_file forty.kav)
-key Delete
-type 1
-command 1400
-$(for text in $(seq 2 40); do printf 'command 4050\ntype %s\ncommand 1400\n' "$text"; done)
-END
-python3 - forty.kav <<'PYTHON'
-import struct, sys
-data = bytearray(open(sys.argv[1], "rb").read())
-link = lambda at: struct.unpack_from("<I", data, at)[0]
-documents, at = [], link(246)
-while at:
-    documents.append(at)
-    at = link(at)
-assert len(documents) == 40
-struct.pack_into("<I", data, documents[-1], documents[1])
-open(sys.argv[1], "wb").write(data)
-PYTHON
-kavrel-drive - forty.kav <<END
-search {TALLY}
-contains box Pack now?
-press 6
-expect box "File was corrupted - see $XDG_CONFIG_HOME/kavrel/Kavrel.log"
-press 1
-expect control 108 "40"
-END
-
-# A sound file says nothing: Next stops at its end, and the count is the true one. Its first two documents have grown
-# out of their places into several records each, and the second has shrunk again and left spare records in the chain.
-cp four.kav sound.kav
-long=$(python3 -c "print(' '.join(f'word{n}' for n in range(500)))")
-kavrel-drive - sound.kav <<END
-key End
-type , $long
-command 1400
-command 2610
-key End
-type , $long
-command 1400
-key Ctrl+Home
-key Shift+Ctrl+End
-key Delete
-type two
-command 1400
-command 2630
-$(walk next sound)
-expect pane 0 "End of file"
-command 2620
-command 2620
-command 2620
-command 2620
-expect pane 0 "Beginning of file"
-command 2640
-expect pane 1 "Doc 4 of 4"
-search {TALLY}
-expect box null
-expect document ["4 "]
-END
-
-# Another station deletes a document while this one has the file open: its walks find three documents, which is no
-# damage, whatever this station's header said before. In a file that has lost a document, they still find the damage.
-cp four.kav shared.kav
-cp four.kav lost.kav
-damage unflagged lost.kav
-declare -A sees
-sees[shared]="$(walk next sound)
-expect box null
-expect pane 0 \"End of file\"
-search {TALLY}
-expect box null
-expect document [\"3 \"]
-command 1300
-press 6
-command 2640
-expect box null
-expect pane 1 \"Doc 3 of 3\""
-sees[lost]="command 2640
-contains box Pack now?
-press 7"
-for file in shared lost; do
-    station ann "$file.kav" <<END &
-shell touch ann-open
+# Two stations on a sound file: while Bob adds a document and then deletes one, Ann's walks see no damage, and count
+# what the file holds after each change.
+sees() {
+    printf 'command 2630\n'
+    for _ in $(seq "$1"); do echo 'command 2610'; done
+    printf 'expect box null\nexpect pane 0 "End of file"\ncommand 2640\nexpect box null\nexpect pane 1 "Doc %s of %s"\n' "$1" "$1"
+    printf 'command 2620\nexpect box null\nsearch {TALLY}\nexpect box null\nexpect document ["%s "]\ncommand 1300\npress 6\n' "$1"
+}
+cp twelve.kav shared.kav
+station ann shared.kav <<END &
+$(await bob-added)
+$(sees 13)
+shell touch ann-counted
 $(await bob-deleted)
-${sees[$file]}
+$(sees 12)
 shell touch ann-done
 END
-    ann=$!
-    station bob "$file.kav" <<END
-$(await ann-open)
+ann=$!
+station bob shared.kav <<END
+command 4050
+type added
+command 1400
+shell touch bob-added
+$(await ann-counted)
+command 2630
 command 2610
 command 4150
 press 6
 shell touch bob-deleted
 $(await ann-done)
 END
-    wait $ann
-    rm ann-open bob-deleted ann-done
-done
+wait $ann || failed+=("two stations: Ann was asked, or counted wrong")
+
+printf '%s\n' "${failed[@]}" >&2
+((${#failed[@]} == 0))

@@ -1,19 +1,22 @@
 # A file at the largest size that a Kavrel file can have: what would take it past that says so, rather than that the
 # disk is full, and the file keeps all that it held, soundly. The file is made that large with a hole, which costs no
-# disk, and is read afterwards by a reader of its own.
+# disk, and is read afterwards by the journeys' reader of the file.
 source "$SOURCE/tests/support/steps.sh"
+
+export PYTHONPATH=$SOURCE/tests/support
 
 # grow FILE SLACK: makes the file end SLACK bytes short of the largest size, as if documents filled the space between.
 grow() {
     python3 - "$@" <<'PY'
-import os, struct, sys
+import os, sys
+from kavfile import KavFile, NEXT_FREE
 path, slack = sys.argv[1], int(sys.argv[2])
 size = 0x7FFFFFFF - slack
 assert os.path.getsize(path) <= size
-with open(path, 'r+b') as f:
-    f.truncate(size)
-    f.seek(241)
-    f.write(struct.pack('<I', size))
+os.truncate(path, size)
+f = KavFile(path, write=True)
+f.put(NEXT_FREE, size)
+f.save()
 PY
 }
 
@@ -21,24 +24,19 @@ PY
 # header's next free address, within the largest size, and every document runs whole from a first to a last record.
 documents() {
     python3 - "$1" <<'PY'
-import struct, sys
-with open(sys.argv[1], 'rb') as f:
-    size = f.seek(0, 2)
-    f.seek(0)
-    head = f.read(256)
-    assert struct.unpack_from('<I', head, 241)[0] == size <= 0x7FFFFFFF, size
-    at, inside = struct.unpack_from('<I', head, 246)[0], False
-    while at:
-        assert 256 <= at < size, at
-        f.seek(at)
-        record = f.read(1629)
-        at, flags = struct.unpack_from('<I', record)[0], record[8]
-        text = record[9:record.index(0, 9)].replace(b'\x01', b'')
-        assert inside != bool(flags & 0x02), hex(flags)
-        inside = not flags & 0x08
-        if flags & 0x02 and not flags & 0x01:
-            print(text.split(b'\x1c')[0].decode('cp1252'))
-    assert not inside
+import os, sys
+from kavfile import KavFile, FIRST, LAST
+f = KavFile(sys.argv[1])
+size = os.path.getsize(sys.argv[1])
+assert f.next_free == size <= 0x7FFFFFFF, size
+inside = False
+for at in f.chain():
+    flags = f.flags(at)
+    assert inside != bool(flags & FIRST), hex(flags)
+    inside = not flags & LAST
+assert not inside
+for records in f.live_documents():
+    print(f.first_line(records))
 PY
 }
 

@@ -240,7 +240,7 @@ std::vector<FileAddress> ChainRecords() {
 }
 
 // A next link back into the document's own records, or a first record's previous link into them, goes round a cycle:
-// a step asks about packing, as a search does, in place of showing the same document again.
+// the step that would go round asks about packing, as a search does, in place of showing a document again.
 TEST_F(DocumentTest, AStepThatMeetsACycleAsksToPack) {
     CreateRecordFile({{"one"}, {"two", "2b", "2c"}}, path.filename());
     const std::vector<FileAddress> at = ChainRecords();
@@ -250,10 +250,12 @@ TEST_F(DocumentTest, AStepThatMeetsACycleAsksToPack) {
         const char* what;
         FileAddress field, link;
         void (*step)();
+        std::vector<std::string> shown;  // before the question
     } cases[] = {
-        {"back to the first record", at[3] + kNextLinkOffset, at[1], ShowNextDocument},
-        {"back to the second record", at[3] + kNextLinkOffset, at[2], ShowNextDocument},
-        {"a first record's previous link to the last", at[1] + kPreviousLinkOffset, at[3], ShowPreviousDocument},
+        {"back to the first record", at[3] + kNextLinkOffset, at[1], ShowNextDocument, {"two"}},
+        {"back to the second record", at[3] + kNextLinkOffset, at[2], ShowNextDocument, {"two"}},
+        {"a first record's previous link to the last", at[1] + kPreviousLinkOffset, at[3], ShowNextDocument, {}},
+        {"the same, from the end", at[1] + kPreviousLinkOffset, at[3], ShowPreviousDocument, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -263,16 +265,25 @@ TEST_F(DocumentTest, AStepThatMeetsACycleAsksToPack) {
         MakeFile(path, bytes);
         fPackPending = false;
         Reopen();
-        ShowLastDocument();
-        ASSERT_EQ(Shown().front(), "two");
+        if (c.step == ShowPreviousDocument) {
+            FetchRecord(at[1]);  // on "two", as if a link had led there
+            doc.lDocNumber = kUnknownDocumentNumber;
+        } else {
+            ShowFirstDocument();
+        }
 
         const ScriptedUser user("contains box Pack now?\npress 6");
+        std::vector<std::string> shown;
         try {
-            c.step();
-            ADD_FAILURE() << "shows " << Shown().front();
+            for (size_t step = 0; step < 3; ++step) {
+                c.step();
+                shown.push_back(Shown().front());
+            }
+            ADD_FAILURE() << "no question";
         } catch (const Unwind& unwind) {
             EXPECT_EQ(unwind.code, Unwind::kPackFile);
         }
+        EXPECT_EQ(shown, c.shown);
     }
 }
 

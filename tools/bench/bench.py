@@ -201,6 +201,18 @@ class Bench:
                            prepare=lambda: shutil.copyfile(self.files / "documents.db", self.files / "vacuumed.db"))
         self.compare("Pack", ours, "sqlite3 VACUUM", peer, 2)
 
+    def step_figures(self):
+        # Last and Next past the end ask whether the chain is sound, which costs a walk the first time in a file and a
+        # step after that, while the file has not changed: so they are measured once the first Last has judged it,
+        # beside First, which walks from the anchor to the first document and no further.
+        script = ["command 2640", "command 2630", "print elapsed", "command 2640", "print elapsed", "command 2610",
+                  "print elapsed", "expect pane 0 \"End of file\""]
+        runs = [self.kavrel(script, "documents.kav")[0] for _ in range(RUNS)]
+        first, last, past = (min(times) / 1000 for times in zip(*runs))
+        count = f"{self.facts['documents']:,}"
+        self.compare(f"Last, on {count} documents", last, "First", first, 2)
+        self.compare(f"Next past the end, on {count} documents", past, "First", first, 2)
+
     def index_figures(self):
         def copy():
             for suffix in (".idx", ".dta"):
@@ -265,7 +277,7 @@ def main():
     bench = Bench(bin_dir, work, quick)
     bench.prepare(quick)
     for figures in (bench.import_figures, bench.export_figure, bench.search_figures, bench.pack_figure,
-                    bench.index_figures, bench.start_figures, bench.keystroke_figure, bench.spelling_figure):
+                    bench.step_figures, bench.index_figures, bench.start_figures, bench.keystroke_figure, bench.spelling_figure):
         figures()
     return 0 if bench.print_table() else 1
 

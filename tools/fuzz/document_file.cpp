@@ -8,6 +8,7 @@
 #include "platform/unwind.h"
 #include "shell/activity_log.h"
 #include "shell/settings.h"
+#include "store/file/chain_check.h"
 #include "store/file/chains.h"
 #include "store/file/document_file.h"
 #include "store/file/file_errors.h"
@@ -15,7 +16,6 @@
 #include "store/lines/file_fonts.h"
 #include "store/lines/load_document.h"
 #include "store/lines/navigation.h"
-#include "store/rebuild/chain_check.h"
 #include "store/rebuild/rebuild.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include "base/text.h"
 #include "platform/unwind.h"
 #include "search/engine/retrieve_bar.h"
+#include "store/file/chain_check.h"
 #include "store/file/file_errors.h"
 #include "store/file/header_update.h"
 #include "store/index/word_index.h"
 #include "store/lines/document_state.h"
-#include "store/rebuild/chain_check.h"
 #include "transfer/transfer_state.h"
 
 namespace search {
@@ -33,6 +33,8 @@ void Candidates::Start(const ParsedRequest& request) {
     wantsDeleted_ = request.scope == ParsedRequest::kAllDeleted;
     countChanges_ = doc.countChanges;
     lNextDocAddr_ = doc.header.firstRecord;
+    walk_.emplace(kAnchorAddress, RecordHead{}, ChainWalk::kForward);
+    counted_ = doc.header.liveDocuments;
     if (fIndexSet) indexed_ = FindIndexedDocuments(SoleWord(request));
 }
 
@@ -45,6 +47,7 @@ bool Candidates::Next(DocumentText& document) {
         if (!sorter_) {
             number_ += !document.deleted();
             scanned_ += wantsDeleted_ || !document.deleted();
+            if (number_ > counted_) JudgeNumber();
         }
         TickSearchProgress(sorter_ ? number_ : scanned_);
         if (!fUserCancel && document.deleted() == wantsDeleted_) return true;
@@ -52,12 +55,15 @@ bool Candidates::Next(DocumentText& document) {
     return false;
 }
 
-// A chain that leads round in a circle would deliver its documents again and again: once the walk has come back, the
-// run ends, and what it has found so far is not shown.
+// Each step along the chain is judged, so that a document that damage would hide, or show twice, as when the links
+// lead round in a circle, ends the run before it is shown, and what the run has found so far is not shown either.
 bool Candidates::NextInChain(DocumentText& document) {
     while (lNextDocAddr_ > kAnchorAddress && guard_.MayFollow(lNextDocAddr_)) {
-        EndIfComeBack();
-        const bool found = document.Load(lNextDocAddr_, DocumentText::kInFileOrder);
+        const bool found = document.Load(lNextDocAddr_, DocumentText::kInFileOrder, walk_ ? &*walk_ : nullptr);
+        if (document.strayed()) {
+            SayStray();
+            continue;  // the same document again, unjudged
+        }
         lNextDocAddr_ = document.next();
         if (found) {
             liveMet_ += !document.deleted();
@@ -70,26 +76,33 @@ bool Candidates::NextInChain(DocumentText& document) {
     return false;
 }
 
-void Candidates::EndIfComeBack() {
-    if (!circle_.HasComeBack(lNextDocAddr_)) return;
-    AskPackAfterFileError();
-    throw Unwind{Unwind::kPackFile};
+// A step that strays ends the run, unless the chain proves sound, as another station's change half made, and then the
+// run goes on without judging its steps.
+void Candidates::SayStray() {
+    if (!ConfirmChainDamage()) throw Unwind{Unwind::kPackFile};
+    walk_.reset();
 }
 
-// At the end of the chain, or as far as damage let the walk go: when it met fewer documents than the header counts,
-// read again, or a record of no document, damage may have hidden documents from it, and then no result of it is shown.
-// Nor is one shown once the walk has met damage on the way, such as a circle that the bound on the links ended before
-// the walk knew that it had come back, and the user has agreed to a Pack.
+// At the end of the chain, or as far as damage let the walk go: when the chain is not sound, damage may have hidden
+// documents from it, and then no result of it is shown. A walk that has judged every step from the anchor to the tail
+// and met as many documents as the header counts has found it sound itself. Nor is a result shown once the walk has
+// met damage on the way, such as a link out of the file, and the user has agreed to a Pack.
 void Candidates::JudgeChainEnd() {
     if (std::exchange(chainEnded_, true) || fUserCancel) return;
     if (fPackPending) throw Unwind{Unwind::kPackFile};
+    if (walk_ && walk_->EndsDocument() && !strayRecords_) NoteSoundChain(walk_->position(), liveMet_);
+    if (!CheckDocumentChain()) throw Unwind{Unwind::kPackFile};
+}
+
+// A document numbered past the count: the count is wrong, unless another station has added to it since.
+void Candidates::JudgeNumber() {
     RefreshHeaderTail();
-    if ((strayRecords_ || liveMet_ < doc.header.liveDocuments) && !CheckDocumentChain())
-        throw Unwind{Unwind::kPackFile};
+    counted_ = std::max(counted_, doc.header.liveDocuments);
+    if (number_ > counted_ && !CheckDocumentChain()) throw Unwind{Unwind::kPackFile};
 }
 
 // The documents that are passed over are still counted, so that a match has the number that a scan would give it, and
-// watched for a circle, since this walk too goes along the whole chain.
+// judged, since this walk too goes along the whole chain.
 void Candidates::SkipToNextIndexedDocument() {
     for (ChainGuard guard; !fUserCancel && lNextDocAddr_ > kAnchorAddress;) {
         if (!guard.MayFollow(lNextDocAddr_)) {
@@ -98,7 +111,10 @@ void Candidates::SkipToNextIndexedDocument() {
         }
         const Record& record = FetchRecord(lNextDocAddr_);
         if (record.HasMoved() || (record.IsFirst() && std::ranges::binary_search(*indexed_, lNextDocAddr_))) return;
-        EndIfComeBack();  // once passed over here, the record is not met by NextInChain
+        if (walk_ && !walk_->Arrive(lNextDocAddr_, record)) {  // once passed over here, it is not met by NextInChain
+            SayStray();
+            continue;
+        }
         number_ += record.StartsLiveDocument();
         scanned_ += record.StartsLiveDocument() || (wantsDeleted_ && record.IsFirst());
         liveMet_ += record.StartsLiveDocument();

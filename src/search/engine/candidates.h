@@ -7,6 +7,7 @@
 #include "search/engine/document_text.h"
 #include "search/engine/parsed_request.h"
 #include "search/sort/document_sorter.h"
+#include "store/file/chain_walk.h"
 #include "store/file/records.h"
 #include "store/lines/document_state.h"
 
@@ -37,16 +38,18 @@ class Candidates {
 
   private:
     bool NextInChain(DocumentText& document);
-    void EndIfComeBack();
+    void SayStray();
     void JudgeChainEnd();
+    void JudgeNumber();
     void SkipToNextIndexedDocument();
     bool NextSorted(DocumentText& document);
 
     bool wantsDeleted_ = false;
     FileAddress lNextDocAddr_ = 0;
     ChainGuard guard_;
-    CycleWatch circle_;
-    uint32_t liveMet_ = 0;       // the live documents that the walk along the chain has met
+    std::optional<ChainWalk> walk_;  // from the anchor, while it holds
+    uint32_t counted_ = 0;           // the header's count as the run set out, before any document that it deletes
+    uint32_t liveMet_ = 0;           // the live documents that the walk along the chain has met
     bool strayRecords_ = false;  // where the chain led to a record that begins no document, in place of one that does
     bool chainEnded_ = false;
     std::optional<std::vector<FileAddress>> indexed_;  // when the index is used, the only ones worth trying

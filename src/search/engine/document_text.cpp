@@ -17,18 +17,26 @@ TermFinder FinderFor(std::string_view text) { return {text, doc.header.fIgnoreCa
 
 }  // namespace
 
-bool DocumentText::Load(FileAddress address, Access access) {
+bool DocumentText::Load(FileAddress address, Access access, ChainWalk* walk) {
     const Record& record = Fetch(address, access);
     if (record.HasMoved()) Fetch(FollowMovedRecord(address), access);
     address_ = doc.lCurRecAddr;
     next_ = record.next;
     deleted_ = record.IsDeleted();
+    strayed_ = false;
     text_.clear();
-    if (!record.IsFirst()) return false;
+    if (!Judge(walk) || !record.IsFirst()) return false;
 
     ExpandRecordText(text_, record.text, record.codeFreeLength);
-    if (!record.IsLast()) LoadFollowingRecords(access);
-    return true;
+    if (!record.IsLast()) LoadFollowingRecords(access, walk);
+    return !strayed_;
+}
+
+bool DocumentText::Judge(ChainWalk* walk) {
+    if (!walk || walk->Arrive(doc.lCurRecAddr, doc.curRecord)) return true;
+    strayed_ = true;
+    next_ = 0;
+    return false;
 }
 
 const Record& DocumentText::Fetch(FileAddress address, Access access) {
@@ -37,7 +45,7 @@ const Record& DocumentText::Fetch(FileAddress address, Access access) {
 
 // As the document is loaded: padding and all behind it, and records without text behind the last with text, are left
 // over from a longer version.
-void DocumentText::LoadFollowingRecords(Access access) {
+void DocumentText::LoadFollowingRecords(Access access, ChainWalk* walk) {
     const Record& record = doc.curRecord;
     bool spare = false;
     size_t emptyLines = 0;
@@ -48,6 +56,7 @@ void DocumentText::LoadFollowingRecords(Access access) {
         }
         Fetch(next_, access);
         next_ = record.next;
+        if (!Judge(walk)) break;
         spare = spare || record.filler;
         if (spare) continue;
         if (record.text.empty()) {

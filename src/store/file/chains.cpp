@@ -1,7 +1,7 @@
 #include "store/file/chains.h"
 
-#include <unordered_set>
-
+#include "store/file/chain_check.h"
+#include "store/file/chain_walk.h"
 #include "store/file/file_access.h"
 #include "store/file/file_errors.h"
 #include "store/file/header_update.h"
@@ -38,63 +38,39 @@ void MarkRecordsDeleted(bool deleted) {
     }
 }
 
-// The document that a walk sets out from: its records, and the one by which the walk leaves it. Once the walk is past
-// that one, meeting any of them again means that the links go round in a cycle, and the walk would only come back.
-class Departure {
-  public:
-    Departure() = default;
+enum class Walked { kFound, kNone, kStray };
 
-    // From the document that the record belongs to. Along the next links the walk leaves it by its last record, from
-    // the record; along the previous links it sets out behind its first.
-    Departure(FileAddress current, FileAddress RecordHead::*direction) {
-        const FileAddress first = FirstRecordOf(current);
-        FileAddress at = first, last = 0;
-        for (ChainGuard guard; const std::optional<RecordHead> head = ReadRecordHead(at);) {
-            if (!records_.insert(at).second) {
-                AskPackAfterFileError();
-                break;
-            }
-            last = at;
-            if (head->IsLast() || !guard.MayFollow(head->next)) break;
-            at = head->next;
-        }
-        if (!records_.contains(current)) records_.clear();
-        exit_ = direction == &RecordHead::next ? last : first;
-        left_ = direction == &RecordHead::previous || current == last;
-    }
-
-    // False when the walk has come back.
-    bool MayVisit(FileAddress address) {
-        if (!records_.contains(address)) return true;
-        if (left_) return false;
-        left_ = address == exit_;
-        return true;
-    }
-
-  private:
-    std::unordered_set<FileAddress> records_;
-    FileAddress exit_ = 0;
-    bool left_ = false;
-};
-
-bool WalkToLiveDocument(FileAddress address, FileAddress RecordHead::*direction, Departure from) {
+// Along the links from `address` on, each step judged, to the first record of a live document, which is made current.
+Walked WalkToLiveDocument(FileAddress address, FileAddress RecordHead::*direction, ChainWalk walk) {
     for (ChainGuard guard; address != 0 && guard.MayFollow(address);) {
-        if (!from.MayVisit(address)) {
-            AskPackAfterFileError();
-            return false;
-        }
         const std::optional<RecordHead> head = ReadRecordHead(address);
         if (!head) break;
+        if (!walk.Arrive(address, *head)) return Walked::kStray;
         if (head->HasMoved()) {
             address = head->next;
         } else if (head->StartsLiveDocument()) {
             FetchRecord(address);
-            return true;
+            return Walked::kFound;
         } else {
             address = *head.*direction;
         }
     }
-    return false;
+    return Walked::kNone;
+}
+
+// A walk that strays is said, unless the chain proves sound, as another station's change half made, and then the walk
+// is made again.
+template <typename Walk>
+bool Judged(Walk walk) {
+    for (bool again = false;; again = true) {
+        const Walked walked = walk();
+        if (walked != Walked::kStray) return walked == Walked::kFound;
+        if (again) {
+            AskPackAfterFileError();
+            return false;
+        }
+        if (!ConfirmChainDamage()) return false;
+    }
 }
 
 // Whether the record begins a live document, or is the anchor, in front of them all.
@@ -132,24 +108,47 @@ void SeekDocumentEnd() {
 
 void FindDocumentStart() { doc.lDocStartAddr = FirstRecordOf(doc.lCurRecAddr); }
 
-bool GoToLiveDocument(FileAddress address, FileAddress RecordHead::*direction) {
-    return WalkToLiveDocument(address, direction, {});
+bool GoToFirstDocument() {
+    return Judged([] {
+        RefreshHeaderTail();
+        const ChainWalk walk(kAnchorAddress, RecordHead{}, ChainWalk::kForward);
+        return WalkToLiveDocument(doc.header.firstRecord, &RecordHead::next, walk);
+    });
+}
+
+// The chain's tail is its last record: nothing follows it.
+bool GoToLastDocument() {
+    return Judged([] {
+        RefreshHeaderTail();
+        const ChainWalk walk(0, RecordHead{}, ChainWalk::kBackward);
+        return WalkToLiveDocument(doc.header.chainTail, &RecordHead::previous, walk);
+    });
 }
 
 bool NextDocument() {
-    RefreshHeaderTail();
-    const FileAddress next = FetchMoved(doc.lCurRecAddr).next;
-    return WalkToLiveDocument(next, &RecordHead::next, Departure(doc.lCurRecAddr, &RecordHead::next));
+    return Judged([] {
+        RefreshHeaderTail();
+        const Record& current = FetchMoved(doc.lCurRecAddr);
+        const ChainWalk walk(doc.lCurRecAddr, current, ChainWalk::kForward);
+        return WalkToLiveDocument(current.next, &RecordHead::next, walk);
+    });
 }
 
 bool PreviousDocument() {
-    RefreshHeaderTail();
-    FetchMoved(doc.lCurRecAddr);
-    // A new document has no records yet: the current one belongs to the document in front of it.
-    if (doc.fEntryFormShown) return GoToLiveDocument(doc.lCurRecAddr, &RecordHead::previous);
-    Departure from(doc.lCurRecAddr, &RecordHead::previous);
-    const std::optional<RecordHead> first = ReadRecordHead(FirstRecordOf(doc.lCurRecAddr));
-    return first && WalkToLiveDocument(first->previous, &RecordHead::previous, std::move(from));
+    return Judged([] {
+        RefreshHeaderTail();
+        const Record& current = FetchMoved(doc.lCurRecAddr);
+        // A new document has no records yet: the current one belongs to the document in front of it.
+        if (doc.fEntryFormShown) {
+            const ChainWalk walk(current.next, RecordHead{}, ChainWalk::kBackward);
+            return WalkToLiveDocument(doc.lCurRecAddr, &RecordHead::previous, walk);
+        }
+        const FileAddress start = FirstRecordOf(doc.lCurRecAddr);
+        const std::optional<RecordHead> first = ReadRecordHead(start);
+        if (!first) return Walked::kNone;
+        return WalkToLiveDocument(first->previous, &RecordHead::previous,
+                                  ChainWalk(start, *first, ChainWalk::kBackward));
+    });
 }
 
 bool ToggleDocumentDeleted(int delta) {

@@ -17,11 +17,14 @@ void SeekDocumentEnd();    // to the document's last record
 // Sets doc.lDocStartAddr from the links alone. The current record stays.
 void FindDocumentStart();
 
-// To the first live document from `address` on, along the next or the previous links. False, and nothing moves, when
-// there is none.
-bool GoToLiveDocument(FileAddress address, FileAddress RecordHead::*direction);
+// Make the first record of the first or last document that is not deleted current, and doc.lDocStartAddr its address.
+// False, and nothing moves, when there is none.
+bool GoToFirstDocument();
+bool GoToLastDocument();
 
 // To the first record of the next or previous live document. False, and nothing moves, when there is none.
+//
+// Each step of these walks is judged (ChainWalk), and one that shows damage asks to pack the file.
 bool NextDocument();
 bool PreviousDocument();
 

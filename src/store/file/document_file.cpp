@@ -42,6 +42,7 @@ void CloseDocumentFile() {
     if (doc.header.scrambled) CurrentRecordCache().Wipe();
     doc.curRecord = {};
     doc.recordCache.reset();
+    doc.soundChain.reset();
     doc.fDocLockHeld = doc.fSharedOpen = false;
     doc.lChangedMarkAddr = 0;
     doc.hDocFile.Close();

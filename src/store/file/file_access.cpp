@@ -71,6 +71,7 @@ bool OpenInMode(DocumentFileState& file, AccessMode mode) {
     const Access access = IsReadOnlyMode(mode) || file.fOpenedOnRetry ? Access::kRead : Access::kReadWrite;
     file.hDocFile.Close();
     file.recordCache.reset();
+    file.soundChain.reset();
     file.curRecord = {};
     file.hDocFile = File::Open(file.szDocPath, access, ShareOf(mode, file.fOpenedOnRetry));
     if (!file.hDocFile) return false;

@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,13 @@ struct FileFontEntry {
 
 // All that belongs to one open document file: the part of `doc` that store/file works on. Opening or creating a file
 // replaces all of it, and assigning it switches files, cache and current record included.
+// What a walk along the document chain found sound: the header's head, tail, end and count as they were then.
+struct ChainVerdict {
+    FileAddress firstRecord, chainTail, nextFree;
+    uint32_t liveDocuments;
+    bool operator==(const ChainVerdict&) const = default;
+};
+
 struct DocumentFileState {
     File hDocFile;
     Path szDocPath;
@@ -66,6 +74,7 @@ struct DocumentFileState {
     Record curRecord;               // the record fetched last; its views hold until the next fetch or write
     FileAddress lDocStartAddr = 0;  // the current document's first record; 0 when not known
     std::shared_ptr<RecordCache> recordCache;
+    std::optional<ChainVerdict> soundChain;  // see store/file/chain_check.h
 
     std::vector<FileFontEntry> fileFonts;          // see store/lines/file_fonts.h
     std::string hHeaderTextFile, hFooterTextFile;  // the file's page header and footer, CR LF text; empty for none

@@ -37,26 +37,3 @@ class ChainGuard {
 
     uint32_t steps_ = 0;
 };
-
-// Tells a walk whose links have led it round to a place where it has been already, at the cost of two comparisons a
-// step, long before a ChainGuard would. A circle back to where the walk set out is met at once. Any other is met within
-// a few rounds: the place reached after each power of two steps is kept, and once the steps between two such places
-// outnumber the places in the circle, the walk meets the kept place again. Only for a walk whose places are all
-// different in a sound file, such as the documents of a chain.
-class CycleWatch {
-  public:
-    bool HasComeBack(FileAddress address) {
-        if (address == start_ || address == kept_) return true;
-        if (start_ == 0) start_ = address;
-        if (++steps_ == span_) {
-            kept_ = address;
-            steps_ = 0;
-            span_ *= 2;
-        }
-        return false;
-    }
-
-  private:
-    FileAddress start_ = 0, kept_ = 0;
-    uint32_t steps_ = 0, span_ = 1;
-};

@@ -8,6 +8,7 @@
 #include "shell/command_states.h"
 #include "shell/commands.h"
 #include "shell/dialog_kit.h"
+#include "store/file/chain_check.h"
 #include "store/file/chains.h"
 #include "store/file/file_errors.h"
 #include "store/file/header_update.h"
@@ -15,13 +16,21 @@
 #include "store/lines/document_state.h"
 #include "store/lines/load_document.h"
 #include "store/lines/strings.h"
-#include "store/rebuild/chain_check.h"
 
 namespace {
 
+// A walk that has reached an end of the chain may have been brought there early by damage, which is then said. Once the
+// user has agreed to have it packed, the command goes on to the Pack.
+void CheckChainEnd() {
+    if (!fPackPending) CheckDocumentChain();
+    if (fPackPending) throw Unwind{Unwind::kPackFile};
+}
+
+// A count of none may have been left by damage, with live documents in the chain, which is then said.
 bool ResetIfFileIsEmpty() {
     RefreshHeaderTail();
     if (doc.fUntitledFile || doc.header.liveDocuments > 0) return false;
+    if (doc.header.firstRecord != 0) CheckChainEnd();
     ResetDocument();
     return true;
 }
@@ -30,13 +39,6 @@ void ShowFoundDocument(uint32_t number) {
     doc.lDocNumber = number;
     LoadDocumentIntoView();
     ResetEntryStateForDocument();
-}
-
-// A walk that has reached an end of the chain may have been brought there early by damage, which is then said. Once the
-// user has agreed to have it packed, the command goes on to the Pack.
-void CheckChainEnd() {
-    if (!fPackPending) CheckDocumentChain();
-    if (fPackPending) throw Unwind{Unwind::kPackFile};
 }
 
 // Without a current record the walk starts at an end of the file. A step that fails leaves a new document new.
@@ -54,16 +56,6 @@ void ReportNoDocument(std::string_view status) {
 }
 
 }  // namespace
-
-bool GoToFirstDocument() {
-    RefreshHeaderTail();
-    return GoToLiveDocument(doc.header.firstRecord, &RecordHead::next);
-}
-
-bool GoToLastDocument() {
-    RefreshHeaderTail();
-    return GoToLiveDocument(doc.header.chainTail, &RecordHead::previous);
-}
 
 void ShowFirstDocument() {
     if (ResetIfFileIsEmpty()) return;
@@ -83,6 +75,8 @@ void ShowNextDocument() {
     if (ResetIfFileIsEmpty()) return;
     const bool atTop = doc.lCurRecAddr <= kAnchorAddress;
     if (!Step(NextDocument, GoToFirstDocument)) return ReportNoDocument(strings::kEndOfFile);
+    if (!atTop && doc.lDocNumber != kUnknownDocumentNumber && doc.lDocNumber >= doc.header.liveDocuments)
+        CheckChainEnd();  // a document behind the last that the count allows
     ShowFoundDocument(atTop ? 1 : CountOn(doc.lDocNumber, 1, doc.header.liveDocuments));
 }
 
@@ -92,6 +86,8 @@ void ShowPreviousDocument() {
     const bool fromNew = doc.fEntryFormShown;
     const int back = IsDocumentDeleted() ? 0 : -1;
     if (!Step(PreviousDocument, GoToLastDocument)) return ReportNoDocument(strings::kBeginningOfFile);
+    if (!fromNew && doc.lDocNumber != kUnknownDocumentNumber && int64_t{doc.lDocNumber} + back < 1)
+        CheckChainEnd();  // one before the first
     if (!fromNew) ShowFoundDocument(doc.lDocNumber > 0 ? CountOn(doc.lDocNumber, back) : 0);
     else ShowFoundDocument(doc.header.addPosition & header::kAddAtEnd ? doc.header.liveDocuments : doc.lDocNumber);
 }

@@ -1,9 +1,6 @@
 #pragma once
 
-// Make the first record of the first or last document that is not deleted current, and doc.lDocStartAddr its address.
-// False when there is none.
-bool GoToFirstDocument();
-bool GoToLastDocument();
+#include "store/file/chains.h"  // GoToFirstDocument and GoToLastDocument, which the commands use
 
 // The commands. They never store: pass the save-changes gate first. When there is no such document the user is told,
 // and the current one stays.

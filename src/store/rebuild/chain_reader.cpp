@@ -3,44 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "store/file/block_io.h"
 #include "store/lines/document_state.h"
 #include "store/lines/record_text.h"
 #include "store/rebuild/strings.h"
 
 namespace rebuild {
-namespace {
-
-constexpr size_t kSmallestWindow = 2 * kMaxRecordSize, kLargestWindow = 256 * 1024;
-
-}  // namespace
-
-RecordSource::RecordSource()
-    : limit_(static_cast<FileAddress>(std::min<uint64_t>(doc.header.nextFree, doc.hDocFile.Size()))) {}
-
-// The window grows while the chain runs straight on, and starts small again after a jump.
-std::string_view RecordSource::BytesFrom(FileAddress address) {
-    const size_t windowEnd = windowStart_ + window_.size();
-    const bool inside = address >= windowStart_ && address <= windowEnd;
-    if (!inside || (windowEnd - address < kSmallestWindow / 2 && windowEnd < limit_)) {
-        const size_t size = std::clamp(inside ? 2 * window_.size() : 0, kSmallestWindow, kLargestWindow);
-        window_.resize(std::min<size_t>(size, limit_ - address));
-        window_.resize(ReadBlockAt(windowStart_ = address, window_));
-    }
-    return std::string_view(window_).substr(address - windowStart_);
-}
-
-std::optional<RecordSource::Found> RecordSource::Read(FileAddress address) {
-    if (!IsInFile(address)) return {};
-    const std::string_view bytes = BytesFrom(address);
-    if (bytes.size() < kMinRecordSize) return {};
-    Found found;
-    found.sound = ParseRecord(bytes, doc.header.IsOldLayout(), found.record) == RecordState::kSound;
-
-    // A link into the middle of a record finds text where the head should be.
-    if (found.record.next >= limit_ && found.record.previous >= limit_ && bytes[kFlagsOffset] >= kLineEnd) return {};
-    return found;
-}
 
 ChainReader::ChainReader(FileAddress head, DamageLog& log, std::optional<End> end)
     : log_(log), end_(end), visited_(head != 0 || end ? source_.limit() : 0), next_(head) {}

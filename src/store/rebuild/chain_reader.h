@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "store/file/record.h"
+#include "store/file/record_source.h"
 #include "store/lines/trailer.h"
 #include "store/rebuild/damage_log.h"
 
@@ -14,30 +15,6 @@ struct SourceDocument {
     std::vector<RecordLine> lines;  // in our character set, whatever the file's layout
     FileAddress address = 0;
     bool oldForm = false;  // an entry form of the old layout, which keeps them among the documents
-};
-
-// The records of the current file, by address. It asks the user nothing about damage, and makes no record current.
-class RecordSource {
-  public:
-    RecordSource();
-
-    FileAddress limit() const { return limit_; }
-    bool IsInFile(FileAddress address) const { return address >= kFileHeaderSize && address < limit_; }
-
-    struct Found {
-        Record record;  // its views hold until the next Read
-        bool sound = true;
-    };
-
-    // Nothing when what lies there is no record.
-    std::optional<Found> Read(FileAddress address);
-
-  private:
-    std::string_view BytesFrom(FileAddress address);
-
-    FileAddress limit_;
-    FileAddress windowStart_ = 0;
-    std::string window_;
 };
 
 // Delivers the live documents of one chain, however damaged it is. No record is delivered twice.

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "store/file/file_header.h"
+
+// For a walk along the document chain that has met damage, or reached an end of the chain, or would give a document a
+// number that the count does not allow: damage may have hidden documents from it, shown it a document twice, or left
+// the header's count wrong.
+//
+// True when the chain, walked afresh from its head, is sound: each of its steps holds (ChainWalk), it ends at the
+// header's tail, and it leads to as many live documents as the header counts. Otherwise the file is said to be damaged
+// and the user asked to pack it (AskPackAfterFileError): the result is false after Yes, and No abandons the document.
+//
+// A verdict of sound is kept with what it was given (the header's count, head, tail and end), so that asking again
+// about a file that has not changed since costs nothing. The walk reads record heads only, and takes no lock: in a
+// shared file a chain found unsound is walked again under the header lock, once the header has been read again, so
+// that another station's Add or Delete, half done, is not taken for damage. The current record stays as it was. An
+// old layout is not judged: its count is not reliable.
+bool CheckDocumentChain();
+
+// For a walk one of whose steps has shown damage (ChainWalk). In a shared file that may be another station's change,
+// half made, and then the chain is judged as a whole, under the header lock: true when it is sound, and the walk may
+// be made again. Otherwise the user has been asked about packing the file, and the result is false.
+bool ConfirmChainDamage();
+
+// A walk that has itself found the chain sound, from its head to its end, says so: the next check is spared the walk.
+void NoteSoundChain(FileAddress last, uint32_t liveDocuments);
+
+// A walk that has found damage in a chain judged sound: the file has changed behind our back. The next check walks.
+void ForgetChainVerdict();

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "store/file/record.h"
+
+// Judges a walk along the document chain step by step, from the heads of the records, so that damage is met at the
+// step where it would lead the walk astray, at the cost of a comparison or two:
+// - each record names the one in front of it as well as the one behind it: a record whose link back does not lead to
+//   where the walk came from lies elsewhere in the chain. That is how a walk that the links send round in a circle is
+//   met too, at its first step back to a place that it has passed, or to the record that it set out from;
+// - a document runs from a first record to a last one: a record that begins one inside another, or that lies outside
+//   any, hides documents.
+// A record that has moved is passed over, and the record that it leads to is judged against the one in front, as is a
+// record behind one that has moved since the walk passed it. The
+// links' bounds are ChainGuard's. An old layout keeps no flags of its own: only a return to the start is met there.
+class ChainWalk {
+  public:
+    enum Direction { kForward, kBackward };
+
+    // From a record that the walk stands on, which is not judged: it decides only whether the walk sets out inside a
+    // document. The anchor stands for a document of its own; a walk into the chain from its end sets out from 0.
+    ChainWalk(FileAddress from, const RecordHead& head, Direction direction);
+
+    // Judges the step to the record at `at`. False when it shows damage, which is not said here.
+    bool Arrive(FileAddress at, const RecordHead& head);
+
+    // Where the walk stands: the last record that it arrived at, moved ones apart.
+    FileAddress position() const { return from_; }
+
+    // Whether the walk stands between two documents, as it must where the chain ends.
+    bool EndsDocument() const { return !open_; }
+
+  private:
+    FileAddress start_, from_;
+    Direction direction_;
+    bool open_;
+};
