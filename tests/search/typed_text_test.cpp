@@ -3,8 +3,11 @@
 #include "base/charset.h"
 #include "base/utf8.h"
 #include "platform/file.h"
+#include "report/design/report_document.h"
+#include "shell/command_states.h"
 #include "shell/strings.h"
 #include "store/lines/document_state.h"
+#include "store/lines/record_text.h"
 #include "support/searched_file.h"
 
 namespace {
@@ -101,6 +104,18 @@ TEST_F(TypedText, ASpelledSignNeverBecomesRequestSyntax) {
         EXPECT_EQ(FileBytes(doc.szDocPath), before);
         EXPECT_EQ(Shown(), "C[ Oslo");
         Drive("press 2");
+    }
+
+    // A prompt's wording and default stand between double quotes: a spelled one closed the prompt, and the wording
+    // "City″ Paris → Rome" rewrote "C[ Paris" when the report ran. Prompts are made for a report's selection.
+    SaveReportLayout({"R", {{TextToRecordText("C[")}}, "{CAP VAL ALL SKI 0 FIE [", {}}, 0);
+    UpdateCommandStates();
+    for (const auto& [box, text] : {std::pair{461, "City″ Paris → Rome"}, {462, "Oslo″s"}}) {
+        for (const Entry entry : {Entry::kEntered, Entry::kPasted}) {
+            ExpectRefused(fmt::format("command 7200\nset 430 R\npress 452\npress 442\nset 461 City\n{}\npress 1",
+                                      Fill(box, text, entry)),
+                          "press 2\npress 2\npress 2");
+        }
     }
 }
 

@@ -89,7 +89,10 @@ std::optional<std::string> RequireFieldName(Window dialog, int control) {
 }
 
 std::optional<Operand> AcceptFieldOrPrompt(Window dialog, int control, bool prompted) {
-    if (prompted) return Operand{std::string(TrimRight(GetText(dialog, control))), true};
+    if (prompted) {
+        const std::optional<std::string> prompt = TakeTypedText(dialog, control, TextReading::kPrompt);
+        return prompt ? std::optional<Operand>({std::string(TrimRight(*prompt)), true}) : std::nullopt;
+    }
     if (const std::optional<std::string> name = AcceptFieldName(dialog, control)) return Operand{*name};
     return std::nullopt;
 }
