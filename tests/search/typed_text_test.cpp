@@ -1,10 +1,12 @@
 #include <fmt/format.h>
 
 #include "base/charset.h"
+#include "base/scoped.h"
 #include "base/utf8.h"
 #include "platform/file.h"
 #include "report/design/report_document.h"
 #include "shell/command_states.h"
+#include "shell/settings.h"
 #include "shell/strings.h"
 #include "store/lines/document_state.h"
 #include "store/lines/record_text.h"
@@ -124,6 +126,16 @@ TEST_F(TypedText, ASpelledSignInsideAWordIsSearchedAsStored) {
     EXPECT_EQ(Matches("co‐operate"), "co-operate");
     EXPECT_EQ(Matches("co‑operate"), "co-operate");
     Drive("command 2640\ncommand 2400\nset 1152 co−op\npress 1\nexpect box null\npress 2");
+}
+
+// Show searches the first 29 characters of its word. Cut by the bytes that its spellings are stored as, "oﬃ…∗x" was
+// the prefix search "offi…*" behind the check; and an arrow left at the cut ends the word, to be refused.
+TEST_F(TypedText, AWordIsCutByItsCharactersAndCheckedAsCut) {
+    const ScopedValue shown(fRequestDialog, true);
+    Drive(
+        "command 3100\nset 363 oﬃﬃﬃﬃﬃﬃﬃﬃﬃ∗x\npress 1\n"
+        "expect box \"{ALL} {IMA} {SHOW :1WA offiffiffiffiffiffiffiffiffi*x}\"\npress 1\npress 1");
+    ExpectRefused("command 3100\nset 363 abcdefghijklmnopqrstuvwxyzab→x\npress 1", "press 2");
 }
 
 // A replacement with characters that the file cannot hold was written as "?", from a pasted text, into every

@@ -33,8 +33,8 @@ void AskToCorrect(Window dialog, int control, std::string_view text) {
     SetFocus(dialog, control);
 }
 
-std::optional<std::string> RequireText(Window dialog, int control, std::string_view complaint) {
-    if (HasText(dialog, control)) return TakeTypedText(dialog, control, TextReading::kRequest);
+std::optional<std::string> RequireText(Window dialog, int control, std::string_view complaint, size_t characters) {
+    if (HasText(dialog, control)) return TakeTypedText(dialog, control, TextReading::kRequest, characters);
     AskToCorrect(dialog, control, complaint);
     return std::nullopt;
 }
