@@ -144,7 +144,8 @@ TEST_F(ReportDialogs, TheToolsMakeTheirCodes) {
         Drive("command 7510\npress 30100\nset 344 Name[\n" + steps + "\npress 1");
         EXPECT_EQ(szReportCode, code);
     }
-    // A name that a file cannot hold was placed as "??[", which the report searches as any field of two letters.
+    // The name is read as the search dialogs' field boxes read it. One that a file cannot hold was placed as "??[",
+    // which the report searches as any field of two letters.
     for (const char* name : {"中文[", "Name∗["}) {
         Drive(fmt::format("command 7510\nset 344 {}\npress 1\nexpect box \"{}\"\npress 1\npress 2", name,
                           strings::kUnwritableText));
