@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/byte_block.h"
+#include "base/text.h"
 #include "base/utf8.h"
 
 namespace {
@@ -113,6 +114,7 @@ std::optional<char> WithAccent(char letter, char32_t mark) {
 // The bytes that the request language gives a meaning to: groups, phrases, wildcards, field marks, operators and the
 // quotes of a group's literal.
 constexpr char kGroupStart = '{', kGroupEnd = '}';
+constexpr char kPromptQuote = '"';  // a prompt is written ""wording]default"
 constexpr std::string_view kRequestSigns = "{}[]*?:<=>+-/\\\"'";
 
 bool IsWordByte(char c) { return static_cast<unsigned char>(c) > ' ' && kRequestSigns.find(c) == kRequestSigns.npos; }
@@ -177,7 +179,6 @@ bool IsValidUtf8(std::string_view bytes) {
 }
 
 bool IsMisreadText(std::string_view utf8, TextReading reading) {
-    if (reading == TextReading::kPrompt) return false;
     std::u32string characters;
     while (!utf8.empty()) characters += TakeUtf8OrByte(utf8);
     size_t braces = 0;
@@ -190,6 +191,10 @@ bool IsMisreadText(std::string_view utf8, TextReading reading) {
             continue;
         }
         const std::string spelling = Transliterate(characters[i]);
+        // A request may put the text between the quotes of a prompt, which a spelled quote would close, so that the
+        // rest of it became request syntax. A prompt's wording is shown and never searched: nothing else misreads it.
+        if (reading != TextReading::kLiteral && Contains(spelling, kPromptQuote)) return true;
+        if (reading == TextReading::kPrompt) continue;
         if (spelling == "?") return true;
         if (reading == TextReading::kRequest && spelling.find_first_of(kRequestSigns) != spelling.npos) {
             const std::string next = i + 1 < characters.size() ? Transliterate(characters[i + 1]) : "";

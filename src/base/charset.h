@@ -33,7 +33,8 @@ enum class TextReading {
 // character that the set can neither hold nor spell (it would arrive as "?", which a search takes for any character),
 // or, read as a request, one that the set spells with a sign of the request language ("→" is spelled "->", which
 // assigns). Such a spelling is plain text only inside a word, between two characters of it, and outside braces:
-// "co‑operate" is searched as "co-operate", while "Paris → Rome" and "−5" are misread.
+// "co‑operate" is searched as "co-operate", while "Paris → Rome" and "−5" are misread. A spelled double quote ("″")
+// is misread in a request and in a prompt's wording alike, since it would close the prompt that holds the text.
 bool IsMisreadText(std::string_view utf8, TextReading reading);
 
 // To and from the DOS character set, code page 437: one byte for one byte, with the nearest look-alike for a character

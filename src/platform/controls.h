@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +19,11 @@ std::string GetText(Window dialog, int id);
 void SetInt(Window dialog, int id, int64_t value);
 int GetInt(Window dialog, int id);  // the number that the text begins with, else 0
 
-// Whether GetText would not give the text as the user wrote it, read that way (IsMisreadText).
-bool HoldsMisreadText(Window dialog, int id, TextReading reading);
+// The text as GetText gives it, of its first `characters` characters only: nothing when that text, read that way, would
+// not say what the user wrote (IsMisreadText). Counting characters, not bytes, leaves no spelled sign cut in two, and
+// what is checked is exactly what is read.
+std::optional<std::string> GetTypedText(Window dialog, int id, TextReading reading,
+                                        size_t characters = std::string::npos);
 
 // For a control that holds a path, which may have any character. It takes whatever the user types.
 void SetPath(Window dialog, int id, const Path& path);

@@ -21,10 +21,10 @@ void RefuseEntry(Window dialog, int control, std::string_view text) {
     SetFocus(dialog, control);
 }
 
-std::optional<std::string> TakeTypedText(Window dialog, int control, TextReading reading) {
-    if (!HoldsMisreadText(dialog, control, reading)) return GetText(dialog, control);
-    RefuseEntry(dialog, control, strings::kUnwritableText);
-    return std::nullopt;
+std::optional<std::string> TakeTypedText(Window dialog, int control, TextReading reading, size_t characters) {
+    std::optional<std::string> text = GetTypedText(dialog, control, reading, characters);
+    if (!text) RefuseEntry(dialog, control, strings::kUnwritableText);
+    return text;
 }
 
 bool HandleCancelAndHelp(Window dialog, const Message& message, int helpContext, int helpButton) {

@@ -24,7 +24,9 @@ void RefuseEntry(Window dialog, int control, std::string_view text);
 // control's text, or nothing, after refusing it as RefuseEntry does, when it would not say what the user wrote
 // (IsMisreadText). A character that document text cannot hold would come in as "?", which a search takes for any
 // character, and one that it spells with a sign of the request language would turn into an operator or an assignment.
-std::optional<std::string> TakeTypedText(Window dialog, int control, TextReading reading);
+// A box whose text is used up to a length is read to that many `characters`, so that the check sees what is used.
+std::optional<std::string> TakeTypedText(Window dialog, int control, TextReading reading,
+                                         size_t characters = std::string::npos);
 
 // A box of a search dialog that holds, while `prompted`, the wording of a prompt in place of what is searched.
 constexpr TextReading RequestReading(bool prompted) { return prompted ? TextReading::kPrompt : TextReading::kRequest; }

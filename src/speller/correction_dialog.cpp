@@ -56,13 +56,14 @@ void Answer(Window dialog, SpellFlag flag) {
 }
 
 void Change(Window dialog) {
-    const std::string text = GetText(dialog, kChangeTo);
-    if (text.empty()) return SetFocus(dialog, kChangeTo);
     // Pasted text may hold characters that document text cannot; they would be written as "?".
-    if (HoldsMisreadText(dialog, kChangeTo, TextReading::kLiteral)) {
+    const std::optional<std::string> typed = GetTypedText(dialog, kChangeTo, TextReading::kLiteral);
+    if (!typed) {
         MessageBox(dialog, strings::kUnwritableText, GetText(dialog), MB_ICONEXCLAMATION);
         return SetFocus(dialog, kChangeTo);
     }
+    const std::string& text = *typed;
+    if (text.empty()) return SetFocus(dialog, kChangeTo);
     QuestionOf(dialog).result->replacement = text;
     Answer(dialog, text == GetSelectedItemText(dialog, kSuggestions) ? kSpellChanged : kSpellRetyped);
 }

@@ -73,6 +73,9 @@ TEST(Charset, TellsWhichTypedTextWouldBeMisread) {
         {"中文", kLiteral, true},
         {"a?b 😀", kRequest, true},
         {"Which → city 中文", kPrompt, false},
+        {"Size in ″ → cm", kPrompt, true},
+        {"Oslo″s", kRequest, true},
+        {"12″ Oslo″s", kLiteral, false},
     };
     for (const auto& [utf8, reading, misread] : cases) EXPECT_EQ(IsMisreadText(utf8, reading), misread) << utf8;
 }

@@ -1,9 +1,12 @@
+#include <fmt/format.h>
+
 #include "editor/input/keyboard.h"
 #include "report/design/design_tools.h"
 #include "report/design/report_document.h"
 #include "report/design/report_windows.h"
 #include "shell/command_states.h"
 #include "shell/settings.h"
+#include "shell/strings.h"
 #include "store/lines/document_state.h"
 #include "support/searched_file.h"
 
@@ -140,6 +143,13 @@ TEST_F(ReportDialogs, TheToolsMakeTheirCodes) {
     for (const auto& [steps, code] : fields) {
         Drive("command 7510\npress 30100\nset 344 Name[\n" + steps + "\npress 1");
         EXPECT_EQ(szReportCode, code);
+    }
+    // The name is read as the search dialogs' field boxes read it. One that a file cannot hold was placed as "??[",
+    // which the report searches as any field of two letters.
+    for (const char* name : {"中文[", "Name∗["}) {
+        Drive(fmt::format("command 7510\nset 344 {}\npress 1\nexpect box \"{}\"\npress 1\npress 2", name,
+                          strings::kUnwritableText));
+        EXPECT_EQ(szReportCode, "Name[x") << name;
     }
     Drive(
         "command 7570\ntype x\nexpect usable 1 false\ntype 3\npress 1\nkey Ctrl+Enter\nexpect document [\"^3Name[\"]");

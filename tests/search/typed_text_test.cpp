@@ -1,10 +1,15 @@
 #include <fmt/format.h>
 
 #include "base/charset.h"
+#include "base/scoped.h"
 #include "base/utf8.h"
 #include "platform/file.h"
+#include "report/design/report_document.h"
+#include "shell/command_states.h"
+#include "shell/settings.h"
 #include "shell/strings.h"
 #include "store/lines/document_state.h"
+#include "store/lines/record_text.h"
 #include "support/searched_file.h"
 
 namespace {
@@ -102,6 +107,18 @@ TEST_F(TypedText, ASpelledSignNeverBecomesRequestSyntax) {
         EXPECT_EQ(Shown(), "C[ Oslo");
         Drive("press 2");
     }
+
+    // A prompt's wording and default stand between double quotes: a spelled one closed the prompt, and the wording
+    // "City″ Paris → Rome" rewrote "C[ Paris" when the report ran. Prompts are made for a report's selection.
+    SaveReportLayout({"R", {{TextToRecordText("C[")}}, "{CAP VAL ALL SKI 0 FIE [", {}}, 0);
+    UpdateCommandStates();
+    for (const auto& [box, text] : {std::pair{461, "City″ Paris → Rome"}, {462, "Oslo″s"}}) {
+        for (const Entry entry : {Entry::kEntered, Entry::kPasted}) {
+            ExpectRefused(fmt::format("command 7200\nset 430 R\npress 452\npress 442\nset 461 City\n{}\npress 1",
+                                      Fill(box, text, entry)),
+                          "press 2\npress 2\npress 2");
+        }
+    }
 }
 
 // Inside a word a spelled sign is plain text, searched as the file stores it; a find takes every sign as text.
@@ -109,6 +126,16 @@ TEST_F(TypedText, ASpelledSignInsideAWordIsSearchedAsStored) {
     EXPECT_EQ(Matches("co‐operate"), "co-operate");
     EXPECT_EQ(Matches("co‑operate"), "co-operate");
     Drive("command 2640\ncommand 2400\nset 1152 co−op\npress 1\nexpect box null\npress 2");
+}
+
+// Show searches the first 29 characters of its word. Cut by the bytes that its spellings are stored as, "oﬃ…∗x" was
+// the prefix search "offi…*" behind the check; and an arrow left at the cut ends the word, to be refused.
+TEST_F(TypedText, AWordIsCutByItsCharactersAndCheckedAsCut) {
+    const ScopedValue shown(fRequestDialog, true);
+    Drive(
+        "command 3100\nset 363 oﬃﬃﬃﬃﬃﬃﬃﬃﬃ∗x\npress 1\n"
+        "expect box \"{ALL} {IMA} {SHOW :1WA offiffiffiffiffiffiffiffiffi*x}\"\npress 1\npress 1");
+    ExpectRefused("command 3100\nset 363 abcdefghijklmnopqrstuvwxyzab→x\npress 1", "press 2");
 }
 
 // A replacement with characters that the file cannot hold was written as "?", from a pasted text, into every

@@ -188,8 +188,7 @@ std::string CheckedLetters(Window dialog, std::initializer_list<std::pair<int, c
     return checked;
 }
 
-std::string FieldWithModifiers(Window dialog) {
-    const std::string name = GetText(dialog, kName);
+std::string FieldWithModifiers(Window dialog, const std::string& name) {
     const std::string start = name.ends_with(doc.header.chField) ? name : name + ',';
     if (IsChecked(dialog, kGroup))
         return start + 'G' +
@@ -210,7 +209,10 @@ void PadToColumn(std::string& code, size_t width) {
 }
 
 void Accept(Window dialog) {
-    std::string code = FieldWithModifiers(dialog);
+    // The report searches for the name as it searches a request's field term.
+    const std::optional<std::string> name = TakeTypedText(dialog, kName, TextReading::kRequest);
+    if (!name) return;
+    std::string code = FieldWithModifiers(dialog, *name);
     if (IsChecked(dialog, kColumn)) PadToColumn(code, GetSelectedItem(dialog, kColumnWidth) + 1);
     szReportCode = IsChecked(dialog, kRelative) ? fmt::format("^{} {}", GetSpinPos(dialog, kSpacesSpin), code) : code;
     EndDialog(dialog, 1);

@@ -33,8 +33,8 @@ void AskToCorrect(Window dialog, int control, std::string_view text) {
     SetFocus(dialog, control);
 }
 
-std::optional<std::string> RequireText(Window dialog, int control, std::string_view complaint) {
-    if (HasText(dialog, control)) return TakeTypedText(dialog, control, TextReading::kRequest);
+std::optional<std::string> RequireText(Window dialog, int control, std::string_view complaint, size_t characters) {
+    if (HasText(dialog, control)) return TakeTypedText(dialog, control, TextReading::kRequest, characters);
     AskToCorrect(dialog, control, complaint);
     return std::nullopt;
 }
@@ -89,7 +89,10 @@ std::optional<std::string> RequireFieldName(Window dialog, int control) {
 }
 
 std::optional<Operand> AcceptFieldOrPrompt(Window dialog, int control, bool prompted) {
-    if (prompted) return Operand{std::string(TrimRight(GetText(dialog, control))), true};
+    if (prompted) {
+        const std::optional<std::string> prompt = TakeTypedText(dialog, control, TextReading::kPrompt);
+        return prompt ? std::optional<Operand>({std::string(TrimRight(*prompt)), true}) : std::nullopt;
+    }
     if (const std::optional<std::string> name = AcceptFieldName(dialog, control)) return Operand{*name};
     return std::nullopt;
 }

@@ -33,9 +33,10 @@ bool HasText(Window dialog, int control);
 // Beeps, explains in an information box what the control needs, and puts the focus there.
 void AskToCorrect(Window dialog, int control, std::string_view text);
 
-// The control's text; nothing, after the `complaint`, when it is empty, and after a refusal when it has a character
-// that document text cannot hold.
-std::optional<std::string> RequireText(Window dialog, int control, std::string_view complaint);
+// The control's text, to its first `characters` (TakeTypedText); nothing, after the `complaint`, when it is empty, and
+// after a refusal when it would be misread as a request.
+std::optional<std::string> RequireText(Window dialog, int control, std::string_view complaint,
+                                       size_t characters = std::string::npos);
 
 // Takes the characters that may not stand at their place out of an edit, with a beep. True when there were any.
 bool TakeBackCharacters(Window dialog, int control, const std::function<bool(char, size_t place)>& isAllowed);

@@ -13,7 +13,6 @@ namespace query {
 namespace {
 
 constexpr std::string_view kMultiLineOption = ":T] ";
-constexpr size_t kLongestShownWord = 29;
 constexpr int kSignificantDigits = 14;
 constexpr size_t kLongestFixedDouble = 350;
 
@@ -136,7 +135,7 @@ ProximityElement ParseProximityElement(std::string_view text) {
 std::string FormatShowRequest(const ShowRequest& request) {
     return fmt::format("{}{} {{SHOW :{}}}", OccurrenceKeyword(request.allOccurrences),
                        request.reformat ? "{STR}" : "{IMA}",
-                       FormatStructure(request.structure, AsPhrase(request.word.substr(0, kLongestShownWord))));
+                       FormatStructure(request.structure, AsPhrase(request.word)));
 }
 
 std::string OccurrenceKeyword(bool all) { return all ? "{ALL} " : "{FIR} "; }

@@ -78,7 +78,7 @@ std::string FormatProximityElement(const ProximityElement& element);
 ProximityElement ParseProximityElement(std::string_view text);
 
 struct ShowRequest {
-    std::string word;
+    std::string word;  // as the request takes it: the box's first 29 characters
     Structure structure;
     bool allOccurrences = true;
     bool reformat = false;

@@ -60,7 +60,12 @@ void OnPromptClicked(Window dialog) {
 void Accept(Window dialog, bool fieldPrompted) {
     const std::optional<Operand> field = AcceptFieldOrPrompt(dialog, kField, fieldPrompted);
     if (!field) return;
-    Operand value{GetText(dialog, kValue), IsChecked(dialog, kPrompt)};
+    // Outside a prompt the box keeps only the characters of a number, so it is taken as it stands.
+    const bool prompted = IsChecked(dialog, kPrompt);
+    const std::optional<std::string> text =
+        TakeTypedText(dialog, kValue, prompted ? TextReading::kPrompt : TextReading::kLiteral);
+    if (!text) return;
+    Operand value{*text, prompted};
     if (!value.prompted) value.text = NormalizeNumber(value.text, numberFormat);
     NumericRequestText = FormatNumericElement({*field, GetComparison(dialog, kComparison), value});
     PushSearchHistory(dialog, kField);

@@ -30,9 +30,11 @@ void Open(Window dialog, PromptFor value) {
 }
 
 void Accept(Window dialog, PromptFor value) {
-    const std::optional<std::string> defaultValue = TakeTypedText(dialog, kDefault, TextReading::kRequest);
+    const std::optional<std::string> label = TakeTypedText(dialog, kLabel, TextReading::kPrompt);
+    const std::optional<std::string> defaultValue =
+        label ? TakeTypedText(dialog, kDefault, TextReading::kRequest) : std::nullopt;
     if (!defaultValue) return;
-    const PromptElement prompt{GetText(dialog, kLabel), *defaultValue};
+    const PromptElement prompt{*label, *defaultValue};
     szPromptElement = AsPrompt(FormatPromptText(prompt, value == PromptFor::kDate));
     PushSearchHistory(dialog, kLabel);
     EndDialog(dialog, 1);

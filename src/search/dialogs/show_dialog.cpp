@@ -20,6 +20,7 @@ enum Control {
 // clang-format on
 constexpr StructureControls kStructure{kQuantityLabel, kQuantity, kWords, kDirection, kBefore};
 constexpr int kMaxWord = 69;
+constexpr size_t kLongestShownWord = 29;  // of the box's characters, the request takes these
 
 const DialogTemplate kShow{
     "SHOW", "Show",
@@ -60,7 +61,11 @@ void Open(Window dialog, ShowRequest& request) {
 }
 
 void Accept(Window dialog, ShowRequest& request) {
-    if (!request.structure.first && !RequireText(dialog, kWord, strings::kWordRequired)) return;
+    if (!request.structure.first) {
+        const std::optional<std::string> word = RequireText(dialog, kWord, strings::kWordRequired, kLongestShownWord);
+        if (!word) return;
+        request.word = *word;
+    }
     request.allOccurrences = IsChecked(dialog, kAllOccurrences);
     request.reformat = IsChecked(dialog, kReformat);
     lastRequest = request;

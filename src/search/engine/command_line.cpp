@@ -56,11 +56,12 @@ void RunFromCommandLine(Window bar) {
         SetFocus(bar, kCommandLineId);
         return;
     }
-    const std::optional<std::string> typed = TakeTypedText(bar, kCommandLineId, TextReading::kRequest);
-    if (!typed || !ConfirmSaveChanges()) return;
-    const std::string request = typed->substr(0, kMaxTypedRequest - 1);
-    AddToHistory(bar, request);
-    pRequestText = request;
+    // The line is read to its 179th character, the box holding one more.
+    const std::optional<std::string> request =
+        TakeTypedText(bar, kCommandLineId, TextReading::kRequest, kMaxTypedRequest - 1);
+    if (!request || !ConfirmSaveChanges()) return;
+    AddToHistory(bar, *request);
+    pRequestText = *request;
     RunSearchRequest();
     if (!hwndRetrieveBar) SetFocus(hwndCurDoc);
     InvalidateDocumentView();

@@ -1,5 +1,7 @@
 // The calls of controls.h for text, buttons and spins.
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QPushButton>
@@ -96,9 +98,14 @@ std::string GetText(Window dialog, int id) { return GetText(GetDlgItem(dialog, i
 void SetInt(Window dialog, int id, int64_t value) { SetText(dialog, id, std::to_string(value)); }
 int GetInt(Window dialog, int id) { return LeadingInt(GetText(dialog, id)); }
 
-bool HoldsMisreadText(Window dialog, int id, TextReading reading) {
+std::optional<std::string> GetTypedText(Window dialog, int id, TextReading reading, size_t characters) {
     const RecordPtr record = FindRecord(GetDlgItem(dialog, id));
-    return record && record->control && IsMisreadText(ControlText(*record).toStdString(), reading);
+    if (!record || !record->control) return std::string();
+    const QList<uint> text = ControlText(*record).toUcs4();
+    const qsizetype kept = static_cast<qsizetype>(std::min<size_t>(text.size(), characters));
+    const std::string utf8 = QString::fromUcs4(reinterpret_cast<const char32_t*>(text.constData()), kept).toStdString();
+    if (IsMisreadText(utf8, reading)) return std::nullopt;
+    return FromUtf8(utf8);
 }
 
 void SetPath(Window dialog, int id, const Path& path) {
