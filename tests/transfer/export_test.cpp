@@ -59,10 +59,10 @@ TEST_F(Export, AFailureLeavesTheTargetAsItWas) {
             EXPECT_EQ(FileBytes(old), "old") << request << static_cast<int>(format);
         }
     }
-    // A document file of its own is written by the copying of Pack, which says the same.
+    // A document file of its own is written by the copying of Pack, which says the same, in one box.
     SetWriteFault({WriteFault::kDiskFull, 0});
     Run(kDocumentFile, TempPath("fresh.kav"), ":",
-        "contains box Insufficient disk space\npress 1\ncontains box Nothing was exported to\npress 1\n"
+        "contains box Insufficient disk space\\nNothing was exported to\npress 1\nexpect box null\n"
         "expect control 103 \"0\"\npress 2");
     SetWriteFault({});
     EXPECT_FALSE(FileExists(TempPath("fresh.kav")));
