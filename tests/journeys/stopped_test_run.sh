@@ -48,7 +48,7 @@ start() {
 trap 'kill -TERM ${run:-} ${live:-} 2>/dev/null; wait' EXIT
 running() { [[ -e /proc/$1 && $(awk '{ print $3 }' "/proc/$1/stat") != Z ]]; }
 
-mkdir "$TMPDIR/kavrel-test-other" "$TMPDIR/kavrel-run-notes"
+mkdir "$TMPDIR/kavrel-test-other" "$TMPDIR/kavrel-run-notes" "$TMPDIR/kavrel-run-a-1"
 before=$(ls -A "$TMPDIR")
 
 # Ctrl+C while the office runs.
