@@ -126,12 +126,14 @@ class Copy {
         builder_.AddDocument(Chain::kDocuments, document_);
     }
 
+    // An export whose sort has failed, and said so, writes no more.
     bool MayGoOn() {
         if (IsPumpDue()) {
             ShowProgress();
             PumpMessages(hDlgTransfer);
         }
-        return !fUserCancel && builder_.error() == FileError::kNone;
+        return !fUserCancel && builder_.error() == FileError::kNone &&
+               !(mode_ == RebuildMode::kExport && HasSortFailed());
     }
 
     void ShowProgress() const {
