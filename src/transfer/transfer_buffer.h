@@ -28,7 +28,8 @@ class TransferBuffer {
     bool failed_ = false;
 };
 
-// "Nothing was exported to `target`.", which every export that ends without a target says.
+// "Nothing was exported to `target`.", which an export that failed says, and one to a new Kavrel file that the user
+// cancelled.
 std::string NothingExportedText(const Path& target);
 
 // Tells the user in one box why the export to `target` failed, and that none of it is kept, which the caller sees to;
