@@ -6,8 +6,6 @@ constexpr char kNotRtf[] = "{} is NOT an RTF file.";
 constexpr char kObjectNotCreated[] = "Failed to create object from file.";
 constexpr char kWritingImage[] = "Writing Image...";
 constexpr char kExporting[] = "Exporting...";
-constexpr char kWriteError[] = "Write error on {}";
-constexpr char kInsufficientDiskSpace[] = "Insufficient disk space";
 constexpr char kNothingExported[] = "Nothing was exported to {}.";
 constexpr char kErrorCaption[] = "Error";
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "shell/dialog_kit.h"
+#include "store/file/file_access.h"
 #include "store/lines/store_document.h"
 #include "transfer/strings.h"
 #include "transfer/transfer_state.h"
@@ -13,16 +14,21 @@ constexpr size_t kCapacity = 250'000;
 
 }  // namespace
 
-bool ReportExportFailure() {
-    const bool diskFull = LastFileError() == FileError::kDiskFull;
+std::string NothingExportedText(const Path& target) { return fmt::format(strings::kNothingExported, PathText(target)); }
+
+bool ReportNothingExported(const Path& target, std::string_view reason) {
     fUserCancel = true;
     WarningBeep();
-    const std::string text =
-        diskFull ? strings::kInsufficientDiskSpace : fmt::format(strings::kWriteError, PathText(szExportPath));
-    MessageBox(hDlgTransfer, text + '\n' + fmt::format(strings::kNothingExported, PathText(szExportPath)),
-               strings::kErrorCaption, MB_ICONEXCLAMATION);
+    MessageBox(hDlgTransfer, fmt::format("{}\n{}", reason, NothingExportedText(target)), strings::kErrorCaption,
+               MB_ICONEXCLAMATION);
     return false;
 }
+
+bool ReportExportFailure(const Path& target, FileError error) {
+    return ReportNothingExported(target, WriteFailureText(target, error));
+}
+
+bool ReportExportFailure() { return ReportExportFailure(szExportPath, LastFileError()); }
 
 void TransferBuffer::AppendTransferBuffer(std::string_view bytes) {
     if (fUserCancel) return;

@@ -31,6 +31,14 @@ class TransferBuffer {
     bool failed_ = false;
 };
 
-// Tells the user why the last call on the export's target failed, and that none of the export is kept, which the caller
-// sees to; cancels the transfer. Always false.
+// "Nothing was exported to `target`.", which an export that failed says, and one to a new Kavrel file that the user
+// cancelled.
+std::string NothingExportedText(const Path& target);
+
+// Tells the user in one box why the export to `target` failed, and that none of it is kept, which the caller sees to;
+// cancels the transfer. Always false.
+bool ReportNothingExported(const Path& target, std::string_view reason);
+// The same for a call on the target that failed with `error`.
+bool ReportExportFailure(const Path& target, FileError error);
+// The same for the last call on the target of the export under way, szExportPath.
 bool ReportExportFailure();

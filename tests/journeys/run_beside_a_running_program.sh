@@ -1,5 +1,5 @@
-# scripts/run with a file, while Kavrel is open already: the open one comes forward and opens nothing, so the script
-# says where the file is to be opened.
+# scripts/run while Kavrel is open already: the open one comes forward and opens nothing, so the script says where a
+# file that it was given is to be opened, and with no file, where the sample is open already, only that Kavrel runs.
 
 source "$SOURCE/tests/support/steps.sh"
 scripts_tree
@@ -11,11 +11,13 @@ END
 open=$!
 timeout 30 sh -c 'until [ -e open ]; do sleep 0.02; done'
 
-status=0
-QT_QPA_PLATFORM=offscreen tree/scripts/run other.kav >said 2>&1 || status=$?
+said=()
+for file in other.kav ""; do
+    status=0
+    QT_QPA_PLATFORM=offscreen tree/scripts/run $file >said 2>&1 || status=$?
+    said+=("$status $(<said)")
+done
 touch done
 wait $open
-if [[ $status == 0 || $(<said) != "Kavrel is already running; it has the focus. Open other.kav from its File menu." ]]; then
-    echo "scripts/run ended with status $status, saying: $(<said)" >&2
-    exit 1
-fi
+same "${said[0]}" "3 Kavrel is already running; it has the focus. Open other.kav from its File menu."
+same "${said[1]}" "3 Kavrel is already running; it has the focus."

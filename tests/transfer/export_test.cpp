@@ -45,11 +45,13 @@ TEST_F(Export, AFailureLeavesTheTargetAsItWas) {
                                 {"{SORT N[}", {WriteFault::kDiskFull, 0}, "Insufficient space on sort work disk"},
                                 {":", {WriteFault::kFailOnce, 0}, "Write error on"},
                                 {":", {WriteFault::kDiskFull, 0}, "Insufficient disk space\\nNothing was exported to"}};
-    // The count says what was written: nothing.
+    // One box says why, and the count says what was written: nothing. A document file of its own is written by the
+    // copying of Pack, which says the same.
     for (const auto& [request, fault, box] : failures) {
-        for (const FormatIndex format : {kText, kRtf, kCommaSeparated}) {
+        for (const FormatIndex format : {kText, kRtf, kCommaSeparated, kDocumentFile}) {
             const Path fresh = TempPath("fresh"), old = MakeFile(TempPath("old"), "old");
-            for (const auto& [target, append] : {std::pair{fresh, false}, {old, false}, {old, format != kRtf}}) {
+            const bool appends = format == kText || format == kCommaSeparated;
+            for (const auto& [target, append] : {std::pair{fresh, false}, {old, false}, {old, appends}}) {
                 SetWriteFault(fault);
                 Run(format, target, request,
                     fmt::format("contains box {}\npress 1\nexpect control 103 \"0\"\npress 2", box), append);
@@ -59,13 +61,6 @@ TEST_F(Export, AFailureLeavesTheTargetAsItWas) {
             EXPECT_EQ(FileBytes(old), "old") << request << static_cast<int>(format);
         }
     }
-    // A document file of its own is written by the copying of Pack, which says the same.
-    SetWriteFault({WriteFault::kDiskFull, 0});
-    Run(kDocumentFile, TempPath("fresh.kav"), ":",
-        "contains box Insufficient disk space\npress 1\ncontains box Nothing was exported to\npress 1\n"
-        "expect control 103 \"0\"\npress 2");
-    SetWriteFault({});
-    EXPECT_FALSE(FileExists(TempPath("fresh.kav")));
     Run(kText, TempPath("sorted"), "{SORT :DR3 N[}", "press 2");
     EXPECT_THAT(FileBytes(TempPath("sorted")), testing::StartsWith("doc50\r\nN[ 50\r\ndoc49\r\n"));
 }

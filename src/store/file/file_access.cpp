@@ -100,9 +100,14 @@ void ReportFileInUse(const Path& path) {
     MessageBox(hwndFrame, fmt::format(strings::kInUse, PathText(path)), strings::kOpenCaption, MB_ICONEXCLAMATION);
 }
 
+std::string WriteFailureText(const Path& target, FileError error) {
+    if (error == FileError::kInUse) return fmt::format(strings::kInUse, PathText(target));
+    if (error == FileError::kDiskFull) return strings::kInsufficientSpace;
+    return fmt::format(strings::kTransferError, strings::kWrite, PathText(target));
+}
+
 bool ReportWriteFailure(const Path& target, FileError error) {
     if (error == FileError::kInUse) ReportFileInUse(target);
-    else if (error == FileError::kDiskFull) BeepErrorBox(strings::kInsufficientSpace);
-    else BeepErrorBox(fmt::format(strings::kTransferError, strings::kWrite, PathText(target)));
+    else BeepErrorBox(WriteFailureText(target, error));
     return false;
 }

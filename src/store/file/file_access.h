@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "store/file/file_state.h"
 
 // Access modes as the system's open modes.
@@ -49,5 +51,7 @@ bool OpenFileShared(DocumentFileState& file);
 
 void ReportFileInUse(const Path& path);
 
-// Says why a whole file could not be written or replaced. Returns false, for the caller to pass on.
+// Why a whole file could not be written or replaced: the file is in use, the disk is full, or a write failed.
+std::string WriteFailureText(const Path& target, FileError error);
+// Says so in a box. Returns false, for the caller to pass on.
 bool ReportWriteFailure(const Path& target, FileError error);

@@ -24,15 +24,23 @@
 #include "store/rebuild/backup.h"
 #include "store/rebuild/file_builder.h"
 #include "store/rebuild/strings.h"
+#include "transfer/transfer_buffer.h"
 #include "transfer/transfer_state.h"
 
 using namespace rebuild;
 
 namespace {
 
-bool ReportPastSizeLimit(const Path& target) {
+// An export says in the same box that nothing was exported.
+bool ReportPastSizeLimit(RebuildMode mode, const Path& target) {
+    if (mode == RebuildMode::kExport)
+        return ReportNothingExported(target, fmt::format(strings::kExportTooLarge, PathText(target)));
     BeepErrorBox(fmt::format(strings::kRebuiltFileTooLarge, PathText(target)));
     return false;
+}
+
+bool ReportFailedWrite(RebuildMode mode, const Path& target, FileError error) {
+    return mode == RebuildMode::kExport ? ReportExportFailure(target, error) : ReportWriteFailure(target, error);
 }
 
 // Copies the current file into an empty one.
@@ -49,10 +57,12 @@ class Copy {
         else CopyDocuments();
         if (MayGoOn()) builder_.Finish();
         ShowProgress();
-        if (builder_.PastSizeLimit()) return ReportPastSizeLimit(target);
-        if (builder_.error() != FileError::kNone) return ReportWriteFailure(target, builder_.error());
+        if (builder_.PastSizeLimit()) return ReportPastSizeLimit(mode_, target);
+        if (builder_.error() != FileError::kNone) return ReportFailedWrite(mode_, target, builder_.error());
         return !fUserCancel;
     }
+
+    bool Failed() const { return builder_.PastSizeLimit() || builder_.error() != FileError::kNone; }
 
     bool MetDamage() const { return log_.HasLogged(); }
     // The live documents that the chain led to, the empty ones too, which are not kept.
@@ -116,12 +126,14 @@ class Copy {
         builder_.AddDocument(Chain::kDocuments, document_);
     }
 
+    // An export whose sort has failed, and said so, writes no more.
     bool MayGoOn() {
         if (IsPumpDue()) {
             ShowProgress();
             PumpMessages(hDlgTransfer);
         }
-        return !fUserCancel && builder_.error() == FileError::kNone;
+        return !fUserCancel && builder_.error() == FileError::kNone &&
+               !(mode_ == RebuildMode::kExport && HasSortFailed());
     }
 
     void ShowProgress() const {
@@ -248,20 +260,23 @@ RebuildResult RunRebuild(RebuildMode mode) {
 bool ExportToDocumentFile(const Path& target) {
     const RunScope scope;
     const OnExit endScan(CloseWorkFiles);
-    if (!PrepareRequest()) return false;
-    const std::unique_ptr<FileReplacement> work = CreateWorkFile(target);
-    if (!work) return false;
+    if (!PrepareRequest()) return false;  // the request has said what is wrong with it
+    FileReplacement work(target);
+    if (!work.file()) return ReportExportFailure(target, LastFileError());
 
     const FileAddress record = doc.lCurRecAddr, start = doc.lDocStartAddr;
     const ScopedValue number(doc.lDocNumber, doc.lDocNumber);
     StartDocumentScan();
-    bool done = Copy(RebuildMode::kExport, work->file()).Run(target) && !HasSortFailed();
+    Copy copy(RebuildMode::kExport, work.file());
+    const bool copied = copy.Run(target);
     FetchRecordDirect(FollowMovedRecord(record));
     doc.lDocStartAddr = FollowMovedRecord(start);
 
-    done = done && (work->Commit() || ReportWriteFailure(target, LastFileError()));
-    if (done) return true;
-    MessageBeep();
-    ShowMessage(fmt::format(strings::kNothingExported, PathText(target)), MB_ICONHAND);
+    if (copied && !HasSortFailed()) return work.Commit() || ReportExportFailure(target, LastFileError());
+    // A failure has said so already, and so has the sort that ran out of room.
+    if (!copy.Failed() && !HasSortFailed()) {
+        MessageBeep();
+        ShowMessage(NothingExportedText(target), MB_ICONHAND);
+    }
     return false;
 }

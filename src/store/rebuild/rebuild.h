@@ -25,8 +25,9 @@ struct RebuildResult {
 RebuildResult RunRebuild(RebuildMode mode);
 
 // Writes a document file at `target` with the documents that pRequestText selects, in the order of their delivery, and
-// with the current file's settings, entry form and reports. The count goes into kTransferCountControl. False, after
-// saying that nothing was exported, when it failed or was cancelled: the target is then as it was before.
+// with the current file's settings, entry form and reports. The count goes into kTransferCountControl. False when it
+// failed or was cancelled, which has been reported: the target is then as it was before. A request that cannot run
+// says why itself; each other failure, and a cancel, shows one box, which says that nothing was exported.
 bool ExportToDocumentFile(const Path& target);
 
 // The controls of the Pack dialog that a run keeps up to date.

@@ -20,7 +20,7 @@ constexpr char kNoWorkFile[] = "Could not create work file. Operation Canceled."
 constexpr char kPackCanceled[] = "Pack Canceled";
 constexpr char kRecoveryCanceled[] = "File Recovery Canceled";
 constexpr char kConversionCanceled[] = "File Conversion Canceled";
-constexpr char kNothingExported[] = "Nothing was exported to {}.";
+constexpr char kExportTooLarge[] = "{} would be larger than the largest size that a Kavrel file can have (2 GB).";
 constexpr char kRebuildReadOnly[] = "A file that is open for reading only cannot be rebuilt.";
 constexpr char kFoundFewer[] =
     "{} found only {} of the {} documents that this file should hold. The others could not be reached in it.\n\n"
