@@ -11,6 +11,10 @@
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
+// The no-break space, which Ctrl+Space types and text from word processors is full of: a search parts words at it as at
+// a blank, but a line is never broken there.
+constexpr char kNonBreakingBlank = '\xA0';
+
 // The capital of every small letter of Windows-1252, each other byte itself: ß has none. Every case-blind comparison of
 // the program pairs letters by this one table.
 inline constexpr std::array<char, 256> rgCapitals = [] {

@@ -104,6 +104,21 @@ TEST_F(SearchedFile, NegateWordInField) {
         EXPECT_EQ(Matches(request), expected) << request;
 }
 
+// Text pasted from a word processor keeps words such as these together with a no-break space, written "_" here, which
+// parts the words of a phrase as a blank does.
+TEST_F(SearchedFile, NoBreakSpacesPartTheWordsOfAPhrase) {
+    Texts documents{"Ann New_York",  "Bob in_New_York_City", "Cy Newark__York", "Di New York",
+                    "Ed New_\nYork", "Fay New_\n\nYork",     "Gus New_Yorker"};
+    for (std::string& text : documents) std::ranges::replace(text, '_', '\xA0');
+    Open(documents);
+    const Case cases[] = {{"[new york]", "Ann Bob Di Ed"},
+                          {"[york city]", "Bob"},
+                          {"[in new york city]", "Bob"},
+                          {"[new* york]", "Ann Bob Cy Di Ed"},
+                          {"[new york*]", "Ann Bob Di Ed Gus"}};
+    for (const auto& [request, expected] : cases) EXPECT_EQ(Matches(request), expected) << request;
+}
+
 TEST_F(Requests, CompareNumbers) {
     ExpectMatches({{"Amount[ > 1,200", "Ann"},
                    {"Amount[ = 42", "Bob"},

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "base/text.h"
 #include "platform/message.h"
-
-constexpr char kNonBreakingBlank = '\xA0';
 
 // Whether typing inserts or overwrites.
 inline bool fInsertMode = true;

@@ -47,11 +47,22 @@ size_t FindWildFolded(const TermFinder& finder, std::string_view pattern, Extent
     return std::string_view::npos;
 }
 
+// The words of a phrase are parted by blanks and line ends, and by no-break spaces as by blanks.
+size_t PhraseWordEnd(std::string_view text, size_t at) {
+    while (at < text.size() && !IsSpace(text[at]) && text[at] != kNonBreakingBlank) ++at;
+    return at;
+}
+
+size_t SkipPhraseGapInLine(std::string_view text, size_t at) {
+    while (at < text.size() && (text[at] == ' ' || text[at] == kNonBreakingBlank)) ++at;
+    return at;
+}
+
 // The word behind the one that `at` lies in, unless an empty line comes between them.
 Extent FollowingWord(std::string_view text, size_t at) {
-    at = SkipBlanksInLine(text, WordEnd(text, at));
-    if (CharAt(text, at) == kLineEnd) at = SkipBlanksInLine(text, at + 1);
-    return {at, WordEnd(text, at)};
+    at = SkipPhraseGapInLine(text, PhraseWordEnd(text, at));
+    if (CharAt(text, at) == kLineEnd) at = SkipPhraseGapInLine(text, at + 1);
+    return {at, PhraseWordEnd(text, at)};
 }
 
 // Where the phrase ends, given the end of its first word.
