@@ -189,7 +189,8 @@ expect document ["alpha tiger one"]
 command 1300
 END
 
-# A Pack, which such a station may ask for, writes the file anew, but with the file's own settings and tag.
+# A Pack, which such a station may ask for, writes the file anew, but with the file's own settings and tag. The
+# station's tag follows its document there.
 row --settings pack <<'END'
 command 2640
 command 4200
@@ -197,8 +198,39 @@ command 6450
 command 1930
 expect control 2 "Close"
 press 2
+command 2630
+command 2650
+expect document ["alpha tiger one"]
 command 1300
 END
+
+# The tag stays the station's own as a whole when another station tags a document meanwhile: Bob's tag and Ann's
+# earlier one differ in their first byte only, and Ann's new one in the second too.
+bruno='["Name[ Bruno Ferri", "City[ Turin", "Amount[ 845.00", "Date[ 1-13-2025", "Note[ An oak table for eight, with two leaves. Delivered by van."]'
+cp base.kav retag.kav
+station ann retag.kav <<END &
+$(await bob-tagged)
+contains box Updating
+press 6
+type key\n
+command 2640
+command 4200
+shell touch ann-tagged
+END
+ann=$!
+station bob retag.kav <<END
+contains box Updating
+press 7
+command 2630
+command 2610
+command 4200
+shell touch bob-tagged
+$(await ann-tagged)
+command 2630
+command 2650
+expect document $bruno
+END
+wait $ann
 
 row tag_in_entry_form <<'END'
 command 2550
