@@ -97,16 +97,16 @@ if new != sorted(added) or not old <= set(documents(after)):
     fail("documents added: %s" % new)
 PY
 
-# row [--settings] NAME [TEXT...]: runs Bob's steps on standard input on a fresh copy of the file, which then has to be
-# as compare.py says.
+# row [--settings] NAME [TEXT...]: runs Bob's steps on standard input on a fresh copy of the file (of $BASE where that
+# is set), which then has to be as compare.py says.
 row() {
-    local settings=
+    local settings= base=${BASE:-base.kav}
     [[ $1 == --settings ]] && settings=$1 && shift
     local name=$1
     shift
-    cp base.kav "$name.kav"
+    cp "$base" "$name.kav"
     { printf 'contains box Updating\npress 7\n'; cat; } | station bob "$name.kav"
-    python3 compare.py $settings base.kav "$name.kav" "$@"
+    python3 compare.py $settings "$base" "$name.kav" "$@"
 }
 
 recover() { printf 'command 1929\nset 1152 %s\npress 1\n' "$PWD/$1.kav"; }
@@ -263,6 +263,25 @@ set 112 ab
 press 1
 press 2
 command 2550
+command 1300
+END
+
+# A report chain whose last record leads back to itself, which a walk of the chain mends where it may write. Bob may
+# write while he adds a document, but the mending is not his to do.
+python3 - <<'PY'
+import struct
+data = bytearray(open("base.kav", "rb").read())
+address = struct.unpack_from("<I", data, 65)[0]
+while struct.unpack_from("<I", data, address)[0]:
+    address = struct.unpack_from("<I", data, address)[0]
+struct.pack_into("<I", data, address, address)
+open("looped.kav", "wb").write(data)
+PY
+BASE=looped.kav row report_chain_while_adding <<'END'
+command 4050
+command 7100
+expect dialog "Run Report"
+press 2
 command 1300
 END
 
