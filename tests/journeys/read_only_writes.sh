@@ -285,6 +285,14 @@ press 2
 command 1300
 END
 
+# The number that requests keep with the file is the station's own too, also while it may write for what it adds.
+row stored_number_while_adding <<'END'
+command 4050
+search 5 -> ?
+press 1
+command 1300
+END
+
 row close_unsaved <<'END'
 command 4050
 type bob two
