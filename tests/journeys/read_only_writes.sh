@@ -293,6 +293,47 @@ press 1
 command 1300
 END
 
+# The page header that Bob read when he opened the file is not his to store, though closing the file while he edits
+# the entry form would: here Ann changes it meanwhile, and Bob's close leaves it as she stored it.
+cp base.kav paged.kav
+station ann paged.kav <<'END'
+contains box Updating
+press 6
+type key\n
+command 1600
+press 110
+press 119
+set 106 Old
+press 1
+press 2
+END
+station ann paged.kav <<END &
+$(await bob-open)
+contains box Updating
+press 6
+type key\n
+command 1600
+press 110
+press 119
+set 106 A header that Ann wrote later
+press 1
+press 2
+command 1300
+shell cp paged.kav paged-by-ann.kav
+shell touch ann-closed
+END
+ann=$!
+station bob paged.kav <<END
+contains box Updating
+press 7
+shell touch bob-open
+$(await ann-closed)
+command 2550
+command 1300
+END
+wait $ann
+python3 compare.py paged-by-ann.kav paged.kav
+
 row close_unsaved <<'END'
 command 4050
 type bob two
