@@ -111,6 +111,10 @@ row() {
 
 recover() { printf 'command 1929\nset 1152 %s\npress 1\n' "$PWD/$1.kav"; }
 refused='expect box "A file that is open for reading only cannot be rebuilt."'
+# The steps by which Ann, who has the password, opens the file for updating.
+updating() { printf 'contains box Updating\npress 6\ntype key\\n\n'; }
+# page_header TEXT: the steps that make TEXT the file's page header.
+page_header() { printf 'command 1600\npress 110\npress 119\nset 106 %s\npress 1\npress 2\n' "$1"; }
 
 row recover_opened <<END
 $(recover recover_opened)
@@ -210,9 +214,7 @@ bruno='["Name[ Bruno Ferri", "City[ Turin", "Amount[ 845.00", "Date[ 1-13-2025",
 cp base.kav retag.kav
 station ann retag.kav <<END &
 $(await bob-tagged)
-contains box Updating
-press 6
-type key\n
+$(updating)
 command 2640
 command 4200
 shell touch ann-tagged
@@ -296,28 +298,14 @@ END
 # The page header that Bob read when he opened the file is not his to store, though closing the file while he edits
 # the entry form would: here Ann changes it meanwhile, and Bob's close leaves it as she stored it.
 cp base.kav paged.kav
-station ann paged.kav <<'END'
-contains box Updating
-press 6
-type key\n
-command 1600
-press 110
-press 119
-set 106 Old
-press 1
-press 2
+station ann paged.kav <<END
+$(updating)
+$(page_header Old)
 END
 station ann paged.kav <<END &
 $(await bob-open)
-contains box Updating
-press 6
-type key\n
-command 1600
-press 110
-press 119
-set 106 A header that Ann wrote later
-press 1
-press 2
+$(updating)
+$(page_header "A header that Ann wrote later")
 command 1300
 shell cp paged.kav paged-by-ann.kav
 shell touch ann-closed
