@@ -85,6 +85,9 @@ shell touch ann-open
 $(await bob-saved)
 command 2640
 expect document ["bob one"]
+# Bob may no longer change what he stored, so he keeps no lock on it either.
+timer 3
+lacks status locked
 END
 ann=$!
 

@@ -97,20 +97,24 @@ if new != sorted(added) or not old <= set(documents(after)):
     fail("documents added: %s" % new)
 PY
 
-# row [--settings] NAME [TEXT...]: runs Bob's steps on standard input on a fresh copy of the file, which then has to be
-# as compare.py says.
+# row [--settings] NAME [TEXT...]: runs Bob's steps on standard input on a fresh copy of the file (of $BASE where that
+# is set), which then has to be as compare.py says.
 row() {
-    local settings=
+    local settings= base=${BASE:-base.kav}
     [[ $1 == --settings ]] && settings=$1 && shift
     local name=$1
     shift
-    cp base.kav "$name.kav"
+    cp "$base" "$name.kav"
     { printf 'contains box Updating\npress 7\n'; cat; } | station bob "$name.kav"
-    python3 compare.py $settings base.kav "$name.kav" "$@"
+    python3 compare.py $settings "$base" "$name.kav" "$@"
 }
 
 recover() { printf 'command 1929\nset 1152 %s\npress 1\n' "$PWD/$1.kav"; }
 refused='expect box "A file that is open for reading only cannot be rebuilt."'
+# The steps by which Ann, who has the password, opens the file for updating.
+updating() { printf 'contains box Updating\npress 6\ntype key\\n\n'; }
+# page_header TEXT: the steps that make TEXT the file's page header.
+page_header() { printf 'command 1600\npress 110\npress 119\nset 106 %s\npress 1\npress 2\n' "$1"; }
 
 row recover_opened <<END
 $(recover recover_opened)
@@ -189,7 +193,8 @@ expect document ["alpha tiger one"]
 command 1300
 END
 
-# A Pack, which such a station may ask for, writes the file anew, but with the file's own settings and tag.
+# A Pack, which such a station may ask for, writes the file anew, but with the file's own settings and tag. The
+# station's tag follows its document there.
 row --settings pack <<'END'
 command 2640
 command 4200
@@ -197,8 +202,37 @@ command 6450
 command 1930
 expect control 2 "Close"
 press 2
+command 2630
+command 2650
+expect document ["alpha tiger one"]
 command 1300
 END
+
+# The tag stays the station's own as a whole when another station tags a document meanwhile: Bob's tag and Ann's
+# earlier one differ in their first byte only, and Ann's new one in the second too.
+bruno='["Name[ Bruno Ferri", "City[ Turin", "Amount[ 845.00", "Date[ 1-13-2025", "Note[ An oak table for eight, with two leaves. Delivered by van."]'
+cp base.kav retag.kav
+station ann retag.kav <<END &
+$(await bob-tagged)
+$(updating)
+command 2640
+command 4200
+shell touch ann-tagged
+END
+ann=$!
+station bob retag.kav <<END
+contains box Updating
+press 7
+command 2630
+command 2610
+command 4200
+shell touch bob-tagged
+$(await ann-tagged)
+command 2630
+command 2650
+expect document $bruno
+END
+wait $ann
 
 row tag_in_entry_form <<'END'
 command 2550
@@ -233,6 +267,60 @@ press 2
 command 2550
 command 1300
 END
+
+# A report chain whose last record leads back to itself, which a walk of the chain mends where it may write. Bob may
+# write while he adds a document, but the mending is not his to do.
+python3 - <<'PY'
+import struct
+data = bytearray(open("base.kav", "rb").read())
+address = struct.unpack_from("<I", data, 65)[0]
+while struct.unpack_from("<I", data, address)[0]:
+    address = struct.unpack_from("<I", data, address)[0]
+struct.pack_into("<I", data, address, address)
+open("looped.kav", "wb").write(data)
+PY
+BASE=looped.kav row report_chain_while_adding <<'END'
+command 4050
+command 7100
+expect dialog "Run Report"
+press 2
+command 1300
+END
+
+# The number that requests keep with the file is the station's own too, also while it may write for what it adds.
+row stored_number_while_adding <<'END'
+command 4050
+search 5 -> ?
+press 1
+command 1300
+END
+
+# The page header that Bob read when he opened the file is not his to store, though closing the file while he edits
+# the entry form would: here Ann changes it meanwhile, and Bob's close leaves it as she stored it.
+cp base.kav paged.kav
+station ann paged.kav <<END
+$(updating)
+$(page_header Old)
+END
+station ann paged.kav <<END &
+$(await bob-open)
+$(updating)
+$(page_header "A header that Ann wrote later")
+command 1300
+shell cp paged.kav paged-by-ann.kav
+shell touch ann-closed
+END
+ann=$!
+station bob paged.kav <<END
+contains box Updating
+press 7
+shell touch bob-open
+$(await ann-closed)
+command 2550
+command 1300
+END
+wait $ann
+python3 compare.py paged-by-ann.kav paged.kav
 
 row close_unsaved <<'END'
 command 4050

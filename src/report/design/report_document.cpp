@@ -8,6 +8,7 @@
 #include "store/file/block_io.h"
 #include "store/file/chains.h"
 #include "store/file/document_file.h"
+#include "store/file/file_access.h"
 #include "store/file/header_update.h"
 #include "store/file/record_writer.h"
 #include "store/file/records.h"
@@ -32,8 +33,9 @@ std::string StoredName(std::string_view name) {
     return std::string(doc.fMailMerge && !name.starts_with(kLetterPrefix) ? kLetterPrefix : "").append(name);
 }
 
+// A station that holds the file read-only leaves the damage as it is, for a Pack, even while it may add documents.
 void EndChainAt(FileAddress address) {
-    if (doc.fReadOnly) return;
+    if (IsHeldReadOnly(doc)) return;
     FileUpdate update;
     std::string noLink;
     AppendU32(noLink, 0);

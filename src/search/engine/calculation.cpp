@@ -3,6 +3,7 @@
 #include "search/engine/output.h"
 #include "search/engine/strings.h"
 #include "store/file/assignments.h"
+#include "store/file/file_access.h"
 #include "store/file/header_update.h"
 
 namespace search {
@@ -77,6 +78,11 @@ bool EvaluateArithmetic(RunState& run, const Calculation& calculation) {
 
 void StoreValue(const RunState& run, double value) {
     if (run.revisiting) return;
+    // A station that holds the file read-only keeps the number to itself, as it keeps its other settings there.
+    if (IsHeldReadOnly(doc)) {
+        ChangeFileHeader([value](FileHeader& header) { header.storedValue = value; });
+        return;
+    }
     FileUpdate update;
     if (!update) return;
     doc.header.storedValue = value;

@@ -6,6 +6,7 @@
 #include "search/engine/error_box.h"
 #include "shell/command_states.h"
 #include "shell/frame.h"
+#include "store/file/locks.h"
 #include "store/file/strings.h"
 #include "store/lines/document_state.h"
 
@@ -51,6 +52,7 @@ void LiftReadOnly(ReadOnlyLift why) {
 
 void RestoreReadOnly(ReadOnlyLift why) {
     if (doc.readOnlyLift != why) return;
+    ReleaseDocumentLock();  // while the lock bit can still be cleared: a read-only file keeps it set for everyone
     doc.readOnlyLift = ReadOnlyLift::kNone;
     doc.fReadOnly = true;
     doc.wEditState = EditState::kReadOnly;

@@ -136,6 +136,13 @@ void PutField(char* at, const std::array<char, N>& value) {
     std::ranges::copy(value, at);
 }
 
+// What every station changes as it adds to the file: the counts, the chain heads, the chain's tail, the next free
+// address, the addresses of the tables and the anchor's link.
+bool IsSharedField(size_t offset) {
+    constexpr size_t kSharedFields[] = {65, 69, 73, 77, 81, 85, 93, 97, 145, 229, 237, 241, kAnchorAddress};
+    return std::ranges::find(kSharedFields, offset) != std::end(kSharedFields);
+}
+
 void ScrambleAnchor(HeaderBytes& bytes) {
     if (bytes[kScrambleFlagOffset]) ScrambleBytes(std::span(bytes).subspan(kAnchorAddress), kAnchorAddress);
 }
@@ -210,13 +217,23 @@ HeaderBytes EncodeFileHeader(const FileHeader& header) {
 }
 
 HeaderBytes WithSharedFields(HeaderBytes stored, const FileHeader& header) {
-    constexpr size_t kSharedFields[] = {65, 69, 73, 77, 81, 85, 93, 97, 145, 229, 237, 241, kAnchorAddress};
     ScrambleAnchor(stored);
     VisitFields(header, [&](size_t offset, const auto& value) {
-        if (std::ranges::find(kSharedFields, offset) != std::end(kSharedFields)) PutField(&stored[offset], value);
+        if (IsSharedField(offset)) PutField(&stored[offset], value);
     });
     ScrambleAnchor(stored);
     return stored;
+}
+
+std::bitset<kFileHeaderSize> ChangedSettings(const FileHeader& before, const FileHeader& after) {
+    const HeaderBytes from = EncodeFileHeader(before), to = EncodeFileHeader(after);
+    std::bitset<kFileHeaderSize> changed;
+    VisitFields(after, [&](size_t offset, const auto& value) {
+        const auto end = static_cast<std::ptrdiff_t>(offset + sizeof value);
+        if (IsSharedField(offset) || std::equal(from.begin() + offset, from.begin() + end, to.begin() + offset)) return;
+        for (size_t i = offset; i < offset + sizeof value; ++i) changed.set(i);
+    });
+    return changed;
 }
 
 FileKind CheckFileMagic(FileHeader& header) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -155,6 +156,10 @@ enum class FileKind { kForeign, kCurrent, kTooNew, kDos };
 // the chain heads, the chain's tail, the next free address and the addresses of the tables. Every other byte stays as
 // stored.
 HeaderBytes WithSharedFields(HeaderBytes stored, const FileHeader& header);
+
+// The bytes of the other fields in which the two headers differ: whole fields, so that these bytes, laid over another
+// header, never make a field part one value and part another.
+std::bitset<kFileHeaderSize> ChangedSettings(const FileHeader& before, const FileHeader& after);
 
 // Tells what the magic stands for, and brings the magic and version of a kCurrent file up to date.
 FileKind CheckFileMagic(FileHeader& header);

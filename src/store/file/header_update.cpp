@@ -75,10 +75,11 @@ void WriteFileHeader(FileAddress offset) {
 
 // Notes what a change to the header of a file that this station holds read-only changed beyond what adding documents
 // changes, so that it stays in force when the header is read again.
-void KeepOwnSettings(const HeaderBytes& before) {
-    const HeaderBytes after = EncodeFileHeader(doc.header), shared = WithSharedFields(before, doc.header);
+void KeepOwnSettings(const FileHeader& before) {
+    const std::bitset<kFileHeaderSize> changed = ChangedSettings(before, doc.header);
+    const HeaderBytes after = EncodeFileHeader(doc.header);
     for (size_t i = 0; i < after.size(); ++i) {
-        if (after[i] == before[i] || shared[i] != before[i]) continue;
+        if (!changed[i]) continue;
         doc.ownSettings.changed.set(i);
         doc.ownSettings.bytes[i] = after[i];
     }
@@ -144,7 +145,7 @@ bool ChangeFileHeader(const std::function<void(FileHeader&)>& change) {
     // Others may have changed a shared file.
     const bool heldReadOnly = IsHeldReadOnly(doc);
     if ((doc.fSharedOpen || heldReadOnly) && undoLog.OpenUpdates() == 1) ReadHeaderFrom(0);
-    const HeaderBytes before = EncodeFileHeader(doc.header);
+    const FileHeader before = doc.header;
     change(doc.header);
     if (heldReadOnly) KeepOwnSettings(before);
     if (doc.hDocFile) WriteFileHeader(0);

@@ -2,6 +2,7 @@
 
 #include "store/file/block_io.h"
 #include "store/file/document_file.h"
+#include "store/file/file_access.h"
 #include "store/file/header_update.h"
 #include "store/lines/document_state.h"
 #include "store/lines/record_text.h"
@@ -29,8 +30,10 @@ std::string ReadPageText(const StoredText& place) {
 
 }  // namespace
 
+// A station that holds the file read-only has only the texts that it read when it opened the file, even while it may
+// write what it adds; they are not its to store.
 bool WritePageHeaderFooter() {
-    if (doc.fReadOnly || doc.header.IsOldLayout()) return false;
+    if (IsHeldReadOnly(doc) || doc.header.IsOldLayout()) return false;
     FileUpdate update;
     if (!update) return false;
     WritePageText(doc.hHeaderTextFile, doc.header.pageHeader);

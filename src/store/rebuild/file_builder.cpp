@@ -32,6 +32,7 @@ FileHeader InheritedHeader(FileHeader header) {
 FileBuilder::FileBuilder(const File& file, DamageLog& log)
     : log_(log),
       source_(FileHeaderAsStored()),
+      stationsTagged_(doc.header.taggedDocument),
       header_(InheritedHeader(source_)),
       output_(file, header_.scrambled),
       items_(output_, log),
@@ -61,9 +62,11 @@ void FileBuilder::AddDocument(Chain chain, SourceDocument& document) {
 
     if (chain != Chain::kDocuments) return;
     ++header_.liveDocuments;
+    const TaggedPlace place{address, header_.liveDocuments};
+    if (document.address == stationsTagged_) stationsTag_ = place;
     if (document.address != source_.taggedDocument) return;
-    header_.taggedDocument = address;
-    header_.taggedNumber = header_.liveDocuments;
+    header_.taggedDocument = place.address;
+    header_.taggedNumber = place.number;
 }
 
 // Takes at least one line.

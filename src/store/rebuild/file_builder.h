@@ -10,6 +10,11 @@
 
 namespace rebuild {
 
+struct TaggedPlace {
+    FileAddress address = 0;
+    uint32_t number = 0;
+};
+
 // Builds a new document file, in the current layout, from documents of the current file and all that they refer to.
 class FileBuilder {
   public:
@@ -24,6 +29,9 @@ class FileBuilder {
     FileAddress size() const { return output_.nextFree(); }
     uint32_t documents() const { return header_.liveDocuments; }
     FileError error() const { return output_.error(); }
+    // Where the document that this station has tagged went, which a station that holds the file read-only may have
+    // chosen for itself, apart from the file's tag; nowhere when it was not copied.
+    const TaggedPlace& stationsTag() const { return stationsTag_; }
     bool PastSizeLimit() const { return output_.PastSizeLimit(); }
 
   private:
@@ -39,6 +47,8 @@ class FileBuilder {
 
     DamageLog& log_;
     FileHeader source_;  // the header of the file that is rebuilt, as stored
+    FileAddress stationsTagged_;
+    TaggedPlace stationsTag_;
     FileHeader header_;
     OutputFile output_;
     ItemCopier items_;

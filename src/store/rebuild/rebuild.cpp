@@ -65,6 +65,7 @@ class Copy {
     bool Failed() const { return builder_.PastSizeLimit() || builder_.error() != FileError::kNone; }
 
     bool MetDamage() const { return log_.HasLogged(); }
+    const TaggedPlace& stationsTag() const { return builder_.stationsTag(); }
     // The live documents that the chain led to, the empty ones too, which are not kept.
     uint32_t documentsFound() const { return found_; }
 
@@ -219,6 +220,16 @@ void ContinueOnRebuiltFile(const File& file) {
     ClearFirstHistoryEntry();
 }
 
+// A station that holds the file read-only may keep a tag of its own, which follows its document into the new file as
+// the file's tag does.
+void MoveStationsTag(const TaggedPlace& tag) {
+    if (doc.header.taggedDocument == tag.address && doc.header.taggedNumber == tag.number) return;
+    ChangeFileHeader([&tag](FileHeader& header) {
+        header.taggedDocument = tag.address;
+        header.taggedNumber = tag.number;
+    });
+}
+
 // A rebuild writes every byte of the file anew. A station that holds the file read-only may have it alone for a Pack,
 // which the stations that may add to the file can ask for; a lift that lets it write for that is no leave to recover
 // or convert what others stored.
@@ -240,8 +251,12 @@ RebuildResult RebuildDocumentFile(RebuildMode mode, bool knownDamaged) {
             result.szBackupPath = MakeBackupName(result.fDamageLogged);
         result.done = ReplaceCurrentFile(*work, result);
     }
-    if (result) ContinueOnRebuiltFile(work->file());
-    else ReportCancellation(mode);
+    if (result) {
+        ContinueOnRebuiltFile(work->file());
+        MoveStationsTag(copy.stationsTag());
+    } else {
+        ReportCancellation(mode);
+    }
     return result;
 }
 

@@ -13,12 +13,12 @@
 #include "transfer/import/parsers/line_fit.h"
 #include "transfer/saved_view.h"
 
-// Writes unformatted documents straight into the current file, many at a time, where its import settings say. It is
-// used as DocumentImport is, but leaves the window's lines alone until Finish.
 // Whether an import goes on at the end of the current document, as the file's import setting asks; else it adds new
 // documents.
 bool ImportsIntoCurrentDocument();
 
+// Writes unformatted documents straight into the current file, many at a time, where its import settings say. It is
+// used as DocumentImport is, but leaves the window's lines alone until Finish.
 class PlainImport {
   public:
     struct Options {
