@@ -1,9 +1,9 @@
 # An import or export that the user stops keeps only whole documents, and the count that it shows is what is there.
-# Every source holds eight documents alike, each longer than one record of the file; each is stopped inside a document.
+# Every source holds eight documents alike, each longer than one record of the file; most are stopped inside a document.
 source "$SOURCE/tests/support/steps.sh"
 
 /usr/bin/python3 -W ignore - <<'PYTHON'
-import dbf, os, shutil, struct
+import dbf, os, shutil, struct, zlib
 lines = [f"Line {n:02} of a document that needs more than one record of the file." for n in range(26)]
 docs = ["\n".join(lines)] * 8
 write = lambda name, text, encoding="cp1252": open(name, "w", encoding=encoding, newline="").write(text)
@@ -20,6 +20,13 @@ write("fixed-fields", f"[Ann  ][{' '.join(lines)}]")
 write("rows.tsv", "Name\tNotes\n" + "".join(f"Ann\t{' '.join(lines)}\n" for _ in docs))
 rtf_doc = "".join(line + "\\par\n" for line in lines)
 write("doc.rtf", "{\\rtf1\\ansi " + "\\par\n".join([rtf_doc] * 8) + "}")
+# The same with a picture of 37 by 23 pixels behind the second line of each document.
+chunk = lambda kind, data: struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 37, 23, 8, 2, 0, 0, 0)) +
+       chunk(b"IDAT", zlib.compress(b"".join(b"\0" + b"\x12\x34\x56" * 37 for _ in range(23)))) + chunk(b"IEND", b""))
+picture = "{\\pict\\pngblip\\picw37\\pich23 " + png.hex() + "}\\par\n"
+pictured = rtf_doc.replace(lines[1] + "\\par\n", lines[1] + "\\par\n" + picture)
+write("picture.rtf", "{\\rtf1\\ansi " + "\\par\n".join([pictured] * 8) + "}")
 block = lambda content: struct.pack("<H", len(content)) + content
 counted = lambda text: bytes([len(text)]) + text
 skipped = lambda count: b"\x7f" * count
@@ -116,6 +123,22 @@ stopped_import fixed 'press 106' "$(import fixed.txt 6; echo "$fixed_fields")" "
 stopped_import dbase 'press 106' "$(import table.dbf 5)" "$(aborted 3)"
 stopped_import rtf 'press 107' "$(import doc.rtf 8)" "$(aborted 5000)"
 stopped_import wordperfect 'press 107' "$(import doc.wp 11)" "$(aborted 5000)"
+# What a document that is left out had in its tables is not stored either: the file holds a picture for each document.
+stopped_import picture 'press 107' "$(import picture.rtf 8)" "$(aborted 5000)"
+stored_pictures=$(/usr/bin/python3 -c 'import struct, sys
+print(open(sys.argv[1], "rb").read().count(struct.pack("<3H", 0, 37, 23)))' picture.kav)
+same "Doc 1 of $stored_pictures" "$(printf 'command 2630\nprint pane 1\n' | kavrel-drive - picture.kav | tr -d '"')"
+
+# A stop between two documents keeps the one before it: where only the next line would have ended it (the 78th line
+# fills the third document of 26 lines), and where all of the file has been read (one document of its 208 lines).
+for row in "lines 77 2" "lines 78 3" "none 207 0" "none 208 1"; do
+    read -r kind steps count <<<"$row"
+    [[ $kind == lines ]] && settings='press 109\nset 113 26' whole=8 || settings='press 106' whole=1
+    shown=$({ new_file "$kind-$steps"; options "$settings"; import "$kind.txt" 0; aborted "$steps"
+              printf 'print control 103\n'; } | kavrel-drive - | tr -d '"')
+    same "$shown" "$count"
+    whole_documents "$kind-$steps.kav" "$count" "whole-text-$kind.kav" "$whole"
+done
 
 # Of several files, Current drops what the stop cut short and goes on with the next file; All ends there.
 stopped_import several-current 'press 107' "$(import several/ 0; echo 'press 1203'; echo 'press 1')" \

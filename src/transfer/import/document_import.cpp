@@ -150,7 +150,7 @@ void DocumentImport::DropOpenDocument() {
 }
 
 bool DocumentImport::EndFile() {
-    if (progress_.IsFileCancelled()) {
+    if (progress_.IsFileCut()) {
         DropOpenDocument();
     } else {
         CommitLine();

@@ -30,7 +30,7 @@ void ShowProgress(uint64_t position) {
 }  // namespace
 
 void ImportProgress::BeginFile(uint64_t size) {
-    if (fileCancelled_) fUserCancel = fileCancelled_ = false;
+    if (fileCancelled_) fUserCancel = fileCancelled_ = fileCut_ = false;
     fileSize_ = size;
     SetMeterRange(ImportMeter(), size);
     SetMeterPosition(ImportMeter(), 0);
@@ -46,6 +46,7 @@ bool ImportProgress::Report(uint64_t position) {
     const int answer = fMultiFileImport ? DialogBox(kCancelDialog, hDlgTransfer, IMPCANCELMSGPROC) : kAllFiles;
     fUserCancel = fileCancelled_ = answer != IDCANCEL;
     allCancelled_ = answer == kAllFiles;
+    fileCut_ = fileCancelled_ && position < fileSize_;
     return !fileCancelled_;
 }
 

@@ -20,8 +20,9 @@ class ImportProgress {
     // Fills the meter, unless the file was cancelled.
     void EndFile() const;
 
-    // Whether the user has stopped this file, which then keeps only its whole documents.
-    bool IsFileCancelled() const { return fileCancelled_; }
+    // Whether the user has stopped this file before its end: the document being read is cut short, and only the
+    // whole ones before it are kept. A stop once all of the file has been read cuts nothing.
+    bool IsFileCut() const { return fileCut_; }
 
     // Whether no further file is to be read.
     bool IsAllCancelled() const { return allCancelled_; }
@@ -29,5 +30,6 @@ class ImportProgress {
   private:
     uint64_t fileSize_ = 0;
     bool fileCancelled_ = false;
+    bool fileCut_ = false;
     bool allCancelled_ = false;
 };

@@ -89,13 +89,17 @@ void PlainImport::AddLine(std::string_view text) {
     } while (!text.empty() && !stopped_);
 }
 
+bool PlainImport::IsDocumentFull() const { return linesBefore_ + std::ssize(lines_) >= options_.lineLimit; }
+
+void PlainImport::EndFullDocument() {
+    if (!lines_.empty()) lines_.emplace_back();  // the last line end belongs to the document that is full
+    TakeLines();
+    appending_ = false;
+    linesBefore_ = 0;
+}
+
 void PlainImport::PutLine(std::string_view text) {
-    if (linesBefore_ + std::ssize(lines_) >= options_.lineLimit) {
-        if (!lines_.empty()) lines_.emplace_back();  // the last line end belongs to the document that is full
-        TakeLines();
-        appending_ = false;
-        linesBefore_ = 0;
-    }
+    if (IsDocumentFull()) EndFullDocument();
     std::string& line = lines_.emplace_back().text;
     line.reserve(text.size());
     AppendLineText(line, text);
@@ -171,8 +175,12 @@ void PlainImport::StoreBatch() {
 void PlainImport::Stop() { stopped_ = fUserCancel = true; }
 
 bool PlainImport::EndFile() {
-    // The user stopped inside a document, which is left out rather than stored cut short.
-    if (progress_.IsFileCancelled()) lines_.clear();
+    // The user stopped inside a document, which is left out rather than stored cut short. One that has all the lines
+    // that it may have is whole, and is stored as the next line would have found it.
+    if (progress_.IsFileCut()) {
+        if (IsDocumentFull()) EndFullDocument();
+        lines_.clear();
+    }
     TakeLines();
     StoreBatch();
     progress_.EndFile();

@@ -47,7 +47,7 @@ class PlainImport {
     bool ReportProgress(uint64_t position) { return !stopped_ && progress_.Report(position); }
 
     // Stores all that has been added; when the user has stopped the file, all but the document that was being built,
-    // which would be cut short. False when no further file is to be read.
+    // which would be cut short, unless it has all the lines that it may have. False when no further file is to be read.
     bool EndFile();
 
     // Whether what the file begun last gave has been stored, as documents or appended to the current one.
@@ -62,6 +62,9 @@ class PlainImport {
   private:
     bool Place();
     void PutLine(std::string_view text);
+    bool IsDocumentFull() const;
+    // Ends the document that has all the lines that it may have: the next line begins another.
+    void EndFullDocument();
     void TakeLines();
     bool AppendToCurrent();
     bool ReplacePlaceholder();

@@ -12,7 +12,12 @@ bool ImportTextFile(std::string_view text, const DocumentDelimiter& delimiter, P
     if (!documents.BeginFile(text.size())) return false;
     TextScanner scanner(text, delimiter);
     std::string begun;  // the start of a line that goes on
-    for (std::optional<TextPiece> piece; documents.ReportProgress(scanner.Position()) && (piece = scanner.Next());) {
+    // Once all of the text has been scanned, what is left is the empty rest behind its last line end, which a stop
+    // there does not keep from the file's last document.
+    const auto goesOn = [&] {
+        return documents.ReportProgress(scanner.Position()) || scanner.Position() == text.size();
+    };
+    for (std::optional<TextPiece> piece; goesOn() && (piece = scanner.Next());) {
         if (piece->end == TextPiece::kNothing || !begun.empty()) piece->text = begun.append(piece->text);
         if (piece->end == TextPiece::kNothing) continue;
         documents.AddLine(piece->text);
