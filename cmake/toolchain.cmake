@@ -26,10 +26,8 @@ if(CCACHE)
     add_compile_options("$<IF:$<CXX_COMPILER_ID:GNU>,-fpch-preprocess,SHELL:-Xclang -fno-pch-timestamp>")
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
-    add_link_options(-fuse-ld=mold)
-endif()
+# The system's own linker: the mold of Debian 12 can place the segment that becomes read-only after relocation at an
+# address that the loader cannot protect, and the program then fails to start.
 
 # Sets `variable` to every source file below the given folders.
 function(kavrel_sources variable)
