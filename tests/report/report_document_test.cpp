@@ -11,9 +11,11 @@
 #include "shell/command_states.h"
 #include "shell/settings.h"
 #include "store/file/block_io.h"
+#include "store/file/file_errors.h"
 #include "store/lines/document_state.h"
 #include "store/lines/record_text.h"
 #include "support/searched_file.h"
+#include "support/user.h"
 
 namespace {
 
@@ -89,6 +91,22 @@ TEST_F(Reports, AChainThatLinksToItselfIsCut) {
     WriteBlockAt(address + kNextLinkOffset, link);
     EXPECT_THAT(ListReportNames(), ElementsAre("Loop"));
     EXPECT_EQ(LoadReportRequests(address).name, "Loop");
+}
+
+// A link from the last report back to the first: each report is listed once, and the damage is said.
+TEST_F(Reports, AChainThatLinksBackIsListedOnceAndSaid) {
+    const FileAddress first = Write("One", "A[");
+    Write("Two", "B[");
+    const FileAddress last = Write("Three", "C[");
+    std::string link;
+    AppendU32(link, first);
+    WriteBlockAt(last + kNextLinkOffset, link);
+    {
+        const ScriptedUser user("contains box Pack now?\npress 6");
+        EXPECT_THAT(ListReportNames(), ElementsAre("One", "Two", "Three"));
+    }
+    EXPECT_TRUE(fPackPending);
+    fPackPending = false;
 }
 
 TEST_F(Reports, LayoutsGiveTheirOutput) {

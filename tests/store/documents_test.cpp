@@ -1,6 +1,8 @@
 #include "base/bytes.h"
 #include "document_fixture.h"
 #include "platform/unwind.h"
+#include "store/file/assignments.h"
+#include "store/file/block_io.h"
 #include "store/file/chains.h"
 #include "store/file/header_update.h"
 #include "store/file/locks.h"
@@ -284,6 +286,63 @@ TEST_F(DocumentTest, AStepThatMeetsACycleAsksToPack) {
             EXPECT_EQ(unwind.code, Unwind::kPackFile);
         }
         EXPECT_EQ(shown, c.shown);
+    }
+}
+
+// The last record of a document loses its flag and links back among the document's own records while the document is
+// open. A walk through its records stops at that step and asks about packing: a save must not take the records that it
+// meets again for spare ones and write over them, nor a replacement rewrite them once more.
+TEST_F(DocumentTest, AWalkThroughADocumentStopsWhereItsLinksLeadBack) {
+    // More text than the document's three records hold, so that the save needs each of them and one more.
+    Texts lines;
+    for (char letter = 'a'; letter <= 'z'; ++letter)
+        for (char copy = 0; copy < 3; ++copy) lines.push_back(letter + std::string(90, static_cast<char>('q' + copy)));
+    const struct {
+        const char* what;
+        void (*change)(const Texts& lines);
+        Texts expected;
+    } cases[] = {
+        {"a save",
+         [](const Texts& lines) {
+             SetTexts(lines);
+             EXPECT_TRUE(SaveCurrentDocument());
+         },
+         lines},
+        {"a replacement",
+         [](const Texts&) {
+             doc.header.fAllOccurrences = true;
+             ApplyAssignment({.text = "2", .wordEnd = false}, "2x*");
+         },
+         {"two", "2xb", "2xc"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CloseDocumentFile();
+        CreateRecordFile({{"one"}, {"two", "2b", "2c"}}, path.filename());
+        fPackPending = false;
+        const std::vector<FileAddress> at = ChainRecords();
+        ASSERT_EQ(at.size(), 4u);
+        ShowFirstDocument();
+        ShowNextDocument();
+        ASSERT_EQ(Shown(), (Texts{"two", "2b", "2c"}));
+
+        std::string head(kRecordHeadSize, 0);
+        ReadFileBlock(at[3], head);
+        PutU32(&head[kNextLinkOffset], at[2]);
+        head[kFlagsOffset] = static_cast<char>(head[kFlagsOffset] & ~kRecordLast);
+        ASSERT_TRUE(WriteBlockAt(at[3], head));
+        ResetCacheWindow();
+
+        const ScriptedUser user("contains box Pack now?\npress 6");
+        c.change(lines);
+        EXPECT_TRUE(fPackPending);
+        try {
+            GoToDocumentAddress(at[1]);
+            LoadDocumentIntoView();  // and on to the Pack
+        } catch (const Unwind& unwind) {
+            EXPECT_EQ(unwind.code, Unwind::kPackFile);
+        }
+        EXPECT_EQ(Shown(), c.expected);
     }
 }
 

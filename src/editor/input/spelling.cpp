@@ -19,6 +19,7 @@
 #include "shell/libraries.h"
 #include "shell/settings.h"
 #include "speller/entry_points.h"
+#include "store/file/chains.h"
 #include "store/file/records.h"
 #include "store/lines/line_store.h"
 #include "store/lines/record_text.h"
@@ -59,8 +60,10 @@ void IgnoreEntryFormWords(const SpellLibrary& library) {
     const FileAddress current = doc.lCurRecAddr;
     const ScopedValue start(doc.lDocStartAddr, doc.lDocStartAddr);
     ChainGuard guard;
+    JudgedWalk walk(0, RecordHead{}, ChainWalk::kForward);
     for (FileAddress at = doc.header.entryFormChain; at != 0 && guard.MayFollow(at); at = doc.curRecord.next) {
-        std::string text = ToLower(RecordTextToText(FetchRecordDirect(at).text));
+        if (!walk.Arrive(at, FetchRecordDirect(at))) break;
+        std::string text = ToLower(RecordTextToText(doc.curRecord.text));
         std::ranges::replace_if(
             text, [](char c) { return c < ' ' || c == doc.header.chField; }, ' ');
         for (const std::string& word : Split(text, ' ')) library.ToSpellIgnoredList(word);

@@ -96,8 +96,7 @@ std::vector<FieldNameCount> CountFieldNames(int documentLimit) {
     FieldCounter counter;
     for (bool more = GoToFirstDocument(); more && documentLimit-- > 0; more = NextDocument()) {
         counter.CountIn(RecordTextToText(doc.curRecord.text));
-        for (ChainGuard guard; !doc.curRecord.IsLast() && guard.MayFollow(doc.curRecord.next);)
-            counter.CountIn(RecordTextToText(FetchRecord(doc.curRecord.next).text));
+        for (DocumentRecords records; records.Next();) counter.CountIn(RecordTextToText(doc.curRecord.text));
     }
     // The document in the window must stay the one that a save writes over.
     if (current != 0) FetchRecord(current);

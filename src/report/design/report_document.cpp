@@ -46,8 +46,10 @@ ReportChain WalkReportChain() {
     RefreshHeaderTail();
     ReportChain chain;
     ChainGuard guard;
+    JudgedWalk walk(0, RecordHead{}, ChainWalk::kForward);
     for (FileAddress address = doc.header.reportChain; address != 0 && guard.MayFollow(address);) {
         const Record& record = FetchRecordDirect(address);
+        if (!walk.Arrive(address, record)) break;
         if (record.StartsLiveDocument() && !record.text.empty())
             chain.reports.push_back({RecordTextToText(record.text.substr(0, FindRecordLine(record.text, 1))), address});
         chain.tail = std::exchange(address, record.next);
@@ -69,9 +71,9 @@ bool MarkReportDeleted(FileAddress address) {
     FileUpdate update;
     if (!update) return false;
     GoToDocumentAddress(address);
-    for (ChainGuard guard;; FetchRecordDirect(doc.curRecord.next)) {
+    for (DocumentRecords records(DocumentRecords::kDirect);;) {
         if (!ChangeRecordFlags(doc.lCurRecAddr, kRecordDeleted, 0)) return false;
-        if (doc.curRecord.IsLast() || !guard.MayFollow(doc.curRecord.next)) break;
+        if (!records.Next()) break;
     }
     if (WalkReportChain().reports.empty()) doc.header.reportChain = 0;
     update.Commit();

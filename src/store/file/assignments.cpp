@@ -185,9 +185,9 @@ Outcome ReplaceAsOneUpdate(const Term& target, const ReplacementRule& rule, bool
     FileUpdate update;
     if (!update) return outcome;
     GoToDocumentStart();
-    for (ChainGuard guard;; FetchRecord(doc.curRecord.next)) {
+    for (DocumentRecords records;;) {
         ReplaceInRecord(target, rule, all, outcome);
-        if ((outcome.Matched() && !all) || doc.curRecord.IsLast() || !guard.MayFollow(doc.curRecord.next)) break;
+        if ((outcome.Matched() && !all) || !records.Next()) break;
     }
     update.Commit();
     return outcome;

@@ -12,14 +12,19 @@
 
 namespace {
 
-// The first record of the document that the record at `address` belongs to.
+// The first record of the document that the record at `address` belongs to. Each step back is judged (ChainWalk).
 FileAddress FirstRecordOf(FileAddress address) {
     address = FollowMovedRecord(address);
-    for (ChainGuard guard;;) {
-        const std::optional<RecordHead> head = ReadRecordHead(address);
-        if (!head || head->IsFirst() || !guard.MayFollow(head->previous)) return address;
-        address = head->previous;
+    std::optional<RecordHead> head = ReadRecordHead(address);
+    if (!head) return address;
+    JudgedWalk walk(address, *head, ChainWalk::kBackward);
+    for (ChainGuard guard; !head->IsFirst() && guard.MayFollow(head->previous);) {
+        const FileAddress previous = head->previous;
+        head = ReadRecordHead(previous);
+        if (!head || !walk.Arrive(previous, *head)) break;
+        address = previous;
     }
+    return address;
 }
 
 // Fetches the record at the address, or where it has gone since.
@@ -32,10 +37,9 @@ const Record& FetchMoved(FileAddress address) {
 void MarkRecordsDeleted(bool deleted) {
     const uint8_t set = deleted ? kRecordDeleted : 0;
     const uint8_t clear = (kRecordDeleted | kRecordInUse | kRecordChanged) & ~set;
-    for (ChainGuard guard;; FetchRecord(doc.curRecord.next)) {
-        ChangeRecordFlags(doc.lCurRecAddr, set, clear);
-        if (doc.curRecord.IsLast() || !guard.MayFollow(doc.curRecord.next)) return;
-    }
+    DocumentRecords records;
+    do ChangeRecordFlags(doc.lCurRecAddr, set, clear);
+    while (records.Next());
 }
 
 enum class Walked { kFound, kNone, kStray };
@@ -102,8 +106,35 @@ void SeekDocumentEnd() {
     RefreshHeaderTail();
     FetchRecordDirect();
     SkipFillerRecords();
-    for (ChainGuard guard; !doc.curRecord.IsLast() && guard.MayFollow(doc.curRecord.next);)
-        FetchRecordDirect(doc.curRecord.next);
+    for (DocumentRecords records(DocumentRecords::kDirect); records.Next();) {
+    }
+}
+
+bool JudgedWalk::Arrive(FileAddress at, const RecordHead& head) {
+    if (!walk_ || walk_->Arrive(at, head)) return true;
+    walk_.reset();
+    return ConfirmChainDamage();
+}
+
+DocumentRecords::DocumentRecords(Read read) : read_(read), start_(doc.lCurRecAddr) {}
+
+// Each step is judged from the record that the walk stands on, since the caller may have rewritten, moved or split it.
+// A return to where the walk set out is all that an old layout shows of a loop.
+bool DocumentRecords::Next() {
+    if (doc.curRecord.IsLast() || !guard_.MayFollow(doc.curRecord.next)) return false;
+    const FileAddress from = doc.lCurRecAddr;
+    ChainWalk step(from, doc.curRecord, ChainWalk::kForward);
+    const Record& record = Fetch(doc.curRecord.next);
+    if (!judged_ || (step.Arrive(doc.lCurRecAddr, record) && (doc.lCurRecAddr != start_ || record.HasMoved())))
+        return true;
+    judged_ = false;
+    if (ConfirmChainDamage()) return true;
+    Fetch(from);
+    return false;
+}
+
+const Record& DocumentRecords::Fetch(FileAddress address) const {
+    return read_ == kAhead ? FetchRecord(address) : FetchRecordDirect(address);
 }
 
 void FindDocumentStart() { doc.lDocStartAddr = FirstRecordOf(doc.lCurRecAddr); }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+
+#include "store/file/chain_walk.h"
 #include "store/file/record.h"
+#include "store/file/records.h"
 #include "store/lines/document_state.h"
 
 // Moving about the chains of the current file. Each leaves the record that it stops on current.
@@ -13,6 +17,42 @@ void SkipFillerRecords();
 
 void GoToDocumentStart();  // trusts doc.lDocStartAddr when that is set
 void SeekDocumentEnd();    // to the document's last record
+
+// Judges the steps of a walk (ChainWalk). At a step that shows damage the user is asked about packing the file, and the
+// result is false; unless in a shared file the chain proves sound after all, as another station's change half made, and
+// then the walk goes on unjudged.
+class JudgedWalk {
+  public:
+    JudgedWalk(FileAddress from, const RecordHead& head, ChainWalk::Direction direction)
+        : walk_(std::in_place, from, head, direction) {}
+
+    bool Arrive(FileAddress at, const RecordHead& head);
+
+  private:
+    std::optional<ChainWalk> walk_;
+};
+
+// A walk on from the current record through the rest of its document. Each step is judged (ChainWalk), so that a link
+// that leads back among the records already passed, or on into another document, ends the walk at its first step there
+// and asks to pack the file, as one out of the file does (ChainGuard).
+class DocumentRecords {
+  public:
+    enum Read { kAhead, kDirect };  // as FetchRecord and FetchRecordDirect
+
+    explicit DocumentRecords(Read read = kAhead);
+
+    // Makes the document's next record current. False at its last record, and at damage: the walk then stays on the
+    // record in front of it.
+    bool Next();
+
+  private:
+    const Record& Fetch(FileAddress address) const;
+
+    Read read_;
+    FileAddress start_;
+    ChainGuard guard_;
+    bool judged_ = true;  // until a step proves to be another station's change
+};
 
 // Sets doc.lDocStartAddr from the links alone. The current record stays.
 void FindDocumentStart();

@@ -8,6 +8,7 @@
 #include "shell/bars/status_line.h"
 #include "shell/dialog_kit.h"
 #include "shell/frame.h"
+#include "store/file/chains.h"
 #include "store/file/header_update.h"
 #include "store/file/records.h"
 #include "store/index/buckets.h"
@@ -91,8 +92,10 @@ void EnterAllWords(IndexBuilder& index) {
     FileAddress document = 0;
     uint32_t documents = 0;
     ChainGuard guard;
+    JudgedWalk walk(kAnchorAddress, RecordHead{}, ChainWalk::kForward);
     for (FileAddress link = doc.header.firstRecord; link != 0 && guard.MayFollow(link); link = doc.curRecord.next) {
-        if (FetchRecord(link).IsFirst()) {
+        if (!walk.Arrive(link, FetchRecord(link))) break;
+        if (doc.curRecord.IsFirst()) {
             document = link;
             if (++documents % interval == 0) {
                 ShowStatus(std::to_string(document));

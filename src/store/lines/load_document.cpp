@@ -14,8 +14,6 @@
 #include "shell/dialog_kit.h"
 #include "shell/font_table.h"
 #include "shell/frame.h"
-#include "store/file/chain_check.h"
-#include "store/file/chain_walk.h"
 #include "store/file/chains.h"
 #include "store/file/file_access.h"
 #include "store/file/file_errors.h"
@@ -165,17 +163,8 @@ std::vector<RecordLine> ReadDocumentLines(uint32_t address) {
     std::vector<RecordLine> empty;
     bool spare = false;
     // A record that begins a document, or whose link back leads elsewhere, belongs to no part of this one.
-    std::optional<ChainWalk> walk(std::in_place, doc.lCurRecAddr, doc.curRecord, ChainWalk::kForward);
-    for (ChainGuard guard; !doc.curRecord.IsLast() && guard.MayFollow(doc.curRecord.next);) {
-        const FileAddress from = doc.lCurRecAddr;
-        const Record& record = FetchRecordDirect(doc.curRecord.next);
-        if (walk && !walk->Arrive(doc.lCurRecAddr, record)) {
-            walk.reset();
-            if (!ConfirmChainDamage()) {
-                FetchRecordDirect(from);
-                break;
-            }
-        }
+    for (DocumentRecords records(DocumentRecords::kDirect); records.Next();) {
+        const Record& record = doc.curRecord;
         spare = spare || record.filler;
         if (spare) continue;
         if (!record.text.empty()) std::ranges::move(std::exchange(empty, {}), std::back_inserter(lines));

@@ -32,10 +32,10 @@ std::vector<OldRecord> ListOldRecords() {
     FetchRecordDirect(doc.lDocStartAddr);
     SkipFillerRecords();
     std::vector<OldRecord> old;
-    for (ChainGuard guard;; FetchRecordDirect(doc.curRecord.next)) {
-        old.push_back({doc.lCurRecAddr, doc.curRecord.bodyLength});
-        if (doc.curRecord.IsLast() || !guard.MayFollow(doc.curRecord.next)) return old;
-    }
+    DocumentRecords records(DocumentRecords::kDirect);
+    do old.push_back({doc.lCurRecAddr, doc.curRecord.bodyLength});
+    while (records.Next());
+    return old;
 }
 
 size_t Capacity(const OldRecord& old, bool fileHasGrown) {
