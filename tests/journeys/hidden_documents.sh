@@ -55,9 +55,9 @@ if kind.startswith("count"):  # the header's count of live documents: none, one,
     f.put(LIVE_COUNT, {"count0": 0, "count1": 1, "countlow": len(documents) - 1, "counthigh": len(documents) + 2}[kind])
 elif kind == "lostlast":  # the 9th document's record has lost its "last record" flag
     assert len(documents[8]) == 1
-    f.data[first[8] + 8] = FIRST
+    f.set_flags(first[8], FIRST)
 elif kind == "lostfirst":  # the 3rd document's record has lost its "first record" flag
-    f.data[first[2] + 8] = LAST
+    f.set_flags(first[2], LAST)
 elif kind == "phantomtail":  # the header's tail points inside the file, at no record
     tail = f.tail & ~0xFF
     assert 256 < tail < f.tail and tail not in f.chain()
@@ -65,7 +65,7 @@ elif kind == "phantomtail":  # the header's tail points inside the file, at no r
 elif kind == "broken":  # the chain ends behind the 2nd document
     f.put(documents[1][-1], 0)
 elif kind == "prevloop":  # the first record's previous link leads to the 7th document
-    f.put(first[0] + 4, first[6])
+    f.set_previous(first[0], first[6])
 elif kind.startswith("nextloop"):  # the last record's next link leads back to the 3rd, 200th or 390th document
     f.put(documents[-1][-1], first[int(kind[8:] or 3) - 1])
 elif kind == "interleave":  # the records of the last two documents take turns in the chain
@@ -75,7 +75,7 @@ elif kind == "interleave":  # the records of the last two documents take turns i
     previous, after = f.previous(a[0]), f.next(b[-1])
     for before, at in zip([previous] + order, order):
         f.put(before, at)
-        f.put(at + 4, before)
+        f.set_previous(at, before)
     f.put(order[-1], after)
 else:
     assert kind == "sound", kind

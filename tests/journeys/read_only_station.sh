@@ -1,55 +1,33 @@
 # A station without the edit password may add documents to a shared file and edit its entry form, and change nothing
 # else in it: neither what the other station stored, nor the passwords, the scrambling, the settings or the reports. It
 # tries while its new document is open, after it is stored, and while it edits the entry form; the settings that it
-# chooses for its own work stay its own. The file is read afterwards by a reader of its own.
+# chooses for its own work stay its own. The file is read afterwards by the journeys' reader of the file.
 
 source "$SOURCE/tests/support/steps.sh"
 edit_protected_sample shared.kav
 
 # read.py FILE: what the file holds, apart from what adding documents changes in its header: the passwords and the
 # scrambling flag, the settings, the reports, the entry form, and every document with its flags, one a line.
+export PYTHONPATH=$SOURCE/tests/support
 cat >read.py <<'PY'
-import struct, sys
+import sys
+from kavfile import (KavFile, DELETED, FIRST, LAST, LOCK_PASSWORD_SET, SCRAMBLED, EDIT_PASSWORD, LOCK_PASSWORD, IMPORTS_GO,
+                     OUTPUT_MARGINS, STORED_VALUE, PAGE_HEADER, RESERVED_FLAGS, REPORT_CHAIN, ENTRY_FORM_CHAIN)
 
-data = open(sys.argv[1], "rb").read()
-scrambled = data[9] == 1
-
-
-def at(address, length):
-    raw = data[address:address + length]
-    return bytes(b ^ ((address + i) & 0xFF) for i, b in enumerate(raw)) if scrambled else raw
-
-
-def record(address):
-    next_, previous, flags = struct.unpack("<IIB", at(address, 9))
-    text = bytearray()
-    for byte in at(address + 9, 1620):
-        if byte == 0:
-            break
-        if byte == 28:
-            text += b"|"
-        elif 2 <= byte <= 26:
-            text += b" " * byte
-        elif byte != 1:
-            text.append(byte)
-    return next_, flags, bytes(text).replace(b"\x1b", b"~")
+f = KavFile(sys.argv[1])
 
 
 def chain(first):
-    texts, seen, address = [], set(), first
-    while address and address not in seen:
-        seen.add(address)
-        address, flags, text = record(address)
-        texts.append("%02x %s" % (flags & 0x0B, text.decode("cp1252")))
-    return texts
+    return ["%02x %s" % (f.flags(at) & (DELETED | FIRST | LAST), "|".join(f.lines(at))) for at in f.chain(first)]
 
 
-header = data[:246]
-print("passwords and scrambling", header[7:10].hex(), header[41:57].hex())
-print("settings", header[10:41].hex(), header[57:65].hex(), header[101:213].hex())
-print("reports", chain(struct.unpack_from("<I", header, 65)[0]))
-print("entry form", chain(struct.unpack_from("<I", header, 69)[0]))
-for text in chain(struct.unpack_from("<I", data, 246)[0]):
+print("passwords and scrambling", f.header(LOCK_PASSWORD_SET, SCRAMBLED).hex(),
+      f.header(EDIT_PASSWORD, LOCK_PASSWORD).hex())
+print("settings", f.header(IMPORTS_GO, OUTPUT_MARGINS).hex(), f.header(STORED_VALUE).hex(),
+      f.header(PAGE_HEADER, RESERVED_FLAGS).hex())
+print("reports", chain(f.field(REPORT_CHAIN)))
+print("entry form", chain(f.field(ENTRY_FORM_CHAIN)))
+for text in chain(None):
     print("document", text)
 PY
 python3 read.py shared.kav >before.txt

@@ -32,68 +32,57 @@ END
 # links of the documents beside them may change too.
 # compare.py --settings BEFORE AFTER: for a file that was packed, which moves everything: fails unless the settings of
 # the header and the text of the tagged document are as they were.
+export PYTHONPATH=$SOURCE/tests/support
 cat >compare.py <<'PY'
-import struct, sys
+import sys
+from kavfile import (KavFile, changed_bytes, header_span, links, named, next_link, ANCHOR, BOOKMARK_DIRECTORY, DATA_ENTRY,
+                     DEFAULT_FONT, DOCUMENT_COUNTER, ENTRY_FORM_CHAIN, FONT_TABLE, FONT_TABLE_SIZE, IMPORT_DELIMITER,
+                     LINE_MARGINS, LIVE_COUNT, LOCK_PASSWORD_SET, NEXT_FREE, OBJECT_NAME_COUNTER, OBJECTS_STORED,
+                     PICTURES_STORED, POINT_SIZE, REPORT_CHAIN, STORED_VALUE, TAGGED_DOCUMENT, TAIL)
 
 settings_only = sys.argv[1] == "--settings"
 names = sys.argv[2:4] if settings_only else sys.argv[1:3]
-before, after = (open(name, "rb").read() for name in names)
+before, after = (KavFile(name) for name in names)
 added = [] if settings_only else sys.argv[3:]
 # Counts, chain heads, the chain's tail, the next free address, the table addresses and the anchor's next link.
-shared = [(65, 89), (93, 101), (145, 149), (229, 233), (237, 245), (246, 250)]
-
-
-def at(data, address, length):
-    raw = data[address:address + length]
-    return bytes(b ^ ((address + i) & 0xFF) for i, b in enumerate(raw)) if data[9] == 1 else raw
-
-
-def text_of(data, address):
-    text = bytearray()
-    for byte in at(data, address + 9, 1620):
-        if byte == 0:
-            break
-        text += b"|" if byte == 28 else b" " * byte if 2 <= byte <= 26 else bytes([byte]) if byte != 1 else b""
-    return bytes(text).decode("cp1252")
-
-
-def documents(data):
-    found, seen, address = [], set(), struct.unpack("<I", at(data, 246, 4))[0]
-    while address and address not in seen:
-        seen.add(address)
-        found.append(address)
-        address = struct.unpack("<I", at(data, address, 4))[0]
-    return found
+shared = [header_span(field) for field in (REPORT_CHAIN, ENTRY_FORM_CHAIN, PICTURES_STORED, FONT_TABLE, FONT_TABLE_SIZE,
+                                           DOCUMENT_COUNTER, OBJECTS_STORED, OBJECT_NAME_COUNTER, BOOKMARK_DIRECTORY,
+                                           LIVE_COUNT, TAIL, NEXT_FREE)] + [next_link(ANCHOR)]
 
 
 def fail(message):
     sys.exit("%s: %s" % (names[1], message))
 
 
+def text(f, at):
+    return "|".join(f.lines(at))
+
+
 if settings_only:
     # All but addresses: the import and export settings, case, search and output settings, data entry and the rest.
-    settings = [(7, 57), (57, 65), (113, 145), (153, 165), (201, 212)]
-    for a, b in settings:
-        if before[a:b] != after[a:b]:
-            fail("settings %d to %d changed: %s, was %s" % (a, b - 1, after[a:b].hex(), before[a:b].hex()))
-    tagged = [text_of(data, struct.unpack_from("<I", data, 225)[0]) for data in (before, after)]
+    settings = [header_span(LOCK_PASSWORD_SET, STORED_VALUE), header_span(DEFAULT_FONT),
+                header_span(DATA_ENTRY, POINT_SIZE), header_span(LINE_MARGINS, IMPORT_DELIMITER)]
+    changed = changed_bytes(before, after, within=settings)
+    if changed:
+        fail("settings changed at %s: %s, was %s" % (named(changed), [after.data[at] for at in changed],
+                                                     [before.data[at] for at in changed]))
+    tagged = [text(f, f.field(TAGGED_DOCUMENT)) for f in (before, after)]
     if tagged[0] != tagged[1]:
         fail("tagged %r, was %r" % (tagged[1], tagged[0]))
     sys.exit(0)
 
+size = len(before.data)
+allowed = []
+if added:  # adding documents rewrites the links of the documents beside them, and appends the new ones
+    old = before.chain()
+    allowed = shared + [links(at) for at in old] + [range(size, len(after.data))]
+changed = changed_bytes(before, after, allowed)
+if changed:
+    fail("changed at %s, %d bytes long, was %d" % (named(changed[:12]), len(after.data), size))
 if not added:
-    if after != before:
-        changed = [i for i in range(min(len(before), len(after))) if before[i] != after[i]]
-        fail("changed at %s, %d bytes long, was %d" % (changed[:12], len(after), len(before)))
     sys.exit(0)
-old = set(documents(before))
-for i in range(len(before)):
-    if before[i] == after[i] or (i < 256 and any(a <= i < b for a, b in shared)):
-        continue
-    if not any(0 <= i - start < 8 for start in old):
-        fail("byte %d changed" % i)
-new = sorted(text_of(after, a) for a in documents(after) if a >= len(before))
-if new != sorted(added) or not old <= set(documents(after)):
+new = sorted(text(after, at) for at in after.chain() if at >= size)
+if new != sorted(added) or not set(old) <= set(after.chain()):
     fail("documents added: %s" % new)
 PY
 
@@ -270,14 +259,13 @@ END
 
 # A report chain whose last record leads back to itself, which a walk of the chain mends where it may write. Bob may
 # write while he adds a document, but the mending is not his to do.
+cp base.kav looped.kav
 python3 - <<'PY'
-import struct
-data = bytearray(open("base.kav", "rb").read())
-address = struct.unpack_from("<I", data, 65)[0]
-while struct.unpack_from("<I", data, address)[0]:
-    address = struct.unpack_from("<I", data, address)[0]
-struct.pack_into("<I", data, address, address)
-open("looped.kav", "wb").write(data)
+from kavfile import KavFile, REPORT_CHAIN
+f = KavFile("looped.kav", write=True)
+last = f.chain(f.field(REPORT_CHAIN))[-1]
+f.put(last, last)
+f.save()
 PY
 BASE=looped.kav row report_chain_while_adding <<'END'
 command 4050
