@@ -77,6 +77,9 @@ elif kind == "interleave":  # the records of the last two documents take turns i
         f.put(before, at)
         f.put(at + 4, before)
     f.put(order[-1], after)
+elif kind.startswith("tag"):  # the tag on the 11th document, numbered 11; then pointing inside it, into the header,
+    f.put(225, {"tagmiddle": documents[10][1], "taginheader": 100}.get(kind, first[10]))  # or numbered past the count
+    f.put(89, 50 if kind == "tagnumber" else 11)
 else:
     assert kind == "sound", kind
 f.save()
@@ -160,6 +163,13 @@ elif way == "search":
     steps = ["search word"] + ["press 200"] * (len(truth) + 3)
 elif way == "lastword":  # a word of the last document alone
     steps = [f"search d{len(truth)}"] + ["press 200"] * 3
+elif way == "tagged":  # Go To Tagged: what it shows is printed, as "line|number"
+    steps = []
+    shown = step("command 2650")
+    if shown == "asked":
+        packed()
+    print(shown if shown == "asked" else f"{shown[1]}|{shown[2]}")
+    way = "shown"
 # The file may be questioned as it opens, before any walk.
 opened = ask("box")
 if opened and "Pack now?" in opened:
@@ -180,7 +190,7 @@ else:
             print("silent")
         else:
             sys.exit(f"{name}, tally: counts {ask('document')} before any question")
-    elif way != "asked":
+    elif way not in ("asked", "shown"):
         sys.exit(f"{name}, {way}: the walk never ended")
 station.stdin.close()
 station.wait()
@@ -208,6 +218,19 @@ for kind in sound count0 count1 countlow counthigh lostlast lostfirst phantomtai
         said=$(walk "$file-$kind" "$way" 2>&1) || true
         [[ $said == "$expected" ]] || failed+=("$kind, $way: $said")
     done
+done
+# The tag names a document by the address of its first record, and the header keeps its number: a tag that names no
+# document is said, and a number that the count does not allow is not shown.
+for kind in tagged tagmiddle taginheader tagnumber; do
+    case $kind in
+        tagged) expected="word d11|Doc 11 of 12" ;;
+        tagnumber) expected="word d11|" ;;
+        *) expected=asked ;;
+    esac
+    cp twelve.kav "twelve-$kind.kav"
+    damage "$kind" "twelve-$kind.kav"
+    said=$(walk "twelve-$kind" tagged 2>&1) || true
+    [[ $said == "$expected" ]] || failed+=("$kind, Go To Tagged: $said")
 done
 # A search that the word index leads passes over the documents that do not have the word, and judges each step all the
 # same. The index is built on the sound file, and the damage done behind its back.
