@@ -45,7 +45,7 @@ python3 -c "from kavfile import KavFile; f = KavFile('top.kav'); c = f.chain(); 
 damage() {
     python3 - "$@" <<'PYTHON'
 import sys
-from kavfile import KavFile, LIVE_COUNT, TAIL, FIRST, LAST
+from kavfile import KavFile, LIVE_COUNT, TAIL, ANCHOR, FIRST, LAST
 kind, name = sys.argv[1:]
 f = KavFile(name, write=True)
 documents = f.live_documents()
@@ -62,6 +62,8 @@ elif kind == "phantomtail":  # the header's tail points inside the file, at no r
     tail = f.tail & ~0xFF
     assert 256 < tail < f.tail and tail not in f.chain()
     f.put(TAIL, tail)
+elif kind == "headlate":  # the chain's head, the anchor's next link, names the 2nd document
+    f.put(ANCHOR, first[1])
 elif kind == "broken":  # the chain ends behind the 2nd document
     f.put(documents[1][-1], 0)
 elif kind == "prevloop":  # the first record's previous link leads to the 7th document
@@ -205,8 +207,8 @@ for way in next previous last tally search; do
     said=$(walk top-sound "$way" 2>&1) || true
     [[ $said == silent ]] || failed+=("added at the top, $way: $said")
 done
-for kind in sound count0 count1 countlow counthigh lostlast lostfirst phantomtail broken prevloop nextloop interleave \
-    nextloop200 nextloop390; do
+for kind in sound count0 count1 countlow counthigh lostlast lostfirst phantomtail headlate broken prevloop nextloop \
+    interleave nextloop200 nextloop390; do
     file=twelve
     [[ $kind == nextloop?* ]] && file=many
     [[ $kind == sound ]] && expected=silent || expected=asked
