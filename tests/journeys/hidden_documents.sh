@@ -82,6 +82,7 @@ elif kind == "interleave":  # the records of the last two documents take turns i
 elif kind.startswith("tag"):  # the tag on the 11th document, numbered 11; then pointing inside it, into the header,
     f.put(225, {"tagmiddle": documents[10][1], "taginheader": 100}.get(kind, first[10]))  # or numbered past the count
     f.put(89, 50 if kind == "tagnumber" else 11)
+    f.data[10] = 0x80  # and imports go behind the tagged document
 else:
     assert kind == "sound", kind
 f.save()
@@ -172,6 +173,13 @@ elif way == "tagged":  # Go To Tagged: what it shows is printed, as "line|number
         packed()
     print(shown if shown == "asked" else f"{shown[1]}|{shown[2]}")
     way = "shown"
+elif way == "import":  # an import behind the tagged document: what it ends with is printed
+    steps = []
+    shown = step("command 1800\nset 1152 imported.txt\npress 1")
+    if shown == "asked":
+        packed()
+    print(shown if shown == "asked" else ask("dialog"))
+    way = "shown"
 # The file may be questioned as it opens, before any walk.
 opened = ask("box")
 if opened and "Pack now?" in opened:
@@ -222,17 +230,22 @@ for kind in sound count0 count1 countlow counthigh lostlast lostfirst phantomtai
     done
 done
 # The tag names a document by the address of its first record, and the header keeps its number: a tag that names no
-# document is said, and a number that the count does not allow is not shown.
+# document is said, before Go To Tagged shows it or an import goes behind it, and a number that the count does not
+# allow is not shown.
+echo "imported" >imported.txt
 for kind in tagged tagmiddle taginheader tagnumber; do
     case $kind in
-        tagged) expected="word d11|Doc 11 of 12" ;;
-        tagnumber) expected="word d11|" ;;
-        *) expected=asked ;;
+        tagged) expected="word d11|Doc 11 of 12" imported="Import Completed" ;;
+        tagnumber) expected="word d11|" imported="Import Completed" ;;
+        *) expected=asked imported=asked ;;
     esac
-    cp twelve.kav "twelve-$kind.kav"
-    damage "$kind" "twelve-$kind.kav"
-    said=$(walk "twelve-$kind" tagged 2>&1) || true
-    [[ $said == "$expected" ]] || failed+=("$kind, Go To Tagged: $said")
+    for way in tagged import; do
+        cp twelve.kav "twelve-$kind.kav"
+        damage "$kind" "twelve-$kind.kav"
+        said=$(walk "twelve-$kind" $way 2>&1) || true
+        [[ $way == tagged && $said == "$expected" || $way == import && $said == "$imported" ]] ||
+            failed+=("$kind, $way: $said")
+    done
 done
 # A search that the word index leads passes over the documents that do not have the word, and judges each step all the
 # same. The index is built on the sound file, and the damage done behind its back.

@@ -108,11 +108,14 @@ bool TagIsSound() {
 
 }  // namespace
 
+void CheckTaggedDocument() {
+    if (TagIsSound()) return;
+    AskPackAfterFileError();
+    throw Unwind{Unwind::kPackFile};
+}
+
 void GoToTaggedDocument() {
-    if (!TagIsSound()) {
-        AskPackAfterFileError();
-        throw Unwind{Unwind::kPackFile};
-    }
+    CheckTaggedDocument();
     GoToDocumentAddress(doc.header.taggedDocument);
 }
 
