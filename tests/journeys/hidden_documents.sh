@@ -45,7 +45,7 @@ python3 -c "from kavfile import KavFile; f = KavFile('top.kav'); c = f.chain(); 
 damage() {
     python3 - "$@" <<'PYTHON'
 import sys
-from kavfile import KavFile, LIVE_COUNT, TAIL, FIRST, LAST
+from kavfile import KavFile, LIVE_COUNT, TAIL, ANCHOR, FIRST, LAST
 kind, name = sys.argv[1:]
 f = KavFile(name, write=True)
 documents = f.live_documents()
@@ -62,6 +62,8 @@ elif kind == "phantomtail":  # the header's tail points inside the file, at no r
     tail = f.tail & ~0xFF
     assert 256 < tail < f.tail and tail not in f.chain()
     f.put(TAIL, tail)
+elif kind == "headlate":  # the chain's head, the anchor's next link, names the 2nd document
+    f.put(ANCHOR, first[1])
 elif kind == "broken":  # the chain ends behind the 2nd document
     f.put(documents[1][-1], 0)
 elif kind == "prevloop":  # the first record's previous link leads to the 7th document
@@ -77,6 +79,10 @@ elif kind == "interleave":  # the records of the last two documents take turns i
         f.put(before, at)
         f.set_previous(at, before)
     f.put(order[-1], after)
+elif kind.startswith("tag"):  # the tag on the 11th document, numbered 11; then pointing inside it, into the header,
+    f.put(225, {"tagmiddle": documents[10][1], "taginheader": 100}.get(kind, first[10]))  # or numbered past the count
+    f.put(89, 50 if kind == "tagnumber" else 11)
+    f.data[10] = 0x80  # and imports go behind the tagged document
 else:
     assert kind == "sound", kind
 f.save()
@@ -160,6 +166,20 @@ elif way == "search":
     steps = ["search word"] + ["press 200"] * (len(truth) + 3)
 elif way == "lastword":  # a word of the last document alone
     steps = [f"search d{len(truth)}"] + ["press 200"] * 3
+elif way == "tagged":  # Go To Tagged: what it shows is printed, as "line|number"
+    steps = []
+    shown = step("command 2650")
+    if shown == "asked":
+        packed()
+    print(shown if shown == "asked" else f"{shown[1]}|{shown[2]}")
+    way = "shown"
+elif way == "import":  # an import behind the tagged document: what it ends with is printed
+    steps = []
+    shown = step("command 1800\nset 1152 imported.txt\npress 1")
+    if shown == "asked":
+        packed()
+    print(shown if shown == "asked" else ask("dialog"))
+    way = "shown"
 # The file may be questioned as it opens, before any walk.
 opened = ask("box")
 if opened and "Pack now?" in opened:
@@ -180,7 +200,7 @@ else:
             print("silent")
         else:
             sys.exit(f"{name}, tally: counts {ask('document')} before any question")
-    elif way != "asked":
+    elif way not in ("asked", "shown"):
         sys.exit(f"{name}, {way}: the walk never ended")
 station.stdin.close()
 station.wait()
@@ -195,8 +215,8 @@ for way in next previous last tally search; do
     said=$(walk top-sound "$way" 2>&1) || true
     [[ $said == silent ]] || failed+=("added at the top, $way: $said")
 done
-for kind in sound count0 count1 countlow counthigh lostlast lostfirst phantomtail broken prevloop nextloop interleave \
-    nextloop200 nextloop390; do
+for kind in sound count0 count1 countlow counthigh lostlast lostfirst phantomtail headlate broken prevloop nextloop \
+    interleave nextloop200 nextloop390; do
     file=twelve
     [[ $kind == nextloop?* ]] && file=many
     [[ $kind == sound ]] && expected=silent || expected=asked
@@ -207,6 +227,24 @@ for kind in sound count0 count1 countlow counthigh lostlast lostfirst phantomtai
         damage "$kind" "$file-$kind.kav"
         said=$(walk "$file-$kind" "$way" 2>&1) || true
         [[ $said == "$expected" ]] || failed+=("$kind, $way: $said")
+    done
+done
+# The tag names a document by the address of its first record, and the header keeps its number: a tag that names no
+# document is said, before Go To Tagged shows it or an import goes behind it, and a number that the count does not
+# allow is not shown.
+echo "imported" >imported.txt
+for kind in tagged tagmiddle taginheader tagnumber; do
+    case $kind in
+        tagged) expected="word d11|Doc 11 of 12" imported="Import Completed" ;;
+        tagnumber) expected="word d11|" imported="Import Completed" ;;
+        *) expected=asked imported=asked ;;
+    esac
+    for way in tagged import; do
+        cp twelve.kav "twelve-$kind.kav"
+        damage "$kind" "twelve-$kind.kav"
+        said=$(walk "twelve-$kind" $way 2>&1) || true
+        [[ $way == tagged && $said == "$expected" || $way == import && $said == "$imported" ]] ||
+            failed+=("$kind, $way: $said")
     done
 done
 # A search that the word index leads passes over the documents that do not have the word, and judges each step all the

@@ -212,6 +212,13 @@ class Bench:
         count = f"{self.facts['documents']:,}"
         self.compare(f"Last, on {count} documents", last, "First", first, 2)
         self.compare(f"Next past the end, on {count} documents", past, "First", first, 2)
+        # A document that this station adds keeps a sound chain sound: the Last behind it is a step again, not a walk.
+        script = ["command 2630", "print elapsed", "command 2640", "command 4050", "type added", "command 1400",
+                  "command 2640", "print elapsed", "expect box null"]
+        copy = lambda: shutil.copyfile(self.files / "documents.kav", self.files / "added.kav")
+        runs = self.repeated(lambda: self.kavrel(script, "added.kav")[0], copy)
+        first, last = (min(times) / 1000 for times in zip(*runs))
+        self.compare(f"Last after Add, on {count} documents", last, "First", first, 2)
 
     def index_figures(self):
         def copy():

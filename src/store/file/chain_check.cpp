@@ -64,4 +64,8 @@ void NoteSoundChain(FileAddress last, uint32_t liveDocuments) {
     if (last == doc.header.chainTail && liveDocuments == doc.header.liveDocuments) doc.soundChain = Judged();
 }
 
+bool IsChainJudgedSound() { return doc.soundChain == Judged(); }
+
+void KeepChainVerdict() { doc.soundChain = Judged(); }
+
 void ForgetChainVerdict() { doc.soundChain.reset(); }

@@ -25,5 +25,10 @@ bool ConfirmChainDamage();
 // A walk that has itself found the chain sound, from its head to its end, says so: the next check is spared the walk.
 void NoteSoundChain(FileAddress last, uint32_t liveDocuments);
 
+// Whether the chain has been judged sound as the header stands. A change that this station makes to the file keeps a
+// sound chain sound, and so FileUpdate carries the verdict through its own writes.
+bool IsChainJudgedSound();
+void KeepChainVerdict();
+
 // A walk that has found damage in a chain judged sound: the file has changed behind our back. The next check walks.
 void ForgetChainVerdict();

@@ -1,5 +1,6 @@
 #include "store/file/chains.h"
 
+#include "platform/unwind.h"
 #include "store/file/chain_check.h"
 #include "store/file/chain_walk.h"
 #include "store/file/file_access.h"
@@ -84,7 +85,43 @@ bool IsLiveOrAnchor(FileAddress address) {
     return head && !head->IsDeleted();
 }
 
+// Whether the record at `address`, or where it has gone since, begins a document of the chain: a first record, which
+// the record that its link back names leads to, and that record ends a document, or is the anchor.
+bool BeginsChainedDocument(FileAddress address) {
+    address = FollowMovedRecord(address);
+    const std::optional<RecordHead> head = address >= kFileHeaderSize ? ReadRecordHead(address) : std::nullopt;
+    if (!head || doc.header.IsOldLayout()) return head.has_value();
+    if (head->HasMoved() || !head->IsFirst()) return false;
+    if (head->previous == kAnchorAddress) return doc.header.firstRecord == address;
+    const std::optional<RecordHead> previous = ReadRecordHead(head->previous);
+    return previous && !previous->HasMoved() &&
+           ChainWalk(address, *head, ChainWalk::kBackward).Arrive(head->previous, *previous);
+}
+
+// In a shared file a tag that names no document may be another station's Add, half made in front of it: the tag is
+// judged again once the header has been read again under its lock.
+bool TagIsSound() {
+    if (BeginsChainedDocument(doc.header.taggedDocument)) return true;
+    if (!doc.fSharedOpen) return false;
+    FileUpdate update;
+    if (!update) return true;  // refused, which has been reported
+    const bool sound = doc.header.taggedDocument == 0 || BeginsChainedDocument(doc.header.taggedDocument);
+    update.Commit();  // which writes nothing
+    return sound;
+}
+
 }  // namespace
+
+void CheckTaggedDocument() {
+    if (TagIsSound()) return;
+    AskPackAfterFileError();
+    throw Unwind{Unwind::kPackFile};
+}
+
+void GoToTaggedDocument() {
+    CheckTaggedDocument();
+    GoToDocumentAddress(doc.header.taggedDocument);
+}
 
 const Record& GoToDocumentAddress(FileAddress address) {
     RefreshHeaderTail();

@@ -12,6 +12,12 @@
 // The old address of a record that has moved leads to the record.
 const Record& GoToDocumentAddress(FileAddress address);
 
+// For the tagged document, which must be set. A tag that names no document of the chain, as when it points inside one
+// or into the header, is damage: the user is asked to pack the file, and the command does not go on. The first judges
+// the tag and moves nothing; the second goes to the document.
+void CheckTaggedDocument();
+void GoToTaggedDocument();
+
 // From a place that a record has left, on to the record.
 void SkipFillerRecords();
 

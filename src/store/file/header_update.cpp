@@ -5,6 +5,7 @@
 
 #include "shell/font_table.h"
 #include "store/file/block_io.h"
+#include "store/file/chain_check.h"
 #include "store/file/file_access.h"
 #include "store/file/file_defaults.h"
 #include "store/file/file_errors.h"
@@ -101,8 +102,8 @@ bool LockHeaderTail() {
 
 FileUpdate::FileUpdate() {
     if (doc.fSharedOpen && undoLog.OpenUpdates() == 0 && !LockHeaderTail()) return;
-    before_ = {doc.header,         undoLog.Begin(),  doc.lCurRecAddr,    doc.lDocStartAddr,
-               doc.lLockedDocAddr, doc.fDocLockHeld, doc.fEntryFormShown};
+    before_ = {doc.header,         undoLog.Begin(),  doc.lCurRecAddr,     doc.lDocStartAddr,
+               doc.lLockedDocAddr, doc.fDocLockHeld, doc.fEntryFormShown, IsChainJudgedSound()};
 }
 
 FileUpdate::~FileUpdate() {
@@ -115,6 +116,7 @@ void FileUpdate::Commit() {
     if (!before_) return;
     const bool outermost = undoLog.OpenUpdates() == 1;
     if (outermost && !HaveSameTail(doc.header, before_->header)) WriteFileHeader(kTailOffset);
+    if (outermost && before_->soundChain) KeepChainVerdict();
     End();
 }
 

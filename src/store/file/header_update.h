@@ -44,6 +44,7 @@ class FileUpdate {
         size_t undoMark;
         FileAddress currentRecord, documentStart, lockedDocument;
         bool lockHeld, newDocument;
+        bool soundChain;  // as judged before, of the header as it was read under the lock
     };
 
     void Undo();

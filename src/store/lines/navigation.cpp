@@ -99,10 +99,14 @@ void ShowTaggedDocument() {
         ShowMessage(strings::kNoDocumentTagged, MB_ICONINFORMATION);
         return;
     }
-    GoToDocumentAddress(doc.header.taggedDocument);
+    GoToTaggedDocument();
     doc.lDocStartAddr = doc.lCurRecAddr;
-    ShowFoundDocument(doc.header.taggedNumber == kUnknownTaggedNumber ? kUnknownDocumentNumber
-                                                                      : doc.header.taggedNumber);
+    uint32_t number = doc.header.taggedNumber;
+    // A number that the count does not allow is damage in the chain, or one that the file has kept from before its
+    // count last changed, and then the number is not known.
+    if (number > doc.header.liveDocuments) CheckChainEnd();
+    if (number == kUnknownTaggedNumber || number > doc.header.liveDocuments) number = kUnknownDocumentNumber;
+    ShowFoundDocument(number);
 }
 
 void ToggleDocumentTag() {

@@ -10,7 +10,7 @@
 namespace rebuild {
 
 ChainReader::ChainReader(FileAddress head, DamageLog& log, std::optional<End> end)
-    : log_(log), end_(end), visited_(head != 0 || end ? source_.limit() : 0), next_(head) {}
+    : log_(log), end_(end), visited_(head != 0 || end ? source_.limit() : 0), head_(head), next_(head) {}
 
 bool ChainReader::Next(SourceDocument& document) {
     document.lines.clear();
@@ -105,7 +105,23 @@ void ChainReader::FindChainContinuation() {
         address = found->record.HasMoved() ? found->record.next : found->record.previous;
     }
     followsGap_ = address != address_;
+    RescueInFrontOfHead();
     if (!broken_ && (!rescued_.empty() || !current_.record.IsLast())) log_.LogDamage(strings::kCorruptedLink);
+}
+
+// A head that names a later record than the chain's first leaves the records in front of it behind: the first one met
+// leads back to them. They come after all the others, in their order.
+void ChainReader::RescueInFrontOfHead() {
+    std::vector<FileAddress> inFront;  // last first
+    std::optional<RecordSource::Found> found = source_.IsInFile(head_) ? source_.Read(head_) : std::nullopt;
+    for (FileAddress address = found ? found->record.previous : 0; source_.IsInFile(address) && !visited_[address];) {
+        found = source_.Read(address);
+        if (!found) break;
+        visited_[address] = true;
+        inFront.push_back(address);
+        address = found->record.previous;
+    }
+    rescued_.insert(rescued_.begin(), inFront.begin(), inFront.end());
 }
 
 }  // namespace rebuild

@@ -39,6 +39,7 @@ class ChainReader {
     bool FollowNextLink();
     bool MayHaveMissedRecords() const;
     void FindChainContinuation();
+    void RescueInFrontOfHead();
     bool Visit(FileAddress address);
     void TakeLines(SourceDocument& document);
 
@@ -48,7 +49,7 @@ class ChainReader {
     std::vector<bool> visited_;         // by address
     std::vector<FileAddress> rescued_;  // the records still to come behind a break, last first
 
-    FileAddress next_, address_ = 0;
+    FileAddress head_, next_, address_ = 0;
     RecordSource::Found current_;
     bool currentIsPending_ = false;  // it has ended one document, and begins the next
     bool followsGap_ = false;        // records in front of it are lost

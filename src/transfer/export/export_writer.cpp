@@ -197,7 +197,8 @@ bool ExportDocuments(const ExportJob& job, FormatIndex format, TransferBuffer& o
     doc.fEntryFormShown = false;
     bool gathered = true;
     if (job.scope == ExportScope::kCurrent || job.scope == ExportScope::kTagged) {
-        GoToDocumentAddress(job.scope == ExportScope::kTagged ? doc.header.taggedDocument : doc.lDocStartAddr);
+        if (job.scope == ExportScope::kTagged) GoToTaggedDocument();
+        else GoToDocumentAddress(doc.lDocStartAddr);
         writer.ExportDelimitedDocument();
     } else {
         gathered = WriteAnswers(writer, format, job.fields);

@@ -75,8 +75,7 @@ bool DocumentImport::BeginAppending() {
 
 void DocumentImport::GoToInsertPosition() {
     ReleaseDocumentLock();
-    if (doc.header.importPosition & header::kImportAfterTagged && doc.header.taggedDocument != 0)
-        GoToDocumentAddress(doc.header.taggedDocument);
+    if (doc.header.importPosition & header::kImportAfterTagged && doc.header.taggedDocument != 0) GoToTaggedDocument();
 }
 
 void DocumentImport::BeginDocument() {

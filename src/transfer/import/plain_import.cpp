@@ -69,6 +69,7 @@ bool PlainImport::Place() {
     RefreshHeaderTail();
     const uint8_t position = doc.header.importPosition;
     const FileAddress current = doc.fEntryFormShown || doc.fEntryFormEdit ? 0 : doc.lDocStartAddr;
+    if (position & header::kImportAfterTagged && doc.header.taggedDocument != 0) CheckTaggedDocument();
     if (position & header::kImportAfterTagged) behind_ = doc.header.taggedDocument;
     else if (position & (header::kImportIntoCurrent | header::kImportAfterCurrent)) behind_ = current;
 
