@@ -45,7 +45,7 @@ python3 -c "from kavfile import KavFile; f = KavFile('top.kav'); c = f.chain(); 
 damage() {
     python3 - "$@" <<'PYTHON'
 import sys
-from kavfile import KavFile, LIVE_COUNT, TAIL, ANCHOR, FIRST, LAST
+from kavfile import KavFile, LIVE_COUNT, TAIL, ANCHOR, FIRST, LAST, TAGGED_DOCUMENT, TAGGED_NUMBER
 kind, name = sys.argv[1:]
 f = KavFile(name, write=True)
 documents = f.live_documents()
@@ -80,8 +80,8 @@ elif kind == "interleave":  # the records of the last two documents take turns i
         f.set_previous(at, before)
     f.put(order[-1], after)
 elif kind.startswith("tag"):  # the tag on the 11th document, numbered 11; then pointing inside it, into the header,
-    f.put(225, {"tagmiddle": documents[10][1], "taginheader": 100}.get(kind, first[10]))  # or numbered past the count
-    f.put(89, 50 if kind == "tagnumber" else 11)
+    f.put(TAGGED_DOCUMENT, {"tagmiddle": documents[10][1], "taginheader": 100}.get(kind, first[10]))  # or numbered past the count
+    f.put(TAGGED_NUMBER, 50 if kind == "tagnumber" else 11)
     f.data[10] = 0x80  # and imports go behind the tagged document
 else:
     assert kind == "sound", kind
