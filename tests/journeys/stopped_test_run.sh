@@ -45,7 +45,8 @@ start() {
     run=$!
     timeout 30 sh -c 'until [ -e started ]; do sleep 0.02; done'
 }
-trap 'kill -TERM ${run:-} ${live:-} 2>/dev/null; wait' EXIT
+# Either may have ended and been reaped by then, which is no failure.
+trap 'kill -TERM ${run:-} ${live:-} 2>/dev/null || true; wait' EXIT
 running() { [[ -e /proc/$1 && $(awk '{ print $3 }' "/proc/$1/stat") != Z ]]; }
 
 mkdir "$TMPDIR/kavrel-test-other" "$TMPDIR/kavrel-run-notes" "$TMPDIR/kavrel-run-a-1"
