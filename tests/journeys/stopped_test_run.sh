@@ -24,8 +24,8 @@ sleep 600
 END
 chmod +x stubs/ctest
 
-# office_pipe FOLDER: the pipe of the office program whose profile is in FOLDER, once it listens there, found through
-# the socket that the program holds.
+# office_pipe PATTERN: the pipe of the office program whose profile's folder matches PATTERN, once it listens there,
+# found through the socket that the program holds.
 office_pipe() {
     local pid fd socket path
     for pid in $(pgrep -f "UserInstallation=file://$1"); do
@@ -45,15 +45,17 @@ start() {
     run=$!
     timeout 30 sh -c 'until [ -e started ]; do sleep 0.02; done'
 }
-trap 'kill -TERM ${run:-} ${live:-} 2>/dev/null; wait' EXIT
+# Either may have ended and been reaped by then, which is no failure.
+trap 'kill -TERM ${run:-} ${live:-} 2>/dev/null || true; wait' EXIT
 running() { [[ -e /proc/$1 && $(awk '{ print $3 }' "/proc/$1/stat") != Z ]]; }
 
 mkdir "$TMPDIR/kavrel-test-other" "$TMPDIR/kavrel-run-notes" "$TMPDIR/kavrel-run-a-1"
 before=$(ls -A "$TMPDIR")
 
-# Ctrl+C while the office runs.
-start office
-read -r office pipe < <(timeout 60 bash -c "$(declare -f office_pipe); until office_pipe $TMPDIR/kavrel-run-$run-; do
+# Ctrl+C while the office runs, in a run given a temporary folder whose name ends in a slash, which the office leaves out
+# of the name of its pipe.
+TMPDIR=$TMPDIR/ start office
+read -r office pipe < <(timeout 60 bash -c "$(declare -f office_pipe); until office_pipe $TMPDIR/+kavrel-run-$run-; do
     sleep 0.1; done")
 kill -INT -- -$run
 status=0

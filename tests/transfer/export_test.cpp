@@ -65,6 +65,24 @@ TEST_F(Export, AFailureLeavesTheTargetAsItWas) {
     EXPECT_THAT(FileBytes(TempPath("sorted")), testing::StartsWith("doc50\r\nN[ 50\r\ndoc49\r\n"));
 }
 
+// A target that another program has open is not replaced, nor appended to: the box says so, and that nothing was
+// exported.
+TEST_F(Export, ATargetInUseIsLeftAsItWas) {
+    Open(Numbered(50));
+    for (const FormatIndex format : {kText, kRtf, kCommaSeparated, kDocumentFile}) {
+        const Path target = MakeFile(TempPath("held"), "held");
+        const bool appends = format == kText || format == kCommaSeparated;
+        for (const bool append : {false, appends}) {
+            const File other = File::Open(target, Access::kReadWrite, Share::kDenyAll);
+            Run(format, target, ":",
+                "contains box This file is already in use.\ncontains box Nothing was exported to\npress 1\n"
+                "expect box null\nexpect control 103 \"0\"\npress 2",
+                append);
+        }
+        EXPECT_EQ(FileBytes(target), "held") << static_cast<int>(format);
+    }
+}
+
 // Text in the report font, a hyphen that no line break may follow, and one paragraph mark where a blank line parts two
 // documents, since no document ends in a mark of its own.
 TEST_F(Export, RichTextStartsInTheReportFontAndPartsDocumentsByOneMark) {
