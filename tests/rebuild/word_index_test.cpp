@@ -291,7 +291,8 @@ TEST_F(WordIndex, IsNotUsedWhenOutOfDateOrDamaged) {
 }
 
 TEST_F(WordIndex, SparesOtherFilesAndKeepsSecrets) {
-    const ScriptedUser user("expect box \"Error Creating Index File\"\npress 1\ncontains box Error Creating\npress 1");
+    const ScriptedUser user(
+        "expect box \"Error Creating Index File\"\npress 1\ncontains box is encrypted, so it is not indexed\npress 1");
     Add({"secret"});
     MakeFile(data, "somebody's statistics");
     BuildWordIndex();
@@ -312,8 +313,11 @@ TEST_F(WordIndex, GoesWhenTheFileIsProtected) {
         SCOPED_TRACE(protect);
         BuildWordIndex();
         ASSERT_TRUE(FileExists(tree) && FileExists(data));
-        const ScriptedUser user(std::string(protect) + "\npress 1");
+        const ScriptedUser user(std::string(protect) +
+                                "\npress 1\ncontains box File Lock Password or is encrypted\npress 1");
         EXPECT_TRUE(RunSecurityDialog({}));
+        EXPECT_FALSE(FileExists(tree) || FileExists(data));
+        BuildWordIndex();  // and says why it is not built again
         EXPECT_FALSE(FileExists(tree) || FileExists(data));
         if (doc.header.scrambled) {
             ASSERT_TRUE(ToggleFileScrambling());
