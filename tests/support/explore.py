@@ -28,21 +28,27 @@ from pathlib import Path
 
 
 class Fault(Exception):
-    """What the program did wrong. `kind` says which rule broke, in a few words, so that shrinking keeps to it."""
+    """What the program did wrong. `kind` says which rule broke, in a few words, so that shrinking keeps to it; `after`,
+    where the test knows it, is how many steps had been taken when it showed, so that those after it can go at once."""
 
-    def __init__(self, kind, detail=""):
-        self.kind, self.detail = kind, detail
+    def __init__(self, kind, detail="", after=None):
+        self.kind, self.detail, self.after = kind, detail, after
         super().__init__(f"{kind}: {detail}" if detail else kind)
 
 
-def attempt(run, steps, keep=False):
-    """Runs the steps in a fresh folder; returns the Fault, or None when they pass. The folder goes unless `keep`."""
+def attempt(run, steps, keep=False, strict=True):
+    """Runs the steps in a fresh folder; returns the Fault, or None when they pass. The folder goes unless `keep`. Unless
+    `strict`, a fault of the test itself (such as a list that lacks the step that sets up) counts as a pass."""
     folder = Path(tempfile.mkdtemp(prefix="explore-", dir=Path.cwd()))
     try:
         run(steps, folder)
         return None
     except Fault as fault:
         return fault
+    except Exception:
+        if strict:
+            raise
+        return None
     finally:
         if not keep:
             shutil.rmtree(folder, ignore_errors=True)
@@ -51,15 +57,17 @@ def attempt(run, steps, keep=False):
 def shrink(run, steps, fault, seconds):
     """The smallest list found, within `seconds`, that still fails as `fault` did: leaves out ever smaller chunks."""
     deadline = time.monotonic() + seconds
+    if fault.after:
+        steps = steps[:fault.after]
     chunk = max(1, len(steps) // 2)
     while chunk >= 1 and time.monotonic() < deadline:
         start, removed = len(steps) - chunk, False
         # From the end backwards: what follows the failing step is the first to go.
         while start >= 0 and time.monotonic() < deadline:
             trial = steps[:start] + steps[start + chunk:]
-            found = attempt(run, trial) if trial else None
+            found = attempt(run, trial, strict=False) if trial else None
             if found is not None and found.kind == fault.kind:
-                steps, fault, removed = trial, found, True
+                steps, fault, removed = trial[:found.after or len(trial)], found, True
             start -= chunk
         if not removed:
             chunk //= 2
