@@ -126,6 +126,8 @@ class Day:
     def close_dialog(self, station, dialog, step):
         if dialog in ("Import Completed", "Export File", "Pack a File", "Packing"):
             station.do("press 2")
+        elif dialog == "Kavrel Network" and self.shared:  # another station holds the document: the user gives up
+            station.do("press 2")
         else:
             raise RuntimeError(f"{station.name}: an unknown dialog after {step}: {dialog!r}")
 
