@@ -10,7 +10,10 @@
 // - a document runs from a first record to a last one: a record that begins one inside another, or that lies outside
 //   any, hides documents.
 // A record that has moved is passed over, and the record that it leads to is judged against the one in front, as is a
-// record behind one that has moved since the walk passed it. The
+// record behind one that has moved since the walk passed it. A record whose link back names another than the one that
+// the walk stands on may follow records written since the walk passed: the document that it stands on has grown, as
+// when a search rewrites what it has found, or another station has added behind it. The walk then follows the links as
+// they are now from where it stands, each step judged, and the record is sound when they lead to it. The
 // links' bounds are ChainGuard's. An old layout keeps no flags of its own: only a return to the start is met there.
 class ChainWalk {
   public:
@@ -30,7 +33,10 @@ class ChainWalk {
     bool EndsDocument() const { return !open_; }
 
   private:
+    bool CatchUp(FileAddress at, const RecordHead& head);
+
     FileAddress start_, from_;
     Direction direction_;
     bool open_;
+    bool catchingUp_ = false;
 };
