@@ -162,17 +162,26 @@ bool ChainReader::LinksBackTo(FileAddress previous, FileAddress from) {
 
 // A next link that passes records over is met at the record that it leads to, whose link back names another. When the
 // links back lead from there, through records not read yet, to the one that the walk came from, those are the records
-// passed over: they are taken in their place, in front of it. Otherwise they are left for the walk back from the tail.
+// passed over: they are taken in their place, in front of it. Otherwise a record inside a document is given the
+// records in front of it back to the document's first, so that the document stays whole; the others are left for the
+// walk back from the tail.
 bool ChainReader::TakeDetour(FileAddress previous, FileAddress from) {
     if (explored_.empty()) explored_.resize(source_.limit());
+    const bool insideDocument = !current_.record.IsFirst();
     std::vector<FileAddress> passed;  // the last first
+    std::optional<size_t> documentStart;
     for (FileAddress at = previous; at != from;) {
         // What was explored once, and led nowhere, would lead nowhere again.
-        if (!source_.IsInFile(at) || visited_[at] || explored_[at]) return false;
-        const std::optional<RecordSource::Found> found = source_.Read(at);
-        if (!found || found->record.HasMoved()) return false;
+        const std::optional<RecordSource::Found> found =
+            source_.IsInFile(at) && !visited_[at] && !explored_[at] ? source_.Read(at) : std::nullopt;
+        if (!found || found->record.HasMoved()) {
+            if (!insideDocument || !documentStart) return false;
+            passed.resize(*documentStart + 1);
+            break;
+        }
         explored_[at] = true;
         passed.push_back(at);
+        if (found->record.IsFirst() && !documentStart) documentStart = passed.size() - 1;
         at = found->record.previous;
     }
     detour_.push_back(address_);
