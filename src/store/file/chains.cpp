@@ -153,14 +153,17 @@ bool JudgedWalk::Arrive(FileAddress at, const RecordHead& head) {
     return ConfirmChainDamage();
 }
 
-DocumentRecords::DocumentRecords(Read read) : read_(read), start_(doc.lCurRecAddr) {}
+DocumentRecords::DocumentRecords(Read read)
+    : read_(read), start_(doc.lCurRecAddr), deleted_(doc.curRecord.IsDeleted()) {}
 
 // Each step is judged from the record that the walk stands on, since the caller may have rewritten, moved or split it.
 // A return to where the walk set out is all that an old layout shows of a loop.
 bool DocumentRecords::Next() {
     if (doc.curRecord.IsLast() || !guard_.MayFollow(doc.curRecord.next)) return false;
     const FileAddress from = doc.lCurRecAddr;
-    ChainWalk step(from, doc.curRecord, ChainWalk::kForward);
+    RecordHead head = doc.curRecord;
+    head.flags = static_cast<uint8_t>(deleted_ ? head.flags | kRecordDeleted : head.flags & ~kRecordDeleted);
+    ChainWalk step(from, head, ChainWalk::kForward);
     const Record& record = Fetch(doc.curRecord.next);
     if (!judged_ || (step.Arrive(doc.lCurRecAddr, record) && (doc.lCurRecAddr != start_ || record.HasMoved())))
         return true;
