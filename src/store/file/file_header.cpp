@@ -90,6 +90,7 @@ void VisitTail(Header& h, Visitor field) {
     field(229, h.liveDocuments);
     field(237, h.chainTail);
     field(241, h.nextFree);
+    field(kChangeUnderwayOffset, h.changeUnderway);
     field(kAnchorAddress, h.firstRecord);
 }
 
@@ -139,7 +140,8 @@ void PutField(char* at, const std::array<char, N>& value) {
 // What every station changes as it adds to the file: the counts, the chain heads, the chain's tail, the next free
 // address, the addresses of the tables and the anchor's link.
 bool IsSharedField(size_t offset) {
-    constexpr size_t kSharedFields[] = {65, 69, 73, 77, 81, 85, 93, 97, 145, 229, 237, 241, kAnchorAddress};
+    constexpr size_t kSharedFields[] = {
+        65, 69, 73, 77, 81, 85, 93, 97, 145, 229, 237, 241, kChangeUnderwayOffset, kAnchorAddress};
     return std::ranges::find(kSharedFields, offset) != std::end(kSharedFields);
 }
 
@@ -270,4 +272,5 @@ std::array<FileAddress, kOldEntryFormSlots> OldEntryFormSlots(const FileHeader& 
 void ClearReservedBytes(FileHeader& header) {
     constexpr size_t kReserved[] = {205, kReservedFlagsOffset, 217, 218, 219, 220, 221, 222, 223, 224};
     for (const size_t offset : kReserved) header.stored[offset] = 0;
+    header.changeUnderway = 0;
 }

@@ -24,6 +24,9 @@ using HeaderBytes = std::array<char, kFileHeaderSize>;
 
 // The byte that says whether records are scrambled: 0 or 1. Any other value is damage, and says nothing either way.
 constexpr size_t kScrambleFlagOffset = 9;
+
+// Set in a shared file while a station writes a change that takes more than one write; see FinishUnfinishedChange.
+constexpr size_t kChangeUnderwayOffset = 245;
 constexpr bool IsScrambleFlagSound(char flag) { return flag == 0 || flag == 1; }
 using StoredPassword = std::array<char, 8>;
 
@@ -86,6 +89,7 @@ struct FileHeader {
     FileAddress firstRecord = 0;  // the anchor's next link
     FileAddress chainTail = kAnchorAddress;
     FileAddress nextFree = kFileHeaderSize;
+    uint8_t changeUnderway = 0;  // as the file has it; 0 in every header that a station writes when its change is done
     FileAddress savedCurrentRecord = 0;  // the current record when the header was last written
     uint32_t liveDocuments = 0;
     FileAddress taggedDocument = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "base/scoped.h"
 #include "shell/font_table.h"
 #include "store/file/block_io.h"
 #include "store/file/chain_check.h"
@@ -13,6 +14,7 @@
 #include "store/file/range_lock.h"
 #include "store/file/records.h"
 #include "store/file/undo_log.h"
+#include "store/file/unfinished_change.h"
 #include "store/lines/document_state.h"
 
 namespace {
@@ -86,11 +88,26 @@ void KeepOwnSettings(const FileHeader& before) {
     }
 }
 
+// With the header lock just taken and the header read: the change of a writer that is gone is taken up. A station that
+// holds the file read-only may do it as well, as it may add documents; its header write carries the shared fields only.
+void TakeUpUnfinishedChange() {
+    if (!doc.header.changeUnderway || undoLog.OpenUpdates() > 0) return;
+    const bool mayWrite = !doc.fReadOnly || MayAddToReadOnlyFile(doc);
+    const ReadOnlyLift lift = doc.fReadOnly ? ReadOnlyLift::kNewDocument : doc.readOnlyLift;
+    const ScopedValue readOnly(doc.fReadOnly, !mayWrite);
+    const ScopedValue held(doc.readOnlyLift, lift);
+    if (FinishUnfinishedChange()) WriteFileHeader(kTailOffset);
+}
+
 bool LockHeaderTail() {
     headerLock.emplace(doc.hDocFile);
     try {
-        if (*headerLock) ReadHeaderFrom(kTailOffset);
-        else headerLock.reset();
+        if (*headerLock) {
+            ReadHeaderFrom(kTailOffset);
+            TakeUpUnfinishedChange();
+        } else {
+            headerLock.reset();
+        }
     } catch (...) {
         headerLock.reset();
         throw;
@@ -115,7 +132,9 @@ FileUpdate::~FileUpdate() {
 void FileUpdate::Commit() {
     if (!before_) return;
     const bool outermost = undoLog.OpenUpdates() == 1;
-    if (outermost && !HaveSameTail(doc.header, before_->header)) WriteFileHeader(kTailOffset);
+    doc.header.changeUnderway = 0;
+    if (outermost && (undoLog.HasMarkedChange() || !HaveSameTail(doc.header, before_->header)))
+        WriteFileHeader(kTailOffset);
     if (outermost && before_->soundChain) KeepChainVerdict();
     End();
 }
@@ -171,6 +190,7 @@ void ReadFileHeader() {
     std::optional<HeaderLock> lock;
     if (doc.fSharedOpen && !headerLock && !lock.emplace(doc.hDocFile)) return;
     ReadHeaderFrom(0);
+    if (lock || !doc.fSharedOpen) TakeUpUnfinishedChange();  // alone, the file is at rest
     if (!doc.fSharedOpen) doc.lCurRecAddr = doc.header.savedCurrentRecord;
     if (doc.header.IsOldLayout()) {
         doc.newTextFormat.font = static_cast<uint8_t>(wCourierFont);
