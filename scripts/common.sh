@@ -62,6 +62,7 @@ check_desktop() {
             return 0
         else
             said+=("no Wayland desktop is running at $socket, which WAYLAND_DISPLAY names")
+            [[ -n ${DISPLAY:-} ]] || said+=("DISPLAY is not set")
         fi
     fi
     ((${#said[@]})) || return 0

@@ -12,6 +12,7 @@ refused() {
 
 refused "neither DISPLAY nor WAYLAND_DISPLAY is set"
 WAYLAND_DISPLAY=wayland-7 refused "no Wayland desktop is running at $XDG_RUNTIME_DIR/wayland-7"
+WAYLAND_DISPLAY=wayland-7 refused "and DISPLAY is not set"
 WAYLAND_DISPLAY=wayland-7 XDG_RUNTIME_DIR='' refused "XDG_RUNTIME_DIR is not set"
 # No server listens on that port: those of the journeys listen on no port at all.
 DISPLAY=localhost:4711 refused "no X desktop answers at DISPLAY=localhost:4711: its server is not running"
