@@ -55,7 +55,7 @@ void VisitTail(Header& h, Visitor field) {
     field(77, h.fontTable);
     field(81, h.fontTableSize);
     field(85, h.documentCounter);
-    field(89, h.taggedNumber);
+    field(kTaggedNumberOffset, h.taggedNumber);
     field(93, h.objectCount);
     field(97, h.objectNameCounter);
     field(101, h.pageHeader.address);
@@ -223,6 +223,16 @@ HeaderBytes WithSharedFields(HeaderBytes stored, const FileHeader& header) {
     });
     ScrambleAnchor(stored);
     return stored;
+}
+
+std::bitset<kFileHeaderSize> AddingChangesBytes() {
+    std::bitset<kFileHeaderSize> bytes;
+    const FileHeader fields;
+    VisitFields(fields, [&](size_t offset, const auto& value) {
+        if (!IsSharedField(offset) && offset != kTaggedNumberOffset) return;
+        for (size_t i = offset; i < offset + sizeof value; ++i) bytes.set(i);
+    });
+    return bytes;
 }
 
 std::bitset<kFileHeaderSize> ChangedSettings(const FileHeader& before, const FileHeader& after) {

@@ -24,6 +24,7 @@ using HeaderBytes = std::array<char, kFileHeaderSize>;
 
 // The byte that says whether records are scrambled: 0 or 1. Any other value is damage, and says nothing either way.
 constexpr size_t kScrambleFlagOffset = 9;
+constexpr size_t kTaggedNumberOffset = 89;
 constexpr bool IsScrambleFlagSound(char flag) { return flag == 0 || flag == 1; }
 using StoredPassword = std::array<char, 8>;
 
@@ -156,6 +157,10 @@ enum class FileKind { kForeign, kCurrent, kTooNew, kDos };
 // the chain heads, the chain's tail, the next free address and the addresses of the tables. Every other byte stays as
 // stored.
 HeaderBytes WithSharedFields(HeaderBytes stored, const FileHeader& header);
+
+// The bytes that adding documents may change in a file that others share: those of the shared fields, and the tag's
+// number, since a document added in front of the tagged one moves it on.
+std::bitset<kFileHeaderSize> AddingChangesBytes();
 
 // The bytes of the other fields in which the two headers differ: whole fields, so that these bytes, laid over another
 // header, never make a field part one value and part another.

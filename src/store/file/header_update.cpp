@@ -123,6 +123,11 @@ void FileUpdate::Commit() {
 void FileUpdate::Undo() {
     undoLog.UndoTo(before_->undoMark, doc.hDocFile);
     doc.header = before_->header;
+    // What it appended is gone, and the space free for others.
+    std::erase_if(doc.appendedBlocks, [](auto& block) {
+        block.second = std::min(block.second, doc.header.nextFree);
+        return block.first >= block.second;
+    });
     if (!doc.fReadOnly && doc.hDocFile.Size() > doc.header.nextFree)
         std::ignore = doc.hDocFile.Truncate(doc.header.nextFree);
     doc.lCurRecAddr = before_->currentRecord;
