@@ -1,7 +1,7 @@
 #include "store/file/block_io.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "base/bytes.h"
 #include "platform/unwind.h"
@@ -26,9 +26,8 @@ std::string Scrambled(std::string_view bytes, FileAddress address) {
 // where every byte passes, so that no route can forget it: only what adding documents changes.
 
 bool IsAppended(FileAddress address) {
-    return std::ranges::any_of(doc.appendedBlocks, [address](const auto& block) {
-        return block.first <= address && address < block.second;
-    });
+    return std::ranges::any_of(
+        doc.appendedBlocks, [address](const auto& block) { return block.first <= address && address < block.second; });
 }
 
 void NoteAppended(FileAddress from, FileAddress to) {
