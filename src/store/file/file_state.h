@@ -85,6 +85,7 @@ struct DocumentFileState {
 
     std::vector<FileFontEntry> fileFonts;          // see store/lines/file_fonts.h
     std::string hHeaderTextFile, hFooterTextFile;  // the file's page header and footer, CR LF text; empty for none
+    std::bitset<2> ownPageTexts;  // by PageText: set by a station that holds the file read-only, for itself alone
 
     AccessMode bAccessMode = AccessMode::kExclusive;
     AccessMode bSavedAccessMode = AccessMode::kNone;  // while ReopenExclusive is in force
