@@ -86,7 +86,7 @@ void VisitTail(Header& h, Visitor field) {
     field(210, h.importSettings.byCountOrString);
     field(211, h.importSettings.delimiterKind);
     field(213, h.savedCurrentRecord);
-    field(225, h.taggedDocument);
+    field(kTaggedDocumentOffset, h.taggedDocument);
     field(229, h.liveDocuments);
     field(237, h.chainTail);
     field(241, h.nextFree);

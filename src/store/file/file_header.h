@@ -25,6 +25,7 @@ using HeaderBytes = std::array<char, kFileHeaderSize>;
 // The byte that says whether records are scrambled: 0 or 1. Any other value is damage, and says nothing either way.
 constexpr size_t kScrambleFlagOffset = 9;
 constexpr size_t kTaggedNumberOffset = 89;
+constexpr size_t kTaggedDocumentOffset = 225;
 constexpr bool IsScrambleFlagSound(char flag) { return flag == 0 || flag == 1; }
 using StoredPassword = std::array<char, 8>;
 
