@@ -142,8 +142,8 @@ TEST_F(Rebuild, KeepsEverythingAfterRandomEdits) {
         AddFileFont(*FindInstalledFont("Unused"));  // which nothing uses, so that the others move
         AddToChain(Chain::kEntryForms, "Name[");
         for (const char* report : {"first", "second"}) AddToChain(Chain::kReports, report);
-        doc.hHeaderTextFile = "top\r\nof   page", doc.hFooterTextFile = "foot";
-        WritePageHeaderFooter();
+        StorePageText(PageText::kHeader, "top\r\nof   page");
+        StorePageText(PageText::kFooter, "foot");
         EditAtRandom(dice);
         GoToLastDocument();
         ToggleDocumentTag();

@@ -222,6 +222,26 @@ bool PreviousDocument() {
     });
 }
 
+namespace {
+
+// Renumbers the tag of `file`, for a document at `changed`, numbered `at`, that was added (`by` 1) or deleted (-1).
+void RenumberTag(FileHeader& file, FileAddress changed, uint32_t at, int by, Side changedSide) {
+    if (file.taggedDocument == 0 || file.taggedNumber == kUnknownTaggedNumber) return;
+    Side side = Side::kUnknown;
+    if (by > 0 && file.taggedNumber == at) {
+        const FileAddress tagged = FollowMovedRecord(file.taggedDocument);
+        changed = FirstRecordOf(changed);
+        if (tagged == changed) side = changedSide;
+        else if (IsLiveOrAnchor(tagged)) side = Side::kInFront;
+        // A deleted one that shares the number of a live document lies behind it, and so behind one added there.
+        else if (changedSide == Side::kInFront && IsLiveOrAnchor(changed)) side = Side::kBehind;
+    }
+    const uint32_t number = Renumbered(file.taggedNumber, at, by, side);
+    file.taggedNumber = number == kUnknownDocumentNumber ? kUnknownTaggedNumber : number;
+}
+
+}  // namespace
+
 bool ToggleDocumentDeleted(int delta) {
     if (IsHeldReadOnly(doc)) return false;
     FileUpdate update;
@@ -247,17 +267,5 @@ bool ToggleDocumentDeleted(int delta) {
 }
 
 void RenumberTaggedDocument(FileAddress changed, uint32_t at, int by, Side changedSide) {
-    FileHeader& file = doc.header;
-    if (file.taggedDocument == 0 || file.taggedNumber == kUnknownTaggedNumber) return;
-    Side side = Side::kUnknown;
-    if (by > 0 && file.taggedNumber == at) {
-        const FileAddress tagged = FollowMovedRecord(file.taggedDocument);
-        changed = FirstRecordOf(changed);
-        if (tagged == changed) side = changedSide;
-        else if (IsLiveOrAnchor(tagged)) side = Side::kInFront;
-        // A deleted one that shares the number of a live document lies behind it, and so behind one added there.
-        else if (changedSide == Side::kInFront && IsLiveOrAnchor(changed)) side = Side::kBehind;
-    }
-    const uint32_t number = Renumbered(file.taggedNumber, at, by, side);
-    file.taggedNumber = number == kUnknownDocumentNumber ? kUnknownTaggedNumber : number;
+    RenumberTags([=](FileHeader& file) { RenumberTag(file, changed, at, by, changedSide); });
 }

@@ -55,7 +55,7 @@ void VisitTail(Header& h, Visitor field) {
     field(77, h.fontTable);
     field(81, h.fontTableSize);
     field(85, h.documentCounter);
-    field(89, h.taggedNumber);
+    field(kTaggedNumberOffset, h.taggedNumber);
     field(93, h.objectCount);
     field(97, h.objectNameCounter);
     field(101, h.pageHeader.address);
@@ -86,7 +86,7 @@ void VisitTail(Header& h, Visitor field) {
     field(210, h.importSettings.byCountOrString);
     field(211, h.importSettings.delimiterKind);
     field(213, h.savedCurrentRecord);
-    field(225, h.taggedDocument);
+    field(kTaggedDocumentOffset, h.taggedDocument);
     field(229, h.liveDocuments);
     field(237, h.chainTail);
     field(241, h.nextFree);
@@ -225,6 +225,16 @@ HeaderBytes WithSharedFields(HeaderBytes stored, const FileHeader& header) {
     });
     ScrambleAnchor(stored);
     return stored;
+}
+
+std::bitset<kFileHeaderSize> AddingChangesBytes() {
+    std::bitset<kFileHeaderSize> bytes;
+    const FileHeader fields;
+    VisitFields(fields, [&](size_t offset, const auto& value) {
+        if (!IsSharedField(offset) && offset != kTaggedNumberOffset) return;
+        for (size_t i = offset; i < offset + sizeof value; ++i) bytes.set(i);
+    });
+    return bytes;
 }
 
 std::bitset<kFileHeaderSize> ChangedSettings(const FileHeader& before, const FileHeader& after) {

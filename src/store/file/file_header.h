@@ -27,6 +27,9 @@ constexpr size_t kScrambleFlagOffset = 9;
 
 // Set in a shared file while a station writes a change that takes more than one write; see FinishUnfinishedChange.
 constexpr size_t kChangeUnderwayOffset = 245;
+
+constexpr size_t kTaggedNumberOffset = 89;
+constexpr size_t kTaggedDocumentOffset = 225;
 constexpr bool IsScrambleFlagSound(char flag) { return flag == 0 || flag == 1; }
 using StoredPassword = std::array<char, 8>;
 
@@ -160,6 +163,10 @@ enum class FileKind { kForeign, kCurrent, kTooNew, kDos };
 // the chain heads, the chain's tail, the next free address and the addresses of the tables. Every other byte stays as
 // stored.
 HeaderBytes WithSharedFields(HeaderBytes stored, const FileHeader& header);
+
+// The bytes that adding documents may change in a file that others share: those of the shared fields, and the tag's
+// number, since a document added in front of the tagged one moves it on.
+std::bitset<kFileHeaderSize> AddingChangesBytes();
 
 // The bytes of the other fields in which the two headers differ: whole fields, so that these bytes, laid over another
 // header, never make a field part one value and part another.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "base/bytes.h"
 #include "base/scoped.h"
 #include "shell/font_table.h"
 #include "store/file/block_io.h"
@@ -62,10 +63,23 @@ void ReadHeaderFrom(FileAddress offset) {
     ResetCacheWindow();
 }
 
+// Whether the station keeps a tag of its own, over the file's.
+bool HasOwnTag() {
+    const OwnHeaderBytes& own = doc.ownSettings;
+    return own.changed[kTaggedNumberOffset] || own.changed[kTaggedDocumentOffset];
+}
+
 // What of the header in memory may reach the stored file. A station that holds the file read-only changes there only
 // what adding documents changes, whatever it has changed in memory and whichever route writes the header.
 HeaderBytes HeaderToStore() {
-    if (IsHeldReadOnly(doc)) return WithSharedFields(ReadStoredHeader(), doc.header);
+    if (IsHeldReadOnly(doc)) {
+        // The tag's number is what adding changes of the file's tag, which is this station's too unless it has one of
+        // its own.
+        HeaderBytes bytes = WithSharedFields(ReadStoredHeader(), doc.header);
+        if (!HasOwnTag()) PutU32(&bytes[kTaggedNumberOffset], doc.header.taggedNumber);
+        else if (doc.storedTagNumber) PutU32(&bytes[kTaggedNumberOffset], *doc.storedTagNumber);
+        return bytes;
+    }
     doc.header.savedCurrentRecord = doc.lCurRecAddr;
     return EncodeFileHeader(doc.header);
 }
@@ -142,6 +156,11 @@ void FileUpdate::Commit() {
 void FileUpdate::Undo() {
     undoLog.UndoTo(before_->undoMark, doc.hDocFile);
     doc.header = before_->header;
+    // What it appended is gone, and the space free for others.
+    std::erase_if(doc.appendedBlocks, [](auto& block) {
+        block.second = std::min(block.second, doc.header.nextFree);
+        return block.first >= block.second;
+    });
     if (!doc.fReadOnly && doc.hDocFile.Size() > doc.header.nextFree)
         std::ignore = doc.hDocFile.Truncate(doc.header.nextFree);
     doc.lCurRecAddr = before_->currentRecord;
@@ -156,7 +175,8 @@ void FileUpdate::End() {
     before_.reset();
     undoLog.End();
     if (undoLog.OpenUpdates() > 0) return;
-    KeepHolderMark();  // while the header lock still keeps the other stations from looking
+    doc.storedTagNumber.reset();  // written with the header, or undone
+    KeepHolderMark();             // while the header lock still keeps the other stations from looking
     headerLock.reset();
 }
 
@@ -172,6 +192,25 @@ bool ChangeFileHeader(const std::function<void(FileHeader&)>& change) {
     if (doc.hDocFile) WriteFileHeader(0);
     update.Commit();
     return true;
+}
+
+void RenumberTags(const std::function<void(FileHeader&)>& renumber) {
+    const bool ownTag = HasOwnTag();
+    if (ownTag) {
+        FileHeader stored = FileHeaderAsStored();
+        if (doc.storedTagNumber) stored.taggedNumber = *doc.storedTagNumber;  // not written yet
+        renumber(stored);
+        doc.storedTagNumber = stored.taggedNumber;
+    }
+    renumber(doc.header);
+    if (!ownTag) return;
+    // The station's number for its tag, which may have been the file's number until now.
+    const HeaderBytes bytes = EncodeFileHeader(doc.header);
+    OwnHeaderBytes& own = doc.ownSettings;
+    for (size_t i = kTaggedNumberOffset; i < kTaggedNumberOffset + sizeof doc.header.taggedNumber; ++i) {
+        own.changed.set(i);
+        own.bytes[i] = bytes[i];
+    }
 }
 
 FileHeader FileHeaderAsStored() {
