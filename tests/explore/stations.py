@@ -24,13 +24,14 @@ import explore
 import kavfile
 from explore import Fault
 
-SEEDS = [9, 10, 12, 22, 54]
+SEEDS = [2, 3, 4, 10, 14]
 COUNT = 40
 WRITERS = ["w1", "w2", "w3"]
 READER = "r"
 STATIONS = WRITERS + [READER]
 VERBS = [("add", 5), ("grow", 4), ("delete", 2), ("count", 5), ("go", 5), ("tag", 2), ("tagged", 3), ("page", 2),
          ("store", 1), ("delimiter", 1), ("reopen", 1), ("walk", 1), ("kill", 1)]
+BUSY = [("add", 3), ("grow", 3), ("delete", 1), ("count", 10), ("go", 1)]
 WALKS = ["tally", "total", "search", "sort", "export", "report"]
 PLACES = {"top": 104, "end": 103, "after": 105}  # File Preferences: where new documents go
 GO = {"first": 2630, "last": 2640, "next": 2610, "previous": 2620}
@@ -43,7 +44,8 @@ UNSET = object()  # a read-only station's own setting that it has not chosen
 
 def plan(rng, count):
     steps = [["setup", rng.random() < 0.7, rng.choice(sorted(PLACES))]]
-    verbs, weights = zip(*VERBS)
+    # Some days are mostly walks while the writers are busy, and go on longer before another fault ends them.
+    verbs, weights = zip(*(BUSY if rng.random() < 0.4 else VERBS))
     for _ in range(count):
         verb = rng.choices(verbs, weights)[0]
         writer, station = rng.choice(WRITERS), rng.choice(STATIONS)
@@ -57,8 +59,11 @@ def plan(rng, count):
             steps.append([verb, writer, rng.randrange(1, 5), rng.choice(["add", "grow", "delete"])])
         elif verb == "count":
             counter = rng.choice([READER, *(w for w in WRITERS if w != writer)])
-            burst = [rng.choice([["move", rng.randrange(40)], ["add"], ["delete"]]) for _ in range(rng.randrange(1, 5))]
-            steps.append([verb, counter, writer, rng.choice(WALKS), rng.randrange(45), burst])
+            items = rng.randrange(45)
+            # documents near where the walk is held are moved most, since a walk may meet those again
+            moves = [["move", max(0, items + rng.randrange(-3, 3))], ["move", rng.randrange(40)]]
+            burst = [rng.choice(moves + [["add"], ["delete"]]) for _ in range(rng.randrange(1, 8))]
+            steps.append([verb, counter, writer, rng.choice(WALKS), items, burst])
         elif verb == "go":
             steps.append([verb, station, rng.choice(sorted(GO)), rng.randrange(4)])
         elif verb == "page":
@@ -317,10 +322,11 @@ class Stations:
         self.serial += 1
         line = f"v{self.serial} grown line of a few words"
         text = self.told[token] + [line] * lines
-        station.do("key Ctrl+End", "type \\n")
+        # The first key takes the document, which is read again then: the lines go at its end as it is now.
+        station.do("key Ctrl+End", "type x")
         if station.dialog() is not None:
             return self.settle(station, ["grow", name])
-        station.do("type " + "\\n".join([line] * lines), "command 1400")
+        station.do("key BackSpace", "key Ctrl+End", "type \\n" + "\\n".join([line] * lines), "command 1400")
         self.settle(station, ["grow", name])
         if station.pane(0) == "Document saved":
             self.told[token] = text
