@@ -139,7 +139,7 @@ TEST_F(WindowTest, KeysTypedAheadReachTheDialogThatTheyOpen) {
     onCommand = [&] {
         DialogBox(kAsk, frame, [&](Window dialog, const Message& message) {
             if (!message.IsCommand(IDOK)) return false;
-            name = GetText(dialog, kName);
+            name = GetTypedText(dialog, kName, TextReading::kLiteral).value();
             EndDialog(dialog, 1);
             return true;
         });
