@@ -162,11 +162,11 @@ std::string ToUtf8(std::string_view text) {
 }
 
 std::string FromUtf8(std::string_view utf8) {
-    size_t unheld = 0;
+    std::vector<size_t> unheld;
     return FromUtf8(utf8, unheld);
 }
 
-std::string FromUtf8(std::string_view utf8, size_t& unheld) {
+std::string FromUtf8(std::string_view utf8, std::vector<size_t>& unheld) {
     std::string text;
     text.reserve(utf8.size());
     while (!utf8.empty()) {
@@ -177,7 +177,7 @@ std::string FromUtf8(std::string_view utf8, size_t& unheld) {
             text.back() = *accented;
         } else {
             const std::string spelling = Transliterate(character);
-            if (spelling == "?") ++unheld;
+            if (spelling == "?") unheld.push_back(text.size());
             text += spelling;
         }
     }

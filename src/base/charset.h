@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Text inside the program is Windows-1252. These convert at its edges.
 
@@ -20,9 +21,9 @@ std::string ToUtf8(std::string_view text);
 // Transliterates. Bytes that are not UTF-8 are taken as Windows-1252.
 std::string FromUtf8(std::string_view utf8);
 
-// As FromUtf8, and adds to `unheld` one for each character that the set can neither hold nor spell, which is written
-// as "?". Text that comes in whole (a paste, an import) goes on with it, and the user is told how many there were.
-std::string FromUtf8(std::string_view utf8, size_t& unheld);
+// As FromUtf8, and adds to `unheld` the offset in the result of each character that the set can neither hold nor spell,
+// which is written as "?". Text that comes in whole (a paste, an import) goes on with it, and the user is told of them.
+std::string FromUtf8(std::string_view utf8, std::vector<size_t>& unheld);
 
 // The letter with the accent of a combining mark that follows it, where the set has that letter ("e" and U+0301 give
 // "é"); else nothing.

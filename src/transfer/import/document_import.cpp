@@ -99,6 +99,7 @@ void DocumentImport::StoreLines() {
         return;
     }
     fileAddedText_ = true;
+    Unheld().EndDocument();
     if (appending_) return;
     ++lDocsAdded;
     if (fMultiUser) {

@@ -124,12 +124,14 @@ void PlainImport::TakeLines() {
     if (appending_) {
         if (AppendToCurrent()) fileAddedText_ = true;
         else Stop();
+        if (!stopped_) unheld_.EndDocument();
         return;
     }
     ForEachRecord(lines_, [&](std::string_view text, uint8_t flags) {
         batch_.Add(text, flags);
         return true;
     });
+    unheld_.EndDocument();
     if (batch_.Size() >= kBatchSize) StoreBatch();
 }
 
@@ -141,6 +143,7 @@ bool PlainImport::ReplacePlaceholder() {
         update.Commit();
         ++lDocsAdded;
         fileAddedText_ = true;
+        unheld_.EndDocument();
     } else {
         Stop();
     }
@@ -198,5 +201,6 @@ bool PlainImport::Finish() {
         ReleaseDocumentLock();
         view_.Restore();
     }
+    unheld_.ReportImport();
     return !stopped_ && !fUserCancel;
 }

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <span>
+
 #include "shell/settings.h"
 #include "transfer/import/chosen_files.h"
 #include "transfer/import/document_import.h"
@@ -8,7 +11,9 @@
 
 namespace {
 
-bool ImportTextFile(std::string_view text, const DocumentDelimiter& delimiter, PlainImport& documents) {
+// `unheld` are the offsets of the characters that came in as "?", in order.
+bool ImportTextFile(std::string_view text, std::span<const size_t> unheld, const DocumentDelimiter& delimiter,
+                    PlainImport& documents) {
     if (!documents.BeginFile(text.size())) return false;
     TextScanner scanner(text, delimiter);
     std::string begun;  // the start of a line that goes on
@@ -19,6 +24,9 @@ bool ImportTextFile(std::string_view text, const DocumentDelimiter& delimiter, P
     };
     for (std::optional<TextPiece> piece; goesOn() && (piece = scanner.Next());) {
         if (piece->end == TextPiece::kNothing || !begun.empty()) piece->text = begun.append(piece->text);
+        const auto behind = std::ranges::lower_bound(unheld, scanner.Position());
+        documents.Unheld().Add(behind - unheld.begin());
+        unheld = {behind, unheld.end()};
         if (piece->end == TextPiece::kNothing) continue;
         documents.AddLine(piece->text);
         begun.clear();
@@ -34,7 +42,9 @@ bool ImportText() {
     const DocumentDelimiter delimiter = appending ? DocumentDelimiter{} : ReadDocumentDelimiter();
     PlainImport documents({.wrap = fWordWrap, .lineLimit = delimiter.lineLimit});
     const bool read = ForEachImportFile(FormatIndex::kText, [&](std::string bytes) {
-        return ImportTextFile(DecodeImportText(std::move(bytes), LegacyCharset::kDos), delimiter, documents);
+        std::vector<size_t> unheld;
+        const std::string text = DecodeImportText(std::move(bytes), LegacyCharset::kDos, unheld);
+        return ImportTextFile(text, unheld, delimiter, documents);
     });
     return documents.Finish() && read;
 }
