@@ -5,12 +5,27 @@
 #include "shell/dialog_kit.h"
 #include "transfer/strings.h"
 
+void UnheldCharacters::BeginFile(std::vector<size_t> offsets) {
+    offsets_ = std::move(offsets);
+    reached_ = 0;
+}
+
+void UnheldCharacters::Reach(uint64_t position) {
+    for (; reached_ < offsets_.size() && offsets_[reached_] < position; ++reached_) ++inDocument_;
+}
+
 void UnheldCharacters::EndDocument() {
-    ++stored_;
-    if (inDocument_ == 0) return;
-    if (documents_++ == 0) first_ = stored_;
-    total_ += inDocument_;
+    ++ended_;
+    if (inDocument_ > 0) pending_.push_back({ended_, inDocument_});
     inDocument_ = 0;
+}
+
+void UnheldCharacters::Stored() {
+    for (const Pending& stored : pending_) {
+        if (documents_++ == 0) first_ = stored.document;
+        total_ += stored.count;
+    }
+    pending_.clear();
 }
 
 void UnheldCharacters::ReportPaste() const {

@@ -23,9 +23,7 @@ bool ImportRtf() {
         sound = sound && whole;
         return goOn;
     });
-    const bool finished = documents.Finish();
-    documents.Unheld().ReportImport();
-    return finished && read && sound;
+    return documents.Finish() && read && sound;
 }
 
 bool ImportRtfFile(std::string_view rtf, DocumentImport& documents, bool* whole) {

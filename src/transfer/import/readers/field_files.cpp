@@ -15,12 +15,15 @@ namespace {
 // `readNext` moves `source` on to its next record, of which `valueOf` then gives a field's value. A source that was cut
 // short is reported as damaged, and the import then counts as failed.
 template <class Source, class ReadNext, class ValueOf>
-bool ImportRecords(size_t size, const FieldTable& fields, const Source& source, ReadNext readNext, ValueOf valueOf) {
+bool ImportRecords(size_t size, std::vector<size_t> unheld, const FieldTable& fields, const Source& source,
+                   ReadNext readNext, ValueOf valueOf) {
     // A long value runs on over lines, which the comma and tab exports join again.
     PlainImport documents({.breakWideWords = false});
     if (!documents.BeginFile(size)) return false;
+    documents.Unheld().BeginFile(std::move(unheld));
     std::string line;
     while (documents.ReportProgress(source.Position()) && readNext()) {
+        documents.Unheld().Reach(source.Position());
         for (const FieldDefinition& field : fields)
             documents.AddLine(line.assign(field.name).append(" ").append(valueOf(field)).append({' ', kFieldEnd}));
         documents.EndRow();
@@ -37,17 +40,17 @@ bool ImportRecords(size_t size, const FieldTable& fields, const Source& source, 
 
 }  // namespace
 
-bool ImportDelimitedFile(std::string_view text, char separator, const FieldTable& fields) {
+bool ImportDelimitedFile(std::string_view text, char separator, const FieldTable& fields, std::vector<size_t> unheld) {
     DelimitedRows rows(text, separator);
     std::vector<std::string> values;
     const auto valueOf = [&](const FieldDefinition& field) {
         return field.column < values.size() ? values[field.column] : std::string_view();
     };
     return ImportRecords(
-        text.size(), fields, rows, [&] { return rows.Next(values); }, valueOf);
+        text.size(), std::move(unheld), fields, rows, [&] { return rows.Next(values); }, valueOf);
 }
 
-bool ImportFixedFile(std::string_view text, size_t recordLength, const FieldTable& fields) {
+bool ImportFixedFile(std::string_view text, size_t recordLength, const FieldTable& fields, std::vector<size_t> unheld) {
     FixedRecords records(text, recordLength);
     std::optional<std::string_view> record;
     // Each control byte becomes a blank, so that the value keeps its width.
@@ -57,5 +60,6 @@ bool ImportFixedFile(std::string_view text, size_t recordLength, const FieldTabl
         return value;
     };
     return ImportRecords(
-        text.size(), fields, records, [&] { return (record = records.Next()).has_value(); }, valueOf);
+        text.size(), std::move(unheld), fields, records, [&] { return (record = records.Next()).has_value(); },
+        valueOf);
 }

@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <span>
-
 #include "shell/settings.h"
 #include "transfer/import/chosen_files.h"
 #include "transfer/import/document_import.h"
@@ -11,9 +8,7 @@
 
 namespace {
 
-// `unheld` are the offsets of the characters that came in as "?", in order.
-bool ImportTextFile(std::string_view text, std::span<const size_t> unheld, const DocumentDelimiter& delimiter,
-                    PlainImport& documents) {
+bool ImportTextFile(std::string_view text, const DocumentDelimiter& delimiter, PlainImport& documents) {
     if (!documents.BeginFile(text.size())) return false;
     TextScanner scanner(text, delimiter);
     std::string begun;  // the start of a line that goes on
@@ -24,9 +19,7 @@ bool ImportTextFile(std::string_view text, std::span<const size_t> unheld, const
     };
     for (std::optional<TextPiece> piece; goesOn() && (piece = scanner.Next());) {
         if (piece->end == TextPiece::kNothing || !begun.empty()) piece->text = begun.append(piece->text);
-        const auto behind = std::ranges::lower_bound(unheld, scanner.Position());
-        documents.Unheld().Add(behind - unheld.begin());
-        unheld = {behind, unheld.end()};
+        documents.Unheld().Reach(scanner.Position());
         if (piece->end == TextPiece::kNothing) continue;
         documents.AddLine(piece->text);
         begun.clear();
@@ -44,7 +37,8 @@ bool ImportText() {
     const bool read = ForEachImportFile(FormatIndex::kText, [&](std::string bytes) {
         std::vector<size_t> unheld;
         const std::string text = DecodeImportText(std::move(bytes), LegacyCharset::kDos, unheld);
-        return ImportTextFile(text, unheld, delimiter, documents);
+        documents.Unheld().BeginFile(std::move(unheld));
+        return ImportTextFile(text, delimiter, documents);
     });
     return documents.Finish() && read;
 }
@@ -69,7 +63,10 @@ bool ImportFormattedText() {
     DocumentImport documents;
     const bool read = ForEachImportFile(FormatIndex::kText, [&](std::string bytes) {
         const ScopedValue wrap(fWordWrap, fWordWrap && nImpExpType != FormatIndex::kLexis);
-        return ImportFormattedFile(DecodeImportText(std::move(bytes), LegacyCharset::kDos), documents);
+        std::vector<size_t> unheld;
+        const std::string text = DecodeImportText(std::move(bytes), LegacyCharset::kDos, unheld);
+        documents.Unheld().BeginFile(std::move(unheld));
+        return ImportFormattedFile(text, documents);
     });
     return documents.Finish() && read;
 }
