@@ -42,7 +42,7 @@ bool METERDLGFN(Window dialog, const Message& message) {
         UpdateOkButton(dialog);
     } else if (message.IsCommand(IDOK)) {
         const std::optional<std::string> typed = GetTypedText(dialog, kIdValue, TextReading::kLiteral);
-        if (!typed) RefuseUnwritableText(dialog, kIdValue, GetText(dialog));
+        if (!typed) RefuseUnwritableText(dialog, kIdValue, GetCaption(dialog));
         else if (SetIdValue(*typed)) EndDialog(dialog, IDOK);
     } else if (message.IsCommand(IDCANCEL)) {
         EndDialog(dialog, IDCANCEL);

@@ -60,6 +60,11 @@ TEST_F(DialogTest, IsWorkedByKeyboardAlone) {
                                EXPECT_EQ(GetInt(dialog, kWidth), 12);
                                EXPECT_EQ(GetSpinPos(dialog, kSpin), 2);
                                EXPECT_EQ(GetTypedText(dialog, kField, TextReading::kLiteral), "State[");
+                               // What the user typed is read only through the check of what a file can hold.
+                               EXPECT_EQ(GetCaption(GetDlgItem(dialog, kName)), "");
+                               EXPECT_EQ(GetLabelText(dialog, kField), "");
+                               EXPECT_EQ(GetCaption(GetDlgItem(dialog, kAdd)), "&Add");
+                               EXPECT_EQ(GetCaption(dialog), "Sample");
                            });
     EXPECT_EQ(result, IDOK);
     EXPECT_THAT(chosen, ElementsAre(kDown, kAdd, IDOK));

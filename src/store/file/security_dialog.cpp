@@ -18,7 +18,7 @@ Node PasswordEdit(int id) { return Edit{id}.Password().Limit(kMaxPasswordLength)
 
 void RefusePassword(Window dialog, int edit, std::string_view text) {
     WarningBeep();
-    MessageBox(dialog, text, GetText(dialog), MB_ICONHAND);
+    MessageBox(dialog, text, GetCaption(dialog), MB_ICONHAND);
     SetText(dialog, edit, "");
     SetFocus(dialog, edit);
 }

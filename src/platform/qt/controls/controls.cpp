@@ -99,11 +99,7 @@ std::string GetText(Window dialog, int id) { return GetText(GetDlgItem(dialog, i
 void SetInt(Window dialog, int id, int64_t value) { SetText(dialog, id, std::to_string(value)); }
 int GetInt(Window dialog, int id) { return LeadingInt(GetText(dialog, id)); }
 
-std::string GetLabelText(Window dialog, int id) {
-    const Control* control = FindControl(dialog, id);
-    if (control && (control->line || control->multiLine)) return {};
-    return GetText(dialog, id);
-}
+std::string GetLabelText(Window dialog, int id) { return GetCaption(GetDlgItem(dialog, id)); }
 
 bool IsTextEmpty(Window dialog, int id) {
     const RecordPtr record = FindRecord(GetDlgItem(dialog, id));
