@@ -1,5 +1,7 @@
 #include "transfer/unheld_characters.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "shell/dialog_kit.h"
@@ -12,6 +14,12 @@ void UnheldCharacters::BeginFile(std::vector<size_t> offsets) {
 
 void UnheldCharacters::Reach(uint64_t position) {
     for (; reached_ < offsets_.size() && offsets_[reached_] < position; ++reached_) ++inDocument_;
+}
+
+void UnheldCharacters::AddWithin(uint64_t begin, uint64_t end) {
+    if (begin >= end) return;
+    const auto first = std::ranges::lower_bound(offsets_, begin);
+    inDocument_ += static_cast<size_t>(std::lower_bound(first, offsets_.end(), end) - first);
 }
 
 void UnheldCharacters::EndDocument() {
@@ -30,9 +38,15 @@ void UnheldCharacters::Stored() {
 
 void UnheldCharacters::ReportPaste() const {
     const size_t count = total_ + inDocument_;
-    if (count > 0) ShowMessage(fmt::format(strings::kUnheldPasted, count), MB_ICONINFORMATION);
+    if (count == 0) return;
+    const std::string said = count == 1 ? strings::kUnheldPastedOne : fmt::format(strings::kUnheldPasted, count);
+    ShowMessage(said, MB_ICONINFORMATION);
 }
 
 void UnheldCharacters::ReportImport() const {
-    if (total_ > 0) ShowMessage(fmt::format(strings::kUnheldImported, total_, documents_, first_), MB_ICONINFORMATION);
+    if (total_ == 0) return;
+    const std::string said = total_ == 1       ? fmt::format(strings::kUnheldImportedOne, first_)
+                             : documents_ == 1 ? fmt::format(strings::kUnheldImportedInOne, total_, first_)
+                                               : fmt::format(strings::kUnheldImported, total_, documents_, first_);
+    ShowMessage(said, MB_ICONINFORMATION);
 }

@@ -16,6 +16,9 @@ class UnheldCharacters {
     // (DecodeImportText); Reach then counts them into the document being built as the reader gets past them.
     void BeginFile(std::vector<size_t> offsets);
     void Reach(uint64_t position);
+    // Counts into the document being built those of the offsets that lie in [begin, end): of a record, only the text
+    // of the fields that are stored counts.
+    void AddWithin(uint64_t begin, uint64_t end);
 
     // The document being built is on its way to the file, and the next one begins. It counts once it is stored.
     void EndDocument();

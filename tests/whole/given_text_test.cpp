@@ -123,14 +123,20 @@ class GivenWhole : public GivenText {
     }
 
     static std::string Pasted(size_t count) {
+        if (count == 1) return "1 character of the text has no place in a Kavrel file, and was pasted as \\\"?\\\".";
         return fmt::format("{} characters of the text have no place in a Kavrel file, and were pasted as \\\"?\\\".",
                            count);
     }
     static std::string Imported(size_t count, int documents, int first) {
-        return fmt::format(
-            "{} characters of the text have no place in a Kavrel file, and were imported as \\\"?\\\": into {} "
-            "documents, the first of them the import's document {}.",
-            count, documents, first);
+        const std::string start =
+            count == 1 ? "1 character of the text has no place in a Kavrel file, and was imported as \\\"?\\\":"
+                       : fmt::format(
+                             "{} characters of the text have no place in a Kavrel file, and were imported as "
+                             "\\\"?\\\":",
+                             count);
+        if (documents == 1) return fmt::format("{} in document {} of those imported.", start, first);
+        return fmt::format("{} in {} documents, the first of them document {} of those imported.", start, documents,
+                           first);
     }
 };
 
@@ -143,6 +149,7 @@ TEST_F(GivenWhole, APasteSaysHowManyCameInAsQuestionMarks) {
         {"text/rtf", R"({\rtf1 A\u20013?\u25991? \u937?\u956? \u-10179?\u-8704? a\u8594?b Caf\'e9 e\u769?})",
          "A?? ?µ ? a->b Café é", 4},
         {"text/plain", "Café a→b", "Café a->b", 0},
+        {"text/plain", "Café 中", "Café ?", 1},
         {"text/rtf", R"({\rtf1 Caf\u233? a\u8594?b})", "Café a->b", 0},
     };
     for (const auto& [mime, given, stored, unheld] : pastes) {
@@ -176,7 +183,9 @@ TEST_F(GivenWhole, AnImportSaysHowManyCameInAsQuestionMarksAndWhere) {
          3,
          2,
          2},
-        {4, "d.csv", "Ann,Rome\nBo中,Oslo\nCy,Graz\n", "", {"N[ Ann ]", "N[ Bo? ]", "N[ Cy ]"}, 1, 1, 2},
+        // Only the first column is imported: what the second holds is not stored, and is not told of.
+        {4, "d.csv", "Ann,Rome\nBo中,Os😀lo\nCy,Gr中az\n", "", {"N[ Ann ]", "N[ Bo? ]", "N[ Cy ]"}, 1, 1, 2},
+        {4, "e.csv", "Ann,Rome\nBo中中,Oslo\n", "", {"N[ Ann ]", "N[ Bo?? ]"}, 2, 1, 2},
     };
     for (const auto& [format, name, given, choose, stored, unheld, documents, first] : imports) {
         SCOPED_TRACE(name);
