@@ -37,7 +37,7 @@ void DrawHeaderFooter(Surface& surface, Point topLeft, PageArea area, PageNumber
 }  // namespace
 
 PrintRun::PrintRun(const PrinterSettings& settings)
-    : page_(GetPageMetrics(settings)), job_(settings, GetText(hwndCurDoc)) {
+    : page_(GetPageMetrics(settings)), job_(settings, GetCaption(hwndCurDoc)) {
     box_ = CreateDialog(kPrintingBox, hwndFrame, std::bind_front(&PrintRun::ABORTMSGPROC, this));
     EnableWindow(hwndFrame, false);
 }
@@ -49,7 +49,7 @@ PrintRun::~PrintRun() {
 
 bool PrintRun::ABORTMSGPROC(Window box, const Message& message) {
     if (message.id == WM_INITDIALOG)
-        SetText(box, kJobName, fmt::format(strings::kPrinting, ShortenPath(ShownToUtf8(GetText(hwndCurDoc)))));
+        SetText(box, kJobName, fmt::format(strings::kPrinting, ShortenPath(ShownToUtf8(GetCaption(hwndCurDoc)))));
     else if (message.IsCommand(kAbort) || message.IsCommand(IDCANCEL)) fPrintAbort_ = true;
     else if (message.id == WM_DIALOGHELP) ShowHelp(help::kPrinting);
     else return false;
