@@ -9,6 +9,7 @@
 #include "shell/dialog_kit.h"
 #include "shell/files/short_path.h"
 #include "shell/help.h"
+#include "store/file/document_file.h"
 #include "store/lines/document_state.h"
 
 namespace {
@@ -38,6 +39,7 @@ void DrawHeaderFooter(Surface& surface, Point topLeft, PageArea area, PageNumber
 
 PrintRun::PrintRun(const PrinterSettings& settings)
     : page_(GetPageMetrics(settings)), job_(settings, GetCaption(hwndCurDoc)) {
+    RefreshPageTexts();  // another station may have stored others since they were last shown
     box_ = CreateDialog(kPrintingBox, hwndFrame, std::bind_front(&PrintRun::ABORTMSGPROC, this));
     EnableWindow(hwndFrame, false);
 }
