@@ -18,7 +18,9 @@
 
 namespace {
 
-constexpr char kRefusal[] = "The text has characters that a Kavrel file cannot hold, so no document can contain them.";
+constexpr char kRefusal[] =
+    "The text has characters that a Kavrel file cannot keep as they are, such as Chinese letters or emoji. Change them "
+    "or leave them out.";
 
 // Chinese, Greek and an emoji, which the file can neither hold nor spell, and a character of each for a box that holds
 // one; an emoji is two characters to such a box.
@@ -99,6 +101,9 @@ const Box kBoxes[] = {
     {"spelling check's Change To", "type zqxwv \ncommand 6753", 107, "Spelling", "press 1", "press 2\npress 1",
      "press 2\npress 1"},
     {"date separator", "command 5800", 107, "Date/Time Formats", "press 1", "press 2", "", true},
+    {"file's field character", "command 6500", 102, "File Preferences", "press 1", "press 2", "", true},
+    {"report field character", "command 7050\npress 102\ncommand 7595", 300, "Report Settings", "press 1",
+     "press 2\ncommand 7598\npress 2", kEndDesign, true},
 };
 
 class GivenBox : public GivenText, public testing::WithParamInterface<Box> {};
@@ -123,7 +128,7 @@ TEST_P(GivenBox, RefusesWhatTheFileCannotHold) {
         }
         const char* held = box.oneCharacter ? "é" : entry == Entry::kTyped ? "Café" : "a→b";
         SCOPED_TRACE(held);
-        Drive(fmt::format("{}\n{}\n{}\nlacks box cannot hold\n{}", open, Fill(box.box, held, entry), box.accept,
+        Drive(fmt::format("{}\n{}\n{}\nlacks box cannot keep\n{}", open, Fill(box.box, held, entry), box.accept,
                           box.closeTaken));
     }
 }
