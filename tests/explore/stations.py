@@ -50,6 +50,7 @@ class Stations:
         self.maybe = {}  # texts that a killed save may or may not have left
         self.current = {}  # the document that each writer is on, if it is one of its own
         self.serial = 0
+        self.saving = None  # the document that a grow is saving, and its text
         self.programs = {}
         for name in WRITERS:
             self.start(name)
@@ -108,6 +109,7 @@ class Stations:
         station.do("key Ctrl+End", "type \\n")
         if station.dialog() is not None:
             return self.settle(station, ["grow", name])
+        self.saving = (token, text)  # what a save that is killed may have left
         station.do("type " + "\\n".join([line] * lines), "command 1400")
         self.settle(station, ["grow", name])
         if station.pane(0) == "Document saved":
@@ -140,6 +142,8 @@ class Stations:
                 self.told.pop(f"{name}d{self.serial}", None)
             if token and during in ("grow", "delete"):
                 self.maybe.setdefault(token, []).append(self.told.get(token))
+            if during == "grow" and self.saving and self.saving[0] == token:
+                self.maybe.setdefault(token, []).append(self.saving[1])
             self.start(name)
             return
         self.maybe.pop(token, None)

@@ -102,6 +102,7 @@ void Write(FileAddress address, std::string_view stored, std::string_view plain,
     if (doc.fReadOnly) return;
     if (!MayWrite(address, stored, value)) RefuseWrite();
     if (address + stored.size() > fileSizeLimit) RaiseSizeLimitError();
+    undoLog.BeforeWrite(address);
     if (address < doc.header.nextFree) undoLog.Save(address, stored.size());
     while (!doc.hDocFile.WriteAt(address, stored)) {
         if (!AskRetryDrive(doc.szDocPath)) RaiseWriteError();
