@@ -13,7 +13,7 @@ import explore
 import kavfile
 from explore import Fault
 
-SEEDS = [3, 4, 8, 10]
+SEEDS = [3, 4, 8, 10, 2, 7, 9, 13]
 COUNT = 40
 WRITERS = ["w1", "w2"]
 VERBS = [("add", 5), ("grow", 4), ("delete", 2), ("count", 3), ("walk", 2), ("kill", 1)]
