@@ -162,6 +162,7 @@ class Stations:
         # deletion was told
         self.told = {token: lines for token, lines in self.read_documents().items()}
         self.maybe = {}  # texts that a killed save may or may not have left
+        self.saving = None  # the document that a grow is saving, and its text
         self.current = {}  # the document that each station shows, by its first line
         self.serial = 0
         # What the file holds for every station, and what a read-only station keeps to itself instead.
@@ -357,6 +358,7 @@ class Stations:
         station.do("key Ctrl+End", "type x")
         if station.dialog() is not None:
             return self.settle(station, ["grow", name])
+        self.saving = (token, text)  # what a save that is killed may have left
         station.do("key BackSpace", "key Ctrl+End", "type \\n" + "\\n".join([line] * lines), "command 1400")
         self.settle(station, ["grow", name])
         if station.pane(0) == "Document saved":
@@ -389,6 +391,8 @@ class Stations:
                 self.told.pop(f"{NAME}{name}d{self.serial}", None)
             if token and during in ("grow", "delete"):
                 self.maybe.setdefault(token, []).append(self.told.get(token))
+            if during == "grow" and self.saving and self.saving[0] == token:
+                self.maybe.setdefault(token, []).append(self.saving[1])
             self.start(name)
             return
         self.maybe.pop(token, None)

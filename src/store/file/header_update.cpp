@@ -116,13 +116,14 @@ void KeepOwnSettings(const FileHeader& before) {
 }
 
 // With the header lock just taken and the header read: the change of a writer that is gone is taken up. A station that
-// holds the file read-only may do it as well, as it may add documents; its header write carries the shared fields only.
+// holds the file read-only may do it as well, as it may add documents: the change is not its own, so a lift of its own
+// lets through only what finishing it writes, and its header write carries the shared fields only.
 void TakeUpUnfinishedChange() {
     if (!doc.header.changeUnderway || undoLog.OpenUpdates() > 0) return;
-    const bool mayWrite = !doc.fReadOnly || MayAddToReadOnlyFile(doc);
-    const ReadOnlyLift lift = doc.fReadOnly ? ReadOnlyLift::kNewDocument : doc.readOnlyLift;
+    const bool heldReadOnly = IsHeldReadOnly(doc);
+    const bool mayWrite = !heldReadOnly || MayAddToReadOnlyFile(doc);
     const ScopedValue readOnly(doc.fReadOnly, !mayWrite);
-    const ScopedValue held(doc.readOnlyLift, lift);
+    const ScopedValue held(doc.readOnlyLift, heldReadOnly ? ReadOnlyLift::kFinishChange : ReadOnlyLift::kNone);
     if (FinishUnfinishedChange()) WriteFileHeader(kTailOffset);
 }
 
