@@ -123,7 +123,6 @@ void PlainImport::TakeLines() {
     unheld_.EndDocument();
     if (std::exchange(mayReplace_, false) && ReplacePlaceholder()) return;
     if (appending_) {
-        unheld_.EndDocument();
         if (AppendToCurrent()) fileAddedText_ = true;
         else Stop();
         if (!stopped_) unheld_.Stored();
