@@ -217,6 +217,9 @@ TEST_F(Rebuild, RescuesAllThatCanBeReached) {
         {"a head past two documents", {{kAnchorAddress, at[2]}}, "2 records found by the links back"},
         {"a link back inside a document to a later document", {{at[3] + kPreviousLinkOffset, at[6]}}, "Corrupted link"},
         {"a link into text", {{at[0], at[1] + 30}}, "Invalid link"},
+        {"a link into text that reads as a record inside a later document",
+         {{at[0], at[1] + 30}, {at[1] + 30, 0x7000000}, {at[1] + 34, at[2]}, {at[1] + 38, kRecordInUse}},
+         "Corrupted link"},
         {"a link to itself", {{at[1], at[1]}}, "Invalid link"},
         {"a cycle", {{at[5], at[0]}}, "Invalid link"},
     };

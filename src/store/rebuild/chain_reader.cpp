@@ -209,9 +209,14 @@ bool ChainReader::IsHalfWrittenOldPlace(const RecordHead& head, FileAddress from
 // links back lead from there, through records not read yet, to the one that the walk came from, those are the records
 // passed over: they are taken in their place, in front of it. Otherwise a record inside a document is given the
 // records in front of it back to the document's first, so that the document stays whole; the others are left for the
-// walk back from the tail. Links back that come round to the record itself name records behind it: then its own link
-// back is what is wrong, and the chain goes on from it as its next links say.
+// walk back from the tail. A link back that the record it names does not answer with its next link, or links back that
+// come round to the record itself, say that the record's own link back is what is wrong, or that no record begins
+// there: the chain goes on from it as its next links say.
 bool ChainReader::TakeDetour(FileAddress previous, FileAddress from) {
+    if (NextLinkOf(previous) != address_) {
+        log_.LogDamage(strings::kCorruptedLink);
+        return false;
+    }
     if (explored_.empty()) explored_.resize(source_.limit());
     const bool insideDocument = !current_.record.IsFirst();
     std::vector<FileAddress> passed;  // the last first
