@@ -46,9 +46,11 @@ enum class TextReading {
 // is misread in a request and in a prompt's wording alike, since it would close the prompt that holds the text.
 bool IsMisreadText(std::string_view utf8, TextReading reading);
 
-// What a box says when it refuses such a text, whichever part of the program holds the box.
+// What a box says when it refuses such a text, whichever part of the program holds the box: a name, a search, a
+// symbol or a text to place alike, so it speaks of the file and of what the user can do, not of what the box is for.
 constexpr char kUnwritableText[] =
-    "The text has characters that a Kavrel file cannot hold, so no document can contain them.";
+    "The text has characters that a Kavrel file cannot keep as they are, such as Chinese letters or emoji. Change them "
+    "or leave them out.";
 
 // To and from the DOS character set, code page 437: one byte for one byte, with the nearest look-alike for a character
 // that the other set lacks.

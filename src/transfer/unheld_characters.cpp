@@ -1,6 +1,7 @@
 #include "transfer/unheld_characters.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -30,23 +31,24 @@ void UnheldCharacters::EndDocument() {
 
 void UnheldCharacters::Stored() {
     for (const Pending& stored : pending_) {
-        if (documents_++ == 0) first_ = stored.document;
-        total_ += stored.count;
+        if (unheldImported.documents++ == 0) unheldImported.first = stored.document;
+        unheldImported.count += stored.count;
     }
     pending_.clear();
 }
 
 void UnheldCharacters::ReportPaste() const {
-    const size_t count = total_ + inDocument_;
-    if (count == 0) return;
-    const std::string said = count == 1 ? strings::kUnheldPastedOne : fmt::format(strings::kUnheldPasted, count);
+    if (inDocument_ == 0) return;
+    const std::string said =
+        inDocument_ == 1 ? strings::kUnheldPastedOne : fmt::format(strings::kUnheldPasted, inDocument_);
     ShowMessage(said, MB_ICONINFORMATION);
 }
 
-void UnheldCharacters::ReportImport() const {
-    if (total_ == 0) return;
-    const std::string said = total_ == 1       ? fmt::format(strings::kUnheldImportedOne, first_)
-                             : documents_ == 1 ? fmt::format(strings::kUnheldImportedInOne, total_, first_)
-                                               : fmt::format(strings::kUnheldImported, total_, documents_, first_);
+void ReportUnheldImport() {
+    const auto [count, documents, first] = std::exchange(unheldImported, {});
+    if (count == 0) return;
+    const std::string said = count == 1       ? fmt::format(strings::kUnheldImportedOne, first)
+                             : documents == 1 ? fmt::format(strings::kUnheldImportedInOne, count, first)
+                                              : fmt::format(strings::kUnheldImported, count, documents, first);
     ShowMessage(said, MB_ICONINFORMATION);
 }

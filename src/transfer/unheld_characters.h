@@ -7,6 +7,19 @@
 // Characters that came in as "?" because a Kavrel file can neither hold nor spell them. A paste or an import goes on
 // with them, and then tells the user how many there were and where they went: a silent "?" would pass for one that the
 // user wrote, and a search takes it for any character. Only documents that were stored are told of.
+
+// Those of the running import's documents that are stored. The run tells of them where it ends, however it ends: what
+// was stored before a write failed stays in the file, and the unwind of that failure passes by every import's own end.
+struct UnheldImported {
+    size_t count = 0;
+    int documents = 0;  // that hold them
+    int first = 0;      // of those, counted from 1 among the documents imported
+};
+inline UnheldImported unheldImported;
+
+// Tells of unheldImported, and clears it. Nothing when there were none.
+void ReportUnheldImport();
+
 class UnheldCharacters {
   public:
     // Of the document being built.
@@ -20,7 +33,8 @@ class UnheldCharacters {
     // of the fields that are stored counts.
     void AddWithin(uint64_t begin, uint64_t end);
 
-    // The document being built is on its way to the file, and the next one begins. It counts once it is stored.
+    // The document being built is on its way to the file, and the next one begins. It counts once it is stored: those
+    // on their way are added to unheldImported.
     void EndDocument();
     void Stored();
     // The documents on their way were not stored after all.
@@ -28,9 +42,8 @@ class UnheldCharacters {
     // The document being built is dropped.
     void DropDocument() { inDocument_ = 0; }
 
-    // Nothing when there were none.
+    // Of what was pasted; nothing when there were none.
     void ReportPaste() const;
-    void ReportImport() const;
 
   private:
     struct Pending {
@@ -39,7 +52,7 @@ class UnheldCharacters {
     };
     std::vector<size_t> offsets_;
     size_t reached_ = 0;  // of offsets_
-    size_t inDocument_ = 0, total_ = 0;
+    size_t inDocument_ = 0;
     std::vector<Pending> pending_;
-    int ended_ = 0, documents_ = 0, first_ = 0;
+    int ended_ = 0;
 };

@@ -18,6 +18,7 @@ was told of, once, with its last text (a save that was killed may have landed or
 
 import re
 import struct
+import sys
 
 import drive
 import explore
@@ -40,12 +41,18 @@ SEARCHED = "oslo"  # the word that searches look for; new documents name the cit
 DOC_OF = re.compile(r"Doc (\d+) of (\d+)")
 NAME = "Name[ "
 UNSET = object()  # a read-only station's own setting that it has not chosen
+# With --big, each day starts from a file of a few thousand documents, and is all walks held where the writers have
+# just grown, added and deleted, so that a walk goes on a long way past records that were moved behind it.
+BIG = "--big" in sys.argv
+if BIG:
+    sys.argv.remove("--big")
+BIG_DOCUMENTS = (1500, 4000)
 
 
 def plan(rng, count):
-    steps = [["setup", rng.random() < 0.7, rng.choice(sorted(PLACES))]]
+    steps = [["setup", rng.random() < 0.7, rng.choice(sorted(PLACES)), rng.randrange(*BIG_DOCUMENTS) if BIG else 0]]
     # Some days are mostly walks while the writers are busy, and go on longer before another fault ends them.
-    verbs, weights = zip(*(BUSY if rng.random() < 0.4 else VERBS))
+    verbs, weights = zip(*(BUSY if BIG or rng.random() < 0.4 else VERBS))
     for _ in range(count):
         verb = rng.choices(verbs, weights)[0]
         writer, station = rng.choice(WRITERS), rng.choice(STATIONS)
@@ -60,10 +67,19 @@ def plan(rng, count):
         elif verb == "count":
             counter = rng.choice([READER, *(w for w in WRITERS if w != writer)])
             items = rng.randrange(45)
-            # documents near where the walk is held are moved most, since a walk may meet those again
-            moves = [["move", max(0, items + rng.randrange(-3, 3))], ["move", rng.randrange(40)]]
+            # documents near where the walk is held are moved most, since a walk may meet those again; in a big
+            # file, by a lot, so that they take several records at the end of the file
+            grown = [rng.choice([8, 30, 120])] if BIG else []
+            moves = [["move", max(0, items + rng.randrange(-3, 3)), *grown], ["move", rng.randrange(40), *grown]]
             burst = [rng.choice(moves + [["add"], ["delete"]]) for _ in range(rng.randrange(1, 8))]
-            steps.append([verb, counter, writer, rng.choice(WALKS), items, burst])
+            # and in a big file the writer acts again further on, growing what the walk has passed since
+            later = []
+            for _ in range(rng.randrange(4) if BIG else 0):
+                further = rng.randrange(1, 60)
+                items += further
+                later.append([further, [["move", max(0, items - rng.randrange(4)), rng.choice([8, 30, 120])]
+                                        for _ in range(rng.randrange(1, 4))]])
+            steps.append([verb, counter, writer, rng.choice(WALKS), items - sum(f for f, _ in later), burst, *later])
         elif verb == "go":
             steps.append([verb, station, rng.choice(sorted(GO)), rng.randrange(4)])
         elif verb == "page":
@@ -127,14 +143,17 @@ class Walk:
 
 
 class Stations:
-    def __init__(self, folder, password, place):
+    def __init__(self, folder, password, place, documents=0):
         self.folder, self.path = folder, folder / "shared.kav"
         self.password = password
+        self.big = documents > 0
         self.path.write_bytes((drive.binary_folder() / "Sample.kav").read_bytes())
         sample = kavfile.KavFile(self.path, write=True)
         sample.write(kavfile.DATA_ENTRY, b"\0")  # so that typed lines go where the caret is, not into the next field
         sample.save()
         maker = drive.Program(drive.settings(folder / "maker"), file=self.path, name="maker", folder=folder)
+        if documents:
+            self.import_documents(maker, documents)
         maker.do("command 6500", f"press {PLACES[place]}", "press 1")
         if password:
             maker.do("command 5750", "press 120", f"type {PASSWORD}\\n{PASSWORD}\\n\\n", "press 1")
@@ -143,6 +162,7 @@ class Stations:
         # deletion was told
         self.told = {token: lines for token, lines in self.read_documents().items()}
         self.maybe = {}  # texts that a killed save may or may not have left
+        self.saving = None  # the document that a grow is saving, and its text
         self.current = {}  # the document that each station shows, by its first line
         self.serial = 0
         # What the file holds for every station, and what a read-only station keeps to itself instead.
@@ -153,6 +173,18 @@ class Stations:
         self.programs = {}
         for name in STATIONS:
             self.start(name)
+
+    def import_documents(self, maker, documents):
+        """Adds that many documents behind the sample's, each a record of its own, by an import of blank-line
+        separated text; every third names the city that searches look for."""
+        text = self.folder / "documents.txt"
+        text.write_text("".join(f"{NAME}b{n}\nCity[ {'Oslo' if n % 3 == 0 else 'Lima'}\nAmount[ 1\n\n"
+                                for n in range(1, documents + 1)), encoding="cp1252")
+        maker.do("command 1800", "press 1202", "press 107", "press 1", "press 2")
+        maker.do("command 1800", f"set 1152 {text}", "press 1")
+        if maker.dialog() != "Import Completed":
+            raise RuntimeError(f"the import of {documents} documents ends with {maker.dialog()!r}: {maker.box()!r}")
+        maker.do("press 2", "command 1400")
 
     # --- the stations ---
 
@@ -326,6 +358,7 @@ class Stations:
         station.do("key Ctrl+End", "type x")
         if station.dialog() is not None:
             return self.settle(station, ["grow", name])
+        self.saving = (token, text)  # what a save that is killed may have left
         station.do("key BackSpace", "key Ctrl+End", "type \\n" + "\\n".join([line] * lines), "command 1400")
         self.settle(station, ["grow", name])
         if station.pane(0) == "Document saved":
@@ -358,6 +391,8 @@ class Stations:
                 self.told.pop(f"{NAME}{name}d{self.serial}", None)
             if token and during in ("grow", "delete"):
                 self.maybe.setdefault(token, []).append(self.told.get(token))
+            if during == "grow" and self.saving and self.saving[0] == token:
+                self.maybe.setdefault(token, []).append(self.saving[1])
             self.start(name)
             return
         self.maybe.pop(token, None)
@@ -373,11 +408,17 @@ class Stations:
             self.check_count(name, ["go", name, where], {"first": True, "last": False}.get(where))
         self.note_current(name)
 
-    def move(self, name, nexts):
+    def move(self, name, nexts, lines=8):
         """Goes to a document and grows it, so that its record moves."""
         self.go(name, "first", 0)
-        self.go(name, "next", nexts)
-        self.grow(name, 8)
+        if self.big and 0 < nexts < len(self.told) // 2:  # far into the file: the steps at once, judged at the end
+            self.programs[name].do(*["command 2610"] * nexts)
+            self.settle(self.programs[name], ["move", name])
+            self.check_count(name, ["move", name])
+            self.note_current(name)
+        else:
+            self.go(name, "next", nexts)
+        self.grow(name, lines)
 
     def tag(self, name):
         """Tags the document shown, or takes the tag off it."""
@@ -481,8 +522,9 @@ class Stations:
             getattr(self, verb)(writer, *arguments)
             walk.look()
 
-    def count(self, counter, writer, how, items, burst):
-        """A walk on one station, while a writer adds, moves and deletes at a defined point inside it."""
+    def count(self, counter, writer, how, items, burst, *later):
+        """A walk on one station, while a writer adds, moves and deletes at a defined point inside it, and maybe
+        again at points further on: each of `later` is how many more items the walk goes on for, and the burst then."""
         station = self.programs[counter]
         self.close_results(counter)
         walk = Walk(self)
@@ -502,6 +544,9 @@ class Stations:
             station.send("search {TALLY}" if how == "tally" else "search {TOTAL Amount[}")
         station.hold(items)
         self.burst(writer, burst, walk)
+        for further, more in later:
+            station.hold(further)
+            self.burst(writer, more, walk)
         shown = station.document()
         walk.look()
         if how == "export":
@@ -584,7 +629,8 @@ class Stations:
     # --- at the end ---
 
     def check(self):
-        for name in list(self.programs):
+        # In a big file the walks with Next would take long; the counts have walked it many times over.
+        for name in [] if self.big else list(self.programs):
             self.walk(name)
         documents = {}
         found = kavfile.KavFile(self.path)
@@ -601,8 +647,8 @@ class Stations:
 
 
 def run(steps, folder):
-    (_, password, place), *rest = steps
-    stations = Stations(folder, password, place)
+    (_, password, place, *documents), *rest = steps
+    stations = Stations(folder, password, place, *documents)
     try:
         for taken, step in enumerate(rest, 2):
             try:

@@ -2,7 +2,9 @@
 # stuck. Two stations have the file open meanwhile, one with the edit password and one that answered No, each showing
 # the document that is being changed. Once the writer is gone each steps from the first document to the last without a
 # box and without meeting a document twice, the status counts what it steps through, each adds a document and stores
-# it, and Pack, alone on the file afterwards, keeps every document that was stored.
+# it, and Pack, alone on the file afterwards, keeps every document that was stored. Each is tried with the station that
+# has the password first to look, with the one that answered No first and so alone to finish the change, and with the
+# writer starting again and opening the file before them.
 
 source "$SOURCE/tests/support/steps.sh"
 
@@ -47,20 +49,23 @@ assert added == "Doc %d of %d" % (count + 1, count + 1), added
 print("\n".join(documents))
 PY
 
-# killed NAME START DOCUMENT: does the work on standard input in station W1 on a fresh copy of START, dying at its first
-# write, its second and so on until it gets through. W1's line "fault die" gets the number of writes. DOCUMENT is the
-# stored text of the document that the work changes once it is whole, or "" when it only deletes or undeletes.
+# killed NAME START DOCUMENT [ORDER]: does the work on standard input in station W1 on a fresh copy of START, dying at
+# its first write, its second and so on until it gets through. W1's line "fault die" gets the number of writes. DOCUMENT
+# is the stored text of the document that the work changes once it is whole, or "" when it only deletes or undeletes.
+# Once W1 has died, W2 looks first and R after it; with ORDER "reopen", W1 starts again first, opens the file, steps
+# through it and adds a document; with "r-first", R, which may not change what is stored, looks before W2.
 killed() {
-    local name=$1 start=$2 changed=$3 work writes status w2 r
+    local name=$1 start=$2 changed=$3 order=${4:-} work writes status w2 r who earlier=w2 later=r
+    [ "$order" != r-first ] || { earlier=r later=w2; }
     work=$(cat)
     for writes in $(seq 0 40); do
-        rm -rf notes.kav ./*-open ./*-done w1-gone w1 w2 r
+        rm -rf notes.kav ./*-open ./*-done w1-gone w1 w2 r ./*.seen
         cp "$start" notes.kav
         station w2 notes.kav >w2.out <<END &
 $(printf "$with_password$on_two")
 shell touch w2-open
-$(await w1-gone)
-$(steps 5)
+$(if [ $later = w2 ]; then await r-done; else await w1-gone; fi)
+$(steps 6)
 $(adds "by w2")
 shell touch w2-done
 END
@@ -68,9 +73,10 @@ END
         station r notes.kav >r.out <<END &
 $(printf "$read_only$on_two")
 shell touch r-open
-$(await w2-done)
-$(steps 6)
+$(if [ $later = r ]; then await w2-done; else await w1-gone; fi)
+$(steps 7)
 $(adds "by r")
+shell touch r-done
 END
         r=$!
         status=0
@@ -81,12 +87,24 @@ $(await r-open)
 ${work/fault die/fault die $writes}
 END
         [ $status = 0 ] || [ $status = 137 ] || { echo "$name failed on its own, to die at write $writes"; cat w1.err; return 1; }
+        if [ "$order" = reopen ]; then
+            station w1 notes.kav >w1.out <<END || { echo "$name: W1 could not open again after dying at write $writes"; tail -3 w1.out; return 1; }
+$(printf "$with_password")
+$(steps 6)
+$(adds "by w1")
+END
+            python3 stepped.py w1.out >w1.seen || { echo "$name, reopened after dying at write $writes: W1 saw"; cat w1.out; return 1; }
+        fi
         touch w1-gone
-        wait $w2 || { echo "$name: W2 was stuck after W1 died at write $writes"; tail -3 w2.out; return 1; }
-        wait $r || { echo "$name: R was stuck after W1 died at write $writes"; tail -3 r.out; return 1; }
+        for who in $earlier $later; do
+            wait ${!who} || { echo "$name: $who was stuck after W1 died at write $writes"; tail -3 $who.out; return 1; }
+        done
         python3 stepped.py w2.out >w2.seen || { echo "$name, W1 dying at write $writes: W2 saw"; cat w2.out; return 1; }
         python3 stepped.py r.out >r.seen || { echo "$name, W1 dying at write $writes: R saw"; cat r.out; return 1; }
-        diff <(cat w2.seen; echo 'by w2') r.seen || { echo "$name, W1 dying at write $writes: R saw otherwise"; return 1; }
+        diff <(cat $earlier.seen; echo "by $earlier") $later.seen || { echo "$name, W1 dying at write $writes: $later saw otherwise"; return 1; }
+        if [ "$order" = reopen ]; then
+            diff <(cat w1.seen; echo 'by w1') w2.seen || { echo "$name, reopened after dying at write $writes: W2 saw otherwise"; return 1; }
+        fi
         kavrel-drive - notes.kav >/dev/null <<END
 $(printf "$with_password")
 command 1930
@@ -95,23 +113,23 @@ expect control 2 "Close"
 END
         kavrel-drive - notes.kav >packed.out <<END
 $(printf "$with_password")
-$(steps 6)
+$(steps 8)
 $(adds "after")
 END
         python3 stepped.py packed.out >packed.seen || { echo "$name, W1 dying at write $writes: after Pack"; cat packed.out; return 1; }
-        diff <(cat r.seen; echo 'by r') packed.seen || { echo "$name, W1 dying at write $writes: Pack lost a save"; return 1; }
-        grep -q -x -e one r.seen && grep -q -x -e three r.seen || { echo "$name lost a document, dying at write $writes"; return 1; }
+        diff <(cat $later.seen; echo "by $later") packed.seen || { echo "$name, W1 dying at write $writes: Pack lost a save"; return 1; }
+        grep -q -x -e one $later.seen && grep -q -x -e three $later.seen || { echo "$name lost a document, dying at write $writes"; return 1; }
         if [ -n "$changed" ]; then
-            grep -q -x -e two -e "$changed" r.seen || { echo "$name spoilt the changed one, at write $writes"; return 1; }
+            grep -q -x -e two -e "$changed" $later.seen || { echo "$name spoilt the changed one, at write $writes"; return 1; }
         fi
         [ $status = 137 ] || break
     done
     [ $status = 0 ] && [ "$writes" -ge 2 ] || { echo "$name got through after $writes writes"; return 1; }
-    echo "$name: whole after $writes writes"
+    echo "$name${order:+, $order}: whole after $writes writes"
 }
 
 grows=$(printf ', and it grows%.0s' $(seq 20))
-killed edit start.kav "two$grows" <<END
+edit=$(cat <<END
 $(printf "$on_two")
 key Ctrl+End
 type $grows
@@ -119,24 +137,24 @@ fault die
 command 1400
 expect pane 0 "Document saved"
 END
-
-killed add start.kav two <<END
+)
+add=$(cat <<END
 command 4050
 type four
 fault die
 command 1400
 expect pane 0 "Document saved"
 END
-
-killed delete start.kav "" <<END
+)
+delete=$(cat <<END
 $(printf "$on_two")
 fault die
 command 4150
 press 6
 expect box null
 END
-
-killed undelete start.kav "" <<END
+)
+undelete=$(cat <<END
 $(printf "$on_two")
 command 4150
 press 6
@@ -145,3 +163,11 @@ command 4155
 press 6
 expect box null
 END
+)
+
+for order in "" reopen r-first; do
+    killed edit start.kav "two$grows" $order <<<"$edit"
+    killed add start.kav two $order <<<"$add"
+    killed delete start.kav "" $order <<<"$delete"
+    killed undelete start.kav "" $order <<<"$undelete"
+done

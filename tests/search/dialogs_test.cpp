@@ -208,14 +208,14 @@ TEST_F(SearchDialogs, RefuseCharactersThatAFileCannotHold) {
     };
     for (const auto& [steps, caption] : cases) {
         SCOPED_TRACE(steps);
-        Drive(fmt::format("{}\npress 1\ncontains box a Kavrel file cannot hold\npress 1\nexpect dialog \"{}\"\npress 2",
+        Drive(fmt::format("{}\npress 1\ncontains box a Kavrel file cannot keep\npress 1\nexpect dialog \"{}\"\npress 2",
                           steps, caption));
     }
     EXPECT_EQ(Found(), "ann");
 
     // A prompt's default is what is searched when the answer is left as it stands.
     const ScriptedUser user(
-        "press 442\nset 461 Which city\nset 462 中文\npress 1\ncontains box a Kavrel file cannot hold\npress 1\n"
+        "press 442\nset 461 Which city\nset 462 中文\npress 1\ncontains box a Kavrel file cannot keep\npress 1\n"
         "expect dialog \"Prompt\"\npress 2\npress 2");
     RequestRows rows;
     EXPECT_FALSE(RunReportSelectionDialog(hwndFrame, rows));

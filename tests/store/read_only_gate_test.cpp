@@ -124,6 +124,55 @@ TEST(ReadOnlyGate, KeepsALiftedStationToWhatAddingChanges) {
     }
 }
 
+// While a station that holds the file read-only finishes a dead writer's change, the gate lets through what finishing
+// writes (links that name records, deleted flags) and nothing else: no text, no other flag, no append.
+TEST(ReadOnlyGate, LetsAStationFinishingADeadWritersChangeWriteOnlyLinksAndFlags) {
+    struct Case {
+        const char* name;
+        std::function<void(FileAddress second, FileAddress third)> write;
+        bool allowed;
+    };
+    const Case kCases[] = {
+        {"a next link naming a record",
+         [](FileAddress, FileAddress third) {
+             WriteBlockAt(doc.header.firstRecord + kNextLinkOffset, U32Bytes(third));
+         },
+         true},
+        {"a link back naming the anchor",
+         [](FileAddress, FileAddress third) { WriteBlockAt(third + kPreviousLinkOffset, U32Bytes(kAnchorAddress)); },
+         true},
+        {"the deleted flag", [](FileAddress second, FileAddress) { WriteBlockAt(second + kFlagsOffset, "\x0b"); },
+         true},
+        {"the shared header fields", [](FileAddress, FileAddress) { WriteFileBlock(kChangeUnderwayOffset, "\1"); },
+         true},
+        {"a link naming no record",
+         [](FileAddress second, FileAddress third) { WriteBlockAt(second + kNextLinkOffset, U32Bytes(third + 3)); },
+         false},
+        {"another flag", [](FileAddress second, FileAddress) { WriteBlockAt(second + kFlagsOffset, "\x0e"); }, false},
+        {"a record's text", [](FileAddress second, FileAddress) { WriteBlockAt(second + kRecordHeadSize, "TWO"); },
+         false},
+        {"an append", [](FileAddress, FileAddress) { AppendBlock("a new block"); }, false},
+    };
+    for (const bool scrambled : {false, true}) {
+        for (const Case& write : kCases) {
+            SCOPED_TRACE(std::string(write.name) + (scrambled ? ", scrambled" : ""));
+            const Path path = HoldLifted(scrambled);
+            doc.readOnlyLift = ReadOnlyLift::kFinishChange;
+            const FileAddress second = ReadRecordHead(doc.header.firstRecord)->next;
+            const FileAddress third = ReadRecordHead(second)->next;
+            const std::string before = FileBytes(path);
+            if (write.allowed) {
+                write.write(second, third);
+                EXPECT_NE(FileBytes(path), before);
+            } else {
+                const ScriptedUser user(kRefusal);
+                EXPECT_THROW(write.write(second, third), Unwind);
+                EXPECT_EQ(FileBytes(path), before);
+            }
+        }
+    }
+}
+
 // Space that an update appended and then gave back is free for others again: a later update may not write there.
 TEST(ReadOnlyGate, WhatAnUndoneUpdateAppendedIsNoLongerTheStations) {
     const Path path = HoldLifted(false);

@@ -5,14 +5,22 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "base/charset.h"
 #include "base/text.h"
 #include "platform/file.h"
+#include "platform/mdi.h"
+#include "shell/commands.h"
+#include "shell/frame.h"
+#include "store/lines/document_state.h"
 #include "support/searched_file.h"
 
 namespace {
 
-constexpr char kRefusal[] = "The text has characters that a Kavrel file cannot hold, so no document can contain them.";
+constexpr char kRefusal[] =
+    "The text has characters that a Kavrel file cannot keep as they are, such as Chinese letters or emoji. Change them "
+    "or leave them out.";
 
 // Chinese, Greek and an emoji, which the file can neither hold nor spell, and a character of each for a box that holds
 // one; an emoji is two characters to such a box.
@@ -28,11 +36,28 @@ std::string Fill(int box, std::string_view text, Entry entry) {
     return fmt::format("clipboard text/plain {}\nset {}\nkey Ctrl+V", pasted.string(), box);
 }
 
+// The program starts once in a process, so a test that follows another in the same process finds it running with that
+// test's windows open and its files in the home: their changes are dropped, as by a "No" to saving them, and the home
+// is left as the first test found it, but for the settings, before the test opens its own copy of the sample.
+void ForgetEarlierTest() {
+    for (size_t open = GetMdiChildren(hwndMDIClient).size(); open > 0; --open) {
+        doc.fDocChanged = false;
+        Drive(fmt::format("post {}", cmd::kClose));
+    }
+    ASSERT_THAT(GetMdiChildren(hwndMDIClient), testing::IsEmpty());
+    for (const auto& entry : std::filesystem::directory_iterator(TempPath("")))
+        if (!entry.path().filename().string().starts_with('.')) std::filesystem::remove_all(entry.path());
+}
+
 class GivenText : public SearchedFile {
   protected:
     void SetUp() override {
+        const bool running = IsWindow(hwndFrame);
+        if (running) ForgetEarlierTest();
         MakeFile(table_, "Name,City\nAnn,Rome\n");
-        OpenCopy(SourcePath("data/Sample.kav"));
+        if (!running) return OpenCopy(SourcePath("data/Sample.kav"));
+        MakeFile(file_, FileBytes(SourcePath("data/Sample.kav")));
+        Drive(fmt::format("command 1200\nset 1152 {}\npress 1", file_.string()));
     }
 
     Path file_ = TempPath("Sample.kav"), table_ = TempPath("table.csv");
@@ -66,8 +91,8 @@ const Box kBoxes[] = {
     {"report Group Footer", "command 7050\npress 102\ncommand 7530", 300, "Group Footer", "press 1",
      "press 2\ncommand 7598\npress 2", "key Ctrl+Enter\ncommand 7598\npress 7\npress 2"},
     {"currency symbol", "command 6800\npress 220", 275, "Currency Format", "press 1", "press 2\npress 2", "press 2"},
-    {"import document delimiter", "command 1800\npress 1202\npress 110", 112, "Import Options", "press 1",
-     "press 2\npress 2", "press 2"},
+    {"import document delimiter", "command 1800\nselect 1136 0\npress 1202\npress 110", 112, "Import Options",
+     "press 1", "press 2\npress 2", "press 2"},
     {"export document delimiter", "command 1902\npress 1202\npress 110", 112, "Export Options", "press 1",
      "press 2\npress 2", "press 2"},
     {"output separator", "command 5650\npress 812", 816, "Output Separator", "press 1", "press 2", "", true},
@@ -76,6 +101,9 @@ const Box kBoxes[] = {
     {"spelling check's Change To", "type zqxwv \ncommand 6753", 107, "Spelling", "press 1", "press 2\npress 1",
      "press 2\npress 1"},
     {"date separator", "command 5800", 107, "Date/Time Formats", "press 1", "press 2", "", true},
+    {"file's field character", "command 6500", 102, "File Preferences", "press 1", "press 2", "", true},
+    {"report field character", "command 7050\npress 102\ncommand 7595", 300, "Report Settings", "press 1",
+     "press 2\ncommand 7598\npress 2", kEndDesign, true},
 };
 
 class GivenBox : public GivenText, public testing::WithParamInterface<Box> {};
@@ -100,7 +128,7 @@ TEST_P(GivenBox, RefusesWhatTheFileCannotHold) {
         }
         const char* held = box.oneCharacter ? "é" : entry == Entry::kTyped ? "Café" : "a→b";
         SCOPED_TRACE(held);
-        Drive(fmt::format("{}\n{}\n{}\nlacks box cannot hold\n{}", open, Fill(box.box, held, entry), box.accept,
+        Drive(fmt::format("{}\n{}\n{}\nlacks box cannot keep\n{}", open, Fill(box.box, held, entry), box.accept,
                           box.closeTaken));
     }
 }
@@ -161,17 +189,40 @@ TEST_F(GivenWhole, APasteSaysHowManyCameInAsQuestionMarks) {
     }
 }
 
+// Documents enough for two of the batches that a text import writes, with a character that the file cannot hold in the
+// first and in the last; and each as the file keeps it.
+std::pair<std::string, Texts> ManyDocuments() {
+    constexpr int kDocuments = 600, kLines = 16;
+    std::string text;
+    Texts stored;
+    for (int document = 0; document < kDocuments; ++document) {
+        const bool unheld = document == 0 || document == kDocuments - 1;
+        std::string lines = fmt::format("Document {}{}", document, unheld ? " ?" : "");
+        for (int line = 0; line < kLines; ++line)
+            lines += fmt::format("\nline {} of {} and some more words", line, document);
+        text += (document ? "\n\n" : "") + ReplaceAll(lines, " ?", " 中");
+        stored.push_back(lines);
+    }
+    return {text, stored};
+}
+
 TEST_F(GivenWhole, AnImportSaysHowManyCameInAsQuestionMarksAndWhere) {
     constexpr char kText[] = "one\n\ntwo A中文\n\nthree\n\nΩμ 😀 a→b Café";
     const Texts kTextStored = {"one", "two A??", "three", "?µ ? a->b Café"};
     constexpr char kBlankLineApart[] = "press 1202\npress 107\npress 1";
+    static constexpr char kCompleted[] = "expect dialog \"Import Completed\"\npress 2";
+    const auto [many, manyStored] = ManyDocuments();
     const struct {
         int format;  // its row in the list of types
-        const char *name, *given;
+        const char* name;
+        std::string given;
         const char* choose;  // the steps that set the import up
-        Texts stored;
+        Texts stored;        // of those, the first documents for an import that fails
         size_t unheld;
         int documents, first;
+        const char* fault = "";    // before the import begins
+        const char* failure = "";  // the boxes that it shows before its word of the "?"
+        const char* end = kCompleted;
     } imports[] = {
         {0, "a.txt", kText, kBlankLineApart, kTextStored, 4, 2, 2},
         {1, "b.txt", kText, kBlankLineApart, kTextStored, 4, 2, 2},
@@ -186,18 +237,31 @@ TEST_F(GivenWhole, AnImportSaysHowManyCameInAsQuestionMarksAndWhere) {
         // Only the first column is imported: what the second holds is not stored, and is not told of.
         {4, "d.csv", "Ann,Rome\nBo中,Os😀lo\nCy,Gr中az\n", "", {"N[ Ann ]", "N[ Bo? ]", "N[ Cy ]"}, 1, 1, 2},
         {4, "e.csv", "Ann,Rome\nBo中中,Oslo\n", "", {"N[ Ann ]", "N[ Bo?? ]"}, 2, 1, 2},
+        // The second batch fails to be written: the first stays in the file, and its "?" is told of after the error,
+        // which closes the file's window.
+        {0, "f.txt", many, kBlankLineApart, manyStored, 1, 1, 1, "fault once 6",
+         "expect box \"Hard drive error - suggest one retry\"\npress 2\nexpect box \"Write error on {into}\"\npress 1",
+         "lacks title into_f.txt"},
     };
-    for (const auto& [format, name, given, choose, stored, unheld, documents, first] : imports) {
+    for (const auto& [format, name, given, choose, stored, unheld, documents, first, fault, failure, end] : imports) {
         SCOPED_TRACE(name);
-        Drive(fmt::format("command 1100\nset 1152 into_{}\npress 1", name));
+        const Path into = TempPath(fmt::format("into_{}.kav", name));
+        Drive(fmt::format("command 1100\nset 1152 {}\npress 1", into.string()));
         const Path path = MakeFile(TempPath(name), given);
         const char* fields = format == 4 ? "press 106\nset 101 N\npress 1\npress 1" : "";
         Drive(
-            fmt::format("command 1800\nselect 1136 {}\n{}\nset 1152 {}\npress 1\n{}\nexpect box \"{}\"\npress 1\n"
-                        "expect dialog \"Import Completed\"\npress 2",
-                        format, choose, path.string(), fields, Imported(unheld, documents, first)));
-        Texts shown = Stored();
+            fmt::format("command 1800\nselect 1136 {}\n{}\nset 1152 {}\n{}\npress 1\n{}\n{}\nexpect box \"{}\"\n"
+                        "press 1\n{}",
+                        format, choose, path.string(), fault, fields,
+                        fmt::format(fmt::runtime(failure), fmt::arg("into", into.string())),
+                        Imported(unheld, documents, first), end));
+        if (*failure) Drive(fmt::format("command 1200\nset 1152 {}\npress 1", into.string()));
+        Texts shown = Stored(), kept = stored;
         for (std::string& text : shown) text = ToUtf8(text);
-        EXPECT_EQ(shown, stored);
+        if (*failure) {
+            EXPECT_THAT(shown.size(), testing::AllOf(testing::Gt(1U), testing::Lt(stored.size())));
+            kept.resize(std::min(shown.size(), stored.size()));
+        }
+        EXPECT_EQ(shown, kept);
     }
 }

@@ -9,6 +9,7 @@
 #include "store/file/file_access.h"
 #include "store/file/file_errors.h"
 #include "store/file/record_cache.h"
+#include "store/file/record_source.h"
 #include "store/file/strings.h"
 #include "store/file/text_primitives.h"
 #include "store/file/undo_log.h"
@@ -84,6 +85,23 @@ bool ChangesOnlyAddedBlocks(FileAddress address, std::string_view stored, std::s
     return true;
 }
 
+// What finishing a dead writer's change writes behind the header: a link of a record, naming a record or the chain's
+// end, or the deleted flag of a record. Nothing is appended.
+bool ChangesOnlyWhatFinishingWrites(FileAddress address, std::string_view stored, std::string_view value) {
+    if (address + stored.size() > doc.header.nextFree) return false;
+    RecordSource source;
+    const auto isRecord = [&source](FileAddress at) { return at >= kFileHeaderSize && source.Read(at).has_value(); };
+    if (value.size() == sizeof(FileAddress)) {
+        const FileAddress named = GetU32(value.data());
+        const bool namesRecord = named == 0 || named == kAnchorAddress || isRecord(named);
+        return namesRecord && (isRecord(address - kNextLinkOffset) || isRecord(address - kPreviousLinkOffset));
+    }
+    if (value.size() != 1 || !isRecord(address - kFlagsOffset)) return false;
+    char now = 0;
+    ReadBlockAt(address, {&now, 1});
+    return ((now ^ value[0]) & ~kRecordDeleted) == 0;
+}
+
 void RefuseWrite() {
     BeepErrorBox(fmt::format(strings::kWriteNotAllowed, PathText(doc.szDocPath)));
     throw Unwind{Unwind::kAbandonDocument};
@@ -94,6 +112,7 @@ bool MayWrite(FileAddress address, std::string_view stored, std::string_view val
     if (doc.readOnlyLift == ReadOnlyLift::kNone) return true;
     if (doc.fEntryFormEdit && doc.readOnlyLift == ReadOnlyLift::kFileAlone) return true;
     if (address < kFileHeaderSize) return ChangesOnlyAddingFields(address, stored);
+    if (doc.readOnlyLift == ReadOnlyLift::kFinishChange) return ChangesOnlyWhatFinishingWrites(address, stored, value);
     return ChangesOnlyAddedBlocks(address, stored, value);
 }
 
@@ -102,6 +121,7 @@ void Write(FileAddress address, std::string_view stored, std::string_view plain,
     if (doc.fReadOnly) return;
     if (!MayWrite(address, stored, value)) RefuseWrite();
     if (address + stored.size() > fileSizeLimit) RaiseSizeLimitError();
+    undoLog.BeforeWrite(address);
     if (address < doc.header.nextFree) undoLog.Save(address, stored.size());
     while (!doc.hDocFile.WriteAt(address, stored)) {
         if (!AskRetryDrive(doc.szDocPath)) RaiseWriteError();

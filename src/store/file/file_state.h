@@ -29,9 +29,10 @@ class RecordCache;
 // Why writes are allowed in a file that this station holds read-only but may add to (MayAddToReadOnlyFile).
 enum class ReadOnlyLift {
     kNone,
-    kNewDocument,  // for the document that it adds, until that is stored or another comes into view
-    kFileAlone,    // for a command that has the file alone, until the file is shared again
-    kImport,       // for the documents that an import adds, until it ends
+    kNewDocument,   // for the document that it adds, until that is stored or another comes into view
+    kFileAlone,     // for a command that has the file alone, until the file is shared again
+    kImport,        // for the documents that an import adds, until it ends
+    kFinishChange,  // while it finishes a change that a writer which died left half made (FinishUnfinishedChange)
 };
 
 // Header bytes that a station which holds the file read-only has changed for its own work: the case of its searches,

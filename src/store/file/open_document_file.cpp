@@ -66,7 +66,11 @@ bool CheckPasswords(DocumentFileState& file) {
 
 // Resets the fields that cannot be right for a file of that length. Returns the last problem, else `problem`.
 std::string ResetImpossibleFields(FileHeader& header, FileAddress length, std::string problem) {
-    if (header.nextFree != length) problem = fmt::format(strings::kSizeMismatch, header.nextFree, length);
+    // A station that shares the file and died in the middle of a change leaves what it appended behind the next free
+    // address, and the mark that has the next station to take the header lock finish or undo it. That is no damage.
+    const bool leftByDeadWriter = header.changeUnderway && !header.IsOldLayout() && header.nextFree < length;
+    if (header.nextFree != length && !leftByDeadWriter)
+        problem = fmt::format(strings::kSizeMismatch, header.nextFree, length);
     header.nextFree = length;
     if (header.fontTable >= length) header.fontTableSize = 0;
 

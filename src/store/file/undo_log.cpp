@@ -26,14 +26,16 @@ void MarkChangeUnderway() {
 
 }  // namespace
 
+void UndoLog::BeforeWrite(FileAddress address) {
+    // A change within the header is a single write, which is whole or not there.
+    if (openUpdates_ == 0 || changeMarked_ || !doc.fSharedOpen || address < kFileHeaderSize) return;
+    changeMarked_ = true;
+    markEntry_ = entries_.size();
+    MarkChangeUnderway();  // whose write is saved like any other
+}
+
 void UndoLog::Save(FileAddress address, size_t count) {
     if (openUpdates_ == 0) return;
-    // A change within the header is a single write, which is whole or not there.
-    if (!changeMarked_ && doc.fSharedOpen && address >= kFileHeaderSize) {
-        changeMarked_ = true;
-        markEntry_ = entries_.size();
-        MarkChangeUnderway();  // which comes back here for the marked byte
-    }
     buffer_.resize(count);
     const size_t present = ReadFileBlock(address, buffer_);
     entries_.push_back({address, bytes_.size()});

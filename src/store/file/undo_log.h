@@ -14,9 +14,12 @@ class UndoLog {
     void End();
     int OpenUpdates() const { return openUpdates_; }
 
-    // Keeps what the current file holds in that range, if an update is open. In a shared file the first range beyond
-    // the header that an update overwrites first marks the header's kChangeUnderwayOffset, so that if this station dies
-    // before its change is whole, the next one to take the header lock knows to finish it.
+    // Comes before every write to the current file. In a shared file the first write beyond the header that an update
+    // makes, an append as well as an overwrite, first marks the header's kChangeUnderwayOffset, so that if this station
+    // dies before its change is whole, the next one to take the header lock or open the file knows to finish it.
+    void BeforeWrite(FileAddress address);
+
+    // Keeps what the current file holds in that range, if an update is open.
     void Save(FileAddress address, size_t count);
 
     // Whether the open update has marked the header: it must write the header when it ends, whatever has changed.

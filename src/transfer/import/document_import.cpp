@@ -170,6 +170,5 @@ bool DocumentImport::Finish() {
         ReleaseDocumentLock();
         view_.Restore();
     }
-    Unheld().ReportImport();
     return !stopped_ && !fUserCancel;
 }

@@ -207,6 +207,5 @@ bool PlainImport::Finish() {
         ReleaseDocumentLock();
         view_.Restore();
     }
-    unheld_.ReportImport();
     return !stopped_ && !fUserCancel;
 }

@@ -57,8 +57,8 @@ class PlainImport {
     // Gives a file that has no entry form one with these fields.
     void OfferEntryForm(const std::vector<std::string>& names);
 
-    // Shows the user's document again, and tells of characters that came in as "?". False when the import was cancelled
-    // or stopped.
+    // Shows the user's document again; the import's run tells of characters that came in as "?". False when the import
+    // was cancelled or stopped.
     bool Finish();
 
     // Of the document being built.

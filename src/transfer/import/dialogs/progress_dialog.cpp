@@ -2,6 +2,7 @@
 
 #include "base/scoped.h"
 #include "meter/meter.h"
+#include "platform/unwind.h"
 #include "shell/bars/status_line.h"
 #include "shell/dialog_kit.h"
 #include "shell/files/short_path.h"
@@ -12,6 +13,7 @@
 #include "transfer/import/import_progress.h"
 #include "transfer/import/strings.h"
 #include "transfer/transfer_state.h"
+#include "transfer/unheld_characters.h"
 
 namespace {
 
@@ -51,11 +53,16 @@ class ImportRun {
         state_ = kRunning;
         const ScopedValue current(hDlgTransfer, dialog);
         bool completed = false;
-        {
+        unheldImported = {};
+        try {
             const ImportLift lift;
             completed = reader_();
             ReopenAfterSync();  // before the user is told that the documents are in
+        } catch (const Unwind&) {
+            ReportUnheldImport();  // of the documents stored before the failure, which stay
+            throw;
         }
+        ReportUnheldImport();
         state_ = kFinished;
         cancelled_ = fUserCancel;
         SetInt(dialog, kTransferCountControl, lDocsAdded);
