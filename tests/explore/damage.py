@@ -20,7 +20,7 @@ import kavfile
 from explore import Fault
 from kavfile import ANCHOR, DELETED, FIRST, LAST, RECORDS
 
-SEEDS = [1, 2, 3, 5, 8, 13]
+SEEDS = [1, 2, 3, 5, 8, 13, 37721814]
 VERBOSE = "--verbose" in sys.argv and not sys.argv.remove("--verbose")
 COUNT = 3  # damages
 SHAPES = ["plain", "top", "deleted", "moved"]

@@ -3,6 +3,7 @@ against an earlier copy: the header's fields by name, the chains of records and 
 bytes in which two copies differ. It reads files of the current layout, scrambled or not, and asserts that a chain that
 it walks is whole: journeys find what to spoil in a sound file, and a file that they compare has to be sound."""
 
+import codecs
 import mmap
 import struct
 
@@ -90,6 +91,16 @@ NEXT_LINK, PREVIOUS_LINK, FLAGS, HEAD = 0, 4, 8, 9
 TEXT_ROOM = 1620  # for the text, its 0 and the trailer
 DELETED, FIRST, LAST = 0x01, 0x02, 0x08
 LINE_END, FILLER, LONG_BLANKS = 0x1C, 0x01, 0x1B  # and 2 to 26: that many blanks
+
+
+# Windows-1252 leaves five codes unused (0x81, 0x8D, 0x8F, 0x90, 0x9D); a file's text may hold them all the same, and
+# each stands for the character of its own number.
+codecs.register_error("kavfile.unused", lambda error: (chr(error.object[error.start]), error.start + 1))
+
+
+def decoded(text):
+    """Text of the file as characters."""
+    return bytes(text).decode("cp1252", errors="kavfile.unused")
 
 
 def header_span(first, last=None):
@@ -205,7 +216,7 @@ class KavFile:
                 else:
                     line += b" " * stored[i] if 2 <= stored[i] <= 26 else stored[i:i + 1]
                 i += 1
-            lines.append(line.decode("cp1252"))
+            lines.append(decoded(line))
         return lines
 
     def has_moved(self, at):
@@ -238,7 +249,7 @@ class KavFile:
 
     def first_line(self, records):
         """A document's first line, blank runs as they are stored."""
-        return self.text(records[0]).split(bytes([LINE_END]))[0].decode("cp1252")
+        return decoded(self.text(records[0]).split(bytes([LINE_END]))[0])
 
 
 def changed_bytes(before, after, allowed=(), within=None):

@@ -209,13 +209,23 @@ bool ChainReader::IsHalfWrittenOldPlace(const RecordHead& head, FileAddress from
 // links back lead from there, through records not read yet, to the one that the walk came from, those are the records
 // passed over: they are taken in their place, in front of it. Otherwise a record inside a document is given the
 // records in front of it back to the document's first, so that the document stays whole; the others are left for the
-// walk back from the tail.
+// walk back from the tail. A link back that the record it names does not answer with its next link, or links back that
+// come round to the record itself, say that the record's own link back is what is wrong, or that no record begins
+// there: the chain goes on from it as its next links say.
 bool ChainReader::TakeDetour(FileAddress previous, FileAddress from) {
+    if (NextLinkOf(previous) != address_) {
+        log_.LogDamage(strings::kCorruptedLink);
+        return false;
+    }
     if (explored_.empty()) explored_.resize(source_.limit());
     const bool insideDocument = !current_.record.IsFirst();
     std::vector<FileAddress> passed;  // the last first
     std::optional<size_t> documentStart;
     for (FileAddress at = previous; at != from;) {
+        if (at == address_) {
+            log_.LogDamage(strings::kCorruptedLink);
+            return false;
+        }
         // What was explored once, and led nowhere, would lead nowhere again.
         const std::optional<RecordSource::Found> found =
             source_.IsInFile(at) && !visited_[at] && !explored_[at] ? source_.Read(at) : std::nullopt;
@@ -249,10 +259,23 @@ bool ChainReader::Visit(FileAddress address) {
     return true;
 }
 
-// A chain that is whole is not searched from its tail, which after a crash may name a record's outdated copy.
-bool ChainReader::MayHaveMissedRecords() const {
+// A chain that is whole is not searched from its tail, which after a crash may name a record's outdated copy. One that
+// ends elsewhere than at its tail, or its outdated copy, is not whole.
+bool ChainReader::MayHaveMissedRecords() {
     const bool endsInsideDocument = !current_.record.IsLast();
-    return broken_ || strayed_ || endsInsideDocument || end_->documents == 0 || documentsRead_ < end_->documents;
+    return broken_ || strayed_ || endsInsideDocument || end_->documents == 0 || documentsRead_ < end_->documents ||
+           !EndsAtTail();
+}
+
+bool ChainReader::EndsAtTail() {
+    const FileAddress tail = end_->tail;
+    if (tail == lastKept_) return true;
+    const std::optional<RecordSource::Found> found = source_.IsInFile(tail) ? source_.Read(tail) : std::nullopt;
+    if (!found) return false;
+    // The place that the last record has left, padded or not yet, leads on to it.
+    const RecordHead& head = found->record;
+    if (head.HasMoved() || head.previous == 0) return head.next == lastKept_;
+    return ReplacementOf(tail) == lastKept_;
 }
 
 // Each record that the links back reach from the tail and the copy has not read comes behind all that it has, in chain

@@ -57,7 +57,8 @@ class ChainReader {
     std::optional<FileAddress> NextLinkOf(FileAddress at);
     bool IsHalfWrittenOldPlace(const RecordHead& head, FileAddress from);
     bool TakeDetour(FileAddress previous, FileAddress from);
-    bool MayHaveMissedRecords() const;
+    bool MayHaveMissedRecords();
+    bool EndsAtTail();
     void FindChainContinuation();
     void WalkBack(FileAddress from, std::vector<bool>& walked, std::vector<Rescued>& found);
     bool Visit(FileAddress address);
