@@ -54,7 +54,10 @@ class ImportRun {
         {
             const ImportLift lift;
             completed = reader_();
-            ReopenAfterSync();  // before the user is told that the documents are in
+            // Before the user is told that the documents are in. A Cancel meanwhile comes too late to change that.
+            const bool cancelled = fUserCancel;
+            ReopenAfterSync(dialog);
+            fUserCancel = cancelled;
         }
         state_ = kFinished;
         cancelled_ = fUserCancel;
