@@ -46,8 +46,8 @@ class File {
     [[nodiscard]] bool Truncate(uint64_t size) const;
     // Returns once the data is on the disk.
     [[nodiscard]] bool Sync() const;
-    // The same, calling `meanwhile` on this thread every `milliseconds` until then, so that a long flush to disk need
-    // not stop the windows. `meanwhile` may do anything but use this file.
+    // The same, calling `meanwhile` on this thread at once and then every `milliseconds` until then, so that a long
+    // flush to disk need not stop the windows. `meanwhile` may do anything but use this file.
     [[nodiscard]] bool Sync(const std::function<void()>& meanwhile, int milliseconds) const;
     // Has the disk start on the bytes written to the range, without waiting for them: what is written bit by bit then
     // goes to the disk as it is written, and the Sync at the end has little left to do.

@@ -112,7 +112,8 @@ bool File::Sync(const std::function<void()>& meanwhile, int milliseconds) const 
     const int descriptor = Body::DescriptorOf(*this);
     std::future<int> synced = std::async(
         std::launch::async, [descriptor] { return TEMP_FAILURE_RETRY(fdatasync(descriptor)) == 0 ? 0 : errno; });
-    while (synced.wait_for(std::chrono::milliseconds(milliseconds)) != std::future_status::ready) meanwhile();
+    do meanwhile();
+    while (synced.wait_for(std::chrono::milliseconds(milliseconds)) != std::future_status::ready);
     const int error = synced.get();
     if (error == 0) return true;
     errno = error;

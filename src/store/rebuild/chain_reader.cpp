@@ -9,8 +9,15 @@
 
 namespace rebuild {
 
+void AddressSet::Insert(FileAddress address) {
+    const size_t page = address >> kPageBits;
+    if (page >= pages_.size()) pages_.resize(page + 1);
+    if (!pages_[page]) pages_[page] = std::make_unique<std::bitset<size_t{1} << kPageBits>>();
+    pages_[page]->set(address & kInPage);
+}
+
 ChainReader::ChainReader(FileAddress head, DamageLog& log, std::optional<End> end)
-    : log_(log), end_(end), visited_(head != 0 || end ? source_.limit() : 0), head_(head), next_(head) {}
+    : log_(log), end_(end), head_(head), next_(head) {}
 
 bool ChainReader::Next(SourceDocument& document) {
     document.lines.clear();
@@ -71,7 +78,7 @@ bool ChainReader::Advance() {
 bool ChainReader::FollowNextLink() {
     const FileAddress link = std::exchange(next_, 0);
     if (link == 0) return false;
-    if (!source_.IsInFile(link) || visited_[link] || !Visit(link)) {
+    if (!source_.IsInFile(link) || visited_.Contains(link) || !Visit(link)) {
         log_.LogDamage(link >= source_.limit() ? strings::kCorruptedLink : strings::kInvalidLink);
         broken_ = true;
         return false;
@@ -83,7 +90,7 @@ bool ChainReader::FollowNextLink() {
 bool ChainReader::Visit(FileAddress address) {
     const std::optional<RecordSource::Found> found = source_.Read(address);
     if (!found) return false;
-    visited_[address] = true;
+    visited_.Insert(address);
     address_ = address;
     current_ = *found;
     return true;
@@ -97,10 +104,10 @@ bool ChainReader::MayHaveMissedRecords() const {
 
 void ChainReader::FindChainContinuation() {
     FileAddress address = end_->tail;
-    while (source_.IsInFile(address) && !visited_[address]) {
+    while (source_.IsInFile(address) && !visited_.Contains(address)) {
         const std::optional<RecordSource::Found> found = source_.Read(address);
         if (!found) break;
-        visited_[address] = true;
+        visited_.Insert(address);
         rescued_.push_back(address);
         address = found->record.HasMoved() ? found->record.next : found->record.previous;
     }
@@ -114,10 +121,11 @@ void ChainReader::FindChainContinuation() {
 void ChainReader::RescueInFrontOfHead() {
     std::vector<FileAddress> inFront;  // last first
     std::optional<RecordSource::Found> found = source_.IsInFile(head_) ? source_.Read(head_) : std::nullopt;
-    for (FileAddress address = found ? found->record.previous : 0; source_.IsInFile(address) && !visited_[address];) {
+    for (FileAddress address = found ? found->record.previous : 0;
+         source_.IsInFile(address) && !visited_.Contains(address);) {
         found = source_.Read(address);
         if (!found) break;
-        visited_[address] = true;
+        visited_.Insert(address);
         inFront.push_back(address);
         address = found->record.previous;
     }
