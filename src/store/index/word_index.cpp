@@ -74,7 +74,7 @@ class IndexBuilder {
     }
 
     const BTreeBuilder& tree() const { return tree_; }
-    const BucketBuilder& buckets() const { return buckets_; }
+    BucketBuilder& buckets() { return buckets_; }
 
   private:
     struct Word {
@@ -194,14 +194,16 @@ class IndexBuild {
 
     // The writing and the flush to disk, which take long for a large file, let the windows live. A Cancel comes too
     // late by then: the index is whole.
-    bool Write(Window dialog, const IndexBuilder& index) {
+    bool Write(Window dialog, IndexBuilder& index) {
         const std::string nodes = index.tree().Image();
-        const std::string& buckets = index.buckets().Image();
         const auto pump = [dialog] { PumpMessages(dialog); };
-        return WritePumping(tree_.file(), 0, nodes, pump) && WritePumping(data_.file(), 0, buckets, pump) &&
-               data_.file().WriteAt(buckets.size(), FormatStamp(state_, nodes.size())) &&
-               tree_.file().Sync(pump, kPumpInterval) && data_.file().Sync(pump, kPumpInterval) && tree_.Commit() &&
-               data_.Commit();
+        uint64_t end = 0;
+        const auto writeBuckets = [&](std::string_view piece) {
+            return WritePumping(data_.file(), std::exchange(end, end + piece.size()), piece, pump);
+        };
+        return WritePumping(tree_.file(), 0, nodes, pump) && index.buckets().TakeImage(writeBuckets) &&
+               data_.file().WriteAt(end, FormatStamp(state_, nodes.size())) && tree_.file().Sync(pump, kPumpInterval) &&
+               data_.file().Sync(pump, kPumpInterval) && tree_.Commit() && data_.Commit();
     }
 
     // In pieces, each sent on to the disk at once, so that the flush at the end is short.
