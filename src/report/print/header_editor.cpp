@@ -144,12 +144,20 @@ std::string& StoredTextOf(PageArea area, PageSettings settings) {
 bool EditPageArea(Window owner, PageArea area, PageSettings settings) {
     if (doc.fReportDesign) return EditLayoutArea(owner, area);
 
-    HeaderEdit edit = StartEdit(area, StoredTextOf(area, settings));
+    const bool file = settings == PageSettings::kFile;
+    if (file) RefreshPageTexts();
+    const std::string shown = StoredTextOf(area, settings);
+    HeaderEdit edit = StartEdit(area, shown);
     if (!RunEditor(owner, edit)) return false;
     FreeAreaLines(*doc.headerLines);
     FreeAreaLines(*doc.footerLines);
-    StoredTextOf(area, settings) = edit.lines.empty() ? "" : BuildHeaderFormat(edit.format) + edit.lines;
-    if (settings == PageSettings::kFile) WritePageHeaderFooter();
-    else MarkDocumentChanged();
+    const std::string text = edit.lines.empty() ? "" : BuildHeaderFormat(edit.format) + edit.lines;
+    if (text == shown) return true;
+    if (!file) {
+        StoredTextOf(area, settings) = text;
+        MarkDocumentChanged();
+    } else {
+        StorePageText(area == PageArea::kHeader ? PageText::kHeader : PageText::kFooter, text);
+    }
     return true;
 }

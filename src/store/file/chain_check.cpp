@@ -54,9 +54,7 @@ bool CheckDocumentChain() {
 
 bool ConfirmChainDamage() {
     ForgetChainVerdict();
-    if (doc.fSharedOpen) return CheckDocumentChain();
-    AskPackAfterFileError();
-    return false;
+    return CheckDocumentChain();
 }
 
 void NoteSoundChain(FileAddress last, uint32_t liveDocuments) {

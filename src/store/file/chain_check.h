@@ -17,9 +17,10 @@
 // old layout is not judged: its count is not reliable.
 bool CheckDocumentChain();
 
-// For a walk one of whose steps has shown damage (ChainWalk). In a shared file that may be another station's change,
-// half made, and then the chain is judged as a whole, under the header lock: true when it is sound, and the walk may
-// be made again. Otherwise the user has been asked about packing the file, and the result is false.
+// For a walk one of whose steps has shown damage (ChainWalk). No step alone is taken for damage: the chain is judged as
+// a whole first, as the file is now (in a shared file under the header lock, since that may be another station's
+// change, half made), whatever was judged before. True when it is sound, and the walk may be made again. Otherwise the
+// user has been asked about packing the file, and the result is false.
 bool ConfirmChainDamage();
 
 // A walk that has itself found the chain sound, from its head to its end, says so: the next check is spared the walk.
