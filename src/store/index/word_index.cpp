@@ -160,7 +160,7 @@ void ReportCannotCreate() { ShowMessage(strings::kCannotCreateIndex); }
 // cancelled or fails leaves the old index, or none.
 class IndexBuild {
   public:
-    IndexBuild(const FileInfo& state) : state_(state), tree_(kTreeFile.path()), data_(kDataFile.path()) {}
+    explicit IndexBuild(const FileInfo& state) : state_(state), tree_(kTreeFile.path()), data_(kDataFile.path()) {}
 
     bool Created() const { return tree_.file() && data_.file(); }
 
