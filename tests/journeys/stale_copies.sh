@@ -15,7 +15,7 @@ shows() { printf 'command 1600\npress 110\npress %s\nexpect control 106 "%s"\npr
 edit_protected_sample paged.kav
 page_row() {
     local name=$1
-    cp paged.kav "$name.kav"
+    cp "${BASE:-paged.kav}" "$name.kav"
     rm -f ann-open bob-stored
     station ann "$name.kav" <<END &
 $(updating)
@@ -58,6 +58,50 @@ station cy footer_only.kav <<END
 $(updating)
 $(shows 129 "FTR A")
 END
+
+# Paper shows the page texts as the file holds them when the print starts, not as they were when the file was opened.
+# printed NAME: the text of the PDF file that a print to NAME wrote, on one line.
+printed() { pdftotext "$1.pdf" - | xargs; }
+cp paged.kav file-pages.kav
+station cy file-pages.kav <<END
+$(updating)
+command 1600
+press 110
+press 1
+END
+BASE=file-pages.kav page_row print <<'END'
+command 1700
+press 1
+set 1152 printed-by-ann
+press 1
+END
+same "$(printed printed-by-ann)" "HDR B stored alpha tiger one"
+
+# So does a station without the password, which has no page texts of its own to show.
+cp file-pages.kav read-only-print.kav
+rm -f rita-open bob-stored
+station rita read-only-print.kav <<END &
+contains box Updating
+press 7
+command 2640
+shell touch rita-open
+$(await bob-stored)
+command 1700
+press 1
+set 1152 printed-by-rita
+press 1
+END
+rita=$!
+station bob read-only-print.kav <<END
+$(updating)
+$(await rita-open)
+$(page_text 119 "HDR B stored")
+$(page_text 129 "FTR B stored")
+command 1300
+shell touch bob-stored
+END
+wait $rita
+same "$(printed printed-by-rita)" "HDR B stored alpha tiger one FTR B stored"
 
 # ---- The tag's number. Ann tags "doc two" of three, and new documents go to the top; Bob, without the password,
 # adds one there, which makes the tagged document the third for everyone.

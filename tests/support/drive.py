@@ -87,6 +87,13 @@ class Program:
         self.send(*lines)
         self.look("elapsed")
 
+    def hold(self, items=0):
+        """Lets the long work that the steps sent so far began go on for `items` more of its items, then keeps it at a
+        pump: the program reads its next step there and waits until one is sent, so that another station acts at a
+        defined point of the work. Returns once it is held there, or at once when the work ended earlier."""
+        self.send(*["during shell true"] * items, "during print elapsed")
+        self._line()
+
     # what is on screen
     def box(self):
         return self.look("box")

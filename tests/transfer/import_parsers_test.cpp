@@ -35,10 +35,10 @@ TEST(ImportText, DecodesUnicodeAndOtherwiseTheLegacySet) {
 }
 
 // A file read through windows too small for a character of four bytes, or for a pair of UTF-16 units, decodes as the
-// whole does, and its end says the same of its NULs.
+// whole does, says where the same characters went missing, and its end says the same of its NULs.
 TEST(ImportText, DecodesWindowByWindowAsAWhole) {
     for (const std::string& bytes :
-         {"ab\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80x\xC3\xA9\x1A"s,
+         {"ab\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80x\xE2\x98\x83\xC3\xA9\x1A"s,
           "\xEF\xBB\xBF\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\x1A"s,
           "\xFF\xFE"
           "a\0=\xD8\0\xDE\xE9\0\xAC\x20\x1A\0"s,
@@ -46,10 +46,13 @@ TEST(ImportText, DecodesWindowByWindowAsAWhole) {
         const File file = File::Open(MakeFile(TempPath("windows.txt"), bytes), Access::kRead);
         for (size_t window = 1; window <= bytes.size(); ++window) {
             ImportTextReader reader(file, LegacyCharset::kDos, window);
+            std::vector<size_t> unheld;
             std::string text;
-            while (const std::optional<std::string> piece = reader.Next()) text += *piece;
-            const std::string whole = DecodeImportText(bytes, LegacyCharset::kDos);
+            while (const std::optional<std::string> piece = reader.Next(unheld)) text += *piece;
+            std::vector<size_t> wholeUnheld;
+            const std::string whole = DecodeImportText(bytes, LegacyCharset::kDos, wholeUnheld);
             EXPECT_EQ(text, whole) << bytes << " in windows of " << window;
+            EXPECT_EQ(unheld, wholeUnheld) << bytes << " in windows of " << window;
             // Which tells how NULs part the text.
             EXPECT_EQ(reader.End().ends_with("\0\0"s), whole.ends_with("\0\0"s)) << bytes;
             EXPECT_EQ(reader.End().ends_with('\0'), whole.ends_with('\0')) << bytes;

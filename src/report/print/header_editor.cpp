@@ -111,7 +111,9 @@ bool HEADERMSGPROC(HeaderEdit& edit, Window dialog, const Message& message) {
         edit.format.text = AskForFont(dialog, edit.format.text).value_or(edit.format.text);
         ShowFont(dialog, edit.format.text);
     } else if (message.IsCommand(IDOK)) {
-        edit.lines = GetText(dialog, kLines);
+        const std::optional<std::string> lines = TakeTypedText(dialog, kLines, TextReading::kLiteral);
+        if (!lines) return true;
+        edit.lines = *lines;
         EndDialog(dialog, 1);
     } else {
         return InsertCode(dialog, message) || HandleCancelAndHelp(dialog, message, cmd::kPageSetup, kHelp);

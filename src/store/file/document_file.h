@@ -42,7 +42,8 @@ enum class PageText { kHeader, kFooter };
 // Loads them from the file, as it is opened.
 void LoadHeaderFooterTexts();
 
-// Reads them again, under the header lock, where other stations may have stored others since: before they are shown.
+// Reads them again, under the header lock, where other stations may have stored others since: before they are shown,
+// printed or measured for page breaks.
 // A station that holds the file read-only keeps those that it set itself.
 void RefreshPageTexts();
 

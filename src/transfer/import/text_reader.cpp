@@ -54,7 +54,8 @@ ImportTextReader::ImportTextReader(const File& file, LegacyCharset legacy, size_
     if (encoding_ == TextEncoding::kUtf16Little || encoding_ == TextEncoding::kUtf16Big)
         start += (start - position_) & 1;
     const std::string end = Read(start, size_ - start);
-    end_ = encoding_ == TextEncoding::kAscii ? end : DecodeText(end, encoding_, legacy_);
+    std::vector<size_t> unheld;
+    end_ = encoding_ == TextEncoding::kAscii ? end : DecodeText(end, encoding_, legacy_, unheld);
     if (end_.ends_with(kEndOfFileMark)) end_.pop_back();
 }
 
@@ -87,7 +88,7 @@ size_t ImportTextReader::CharacterCut(std::string_view bytes) const {
     }
 }
 
-std::optional<std::string> ImportTextReader::Next() {
+std::optional<std::string> ImportTextReader::Next(std::vector<size_t>& unheld) {
     if (AtEnd()) return {};
     std::string bytes = Read(position_, std::min<uint64_t>(window_, size_ - position_));
     // The file has changed under the import: what is there is all there is.
@@ -97,7 +98,11 @@ std::optional<std::string> ImportTextReader::Next() {
         encoding_ = EncodingOfRest();
     if (position_ + bytes.size() < size_) bytes.resize(std::max<size_t>(CharacterCut(bytes), 1));
     position_ += bytes.size();
-    std::string text = encoding_ == TextEncoding::kAscii ? std::move(bytes) : DecodeText(bytes, encoding_, legacy_);
+    const size_t first = unheld.size();
+    std::string text =
+        encoding_ == TextEncoding::kAscii ? std::move(bytes) : DecodeText(bytes, encoding_, legacy_, unheld);
+    for (size_t n = first; n < unheld.size(); ++n) unheld[n] += decoded_;
     if (AtEnd() && text.ends_with(kEndOfFileMark)) text.pop_back();
+    decoded_ += text.size();
     return text;
 }

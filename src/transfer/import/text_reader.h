@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/file.h"
 #include "transfer/import/parsers/plain_text.h"
@@ -18,8 +19,9 @@ class ImportTextReader {
     // The last few characters of the text, which say how its NULs part it.
     const std::string& End() const { return end_; }
 
-    // The text of the next window; nothing once all has been read. A failed read unwinds.
-    std::optional<std::string> Next();
+    // The text of the next window; nothing once all has been read. Adds to `unheld` the offsets, in all of the text, of
+    // the characters that came in as "?" (DecodeImportText). A failed read unwinds.
+    std::optional<std::string> Next(std::vector<size_t>& unheld);
     bool AtEnd() const { return position_ == size_; }
 
     uint64_t Size() const { return size_; }
@@ -35,6 +37,7 @@ class ImportTextReader {
     size_t window_;
     uint64_t size_;
     uint64_t position_ = 0;
+    uint64_t decoded_ = 0;  // of the text
     bool marked_ = false;
     TextEncoding encoding_ = TextEncoding::kAscii;  // of an unmarked file, until the first byte beyond ASCII
     std::string end_;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What the readers of text files share.
 
@@ -17,6 +18,11 @@ enum class Spelling { kFull, kOneColumn };
 // mark at the very end is dropped.
 std::string DecodeImportText(std::string bytes, LegacyCharset legacy, Spelling spelling = Spelling::kFull);
 
+// As above, and adds to `unheld` the offset in the text of each character that the set can neither hold nor spell,
+// which the text has as "?", so that the import can say where they went.
+std::string DecodeImportText(std::string bytes, LegacyCharset legacy, std::vector<size_t>& unheld,
+                             Spelling spelling = Spelling::kFull);
+
 // The same in steps, for input that is read a piece at a time.
 enum class TextEncoding { kAscii, kUtf8, kUtf16Little, kUtf16Big, kLegacy };
 
@@ -30,9 +36,9 @@ TextMark FindTextMark(std::string_view head);
 // Of all the input behind the mark, when it has none.
 TextEncoding EncodingOfUnmarked(std::string_view bytes);
 
-// A piece of the input behind the mark. Pieces decode to the same text as the whole when each is cut where a character
-// begins.
-std::string DecodeText(std::string_view bytes, TextEncoding encoding, LegacyCharset legacy,
+// A piece of the input behind the mark, with `unheld` as above, counted from the start of the piece. Pieces decode to
+// the same text as the whole when each is cut where a character begins.
+std::string DecodeText(std::string_view bytes, TextEncoding encoding, LegacyCharset legacy, std::vector<size_t>& unheld,
                        Spelling spelling = Spelling::kFull);
 
 constexpr bool IsLineEndByte(char c) { return c == '\r' || c == '\n'; }

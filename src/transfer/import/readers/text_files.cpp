@@ -14,6 +14,7 @@ namespace {
 // Reads the file a window at a time, so that the import holds only a window of it, however large it is.
 bool ImportTextFile(const File& file, const DocumentDelimiter& delimiter, PlainImport& documents) {
     ImportTextReader reader(file, LegacyCharset::kDos);
+    documents.Unheld().BeginFile({});
     if (!documents.BeginFile(reader.Size())) return false;
     TextScanner scanner(delimiter, reader.End());
     std::string begun;  // the start of a line that goes on
@@ -27,13 +28,16 @@ bool ImportTextFile(const File& file, const DocumentDelimiter& delimiter, PlainI
     const auto next = [&] {
         std::optional<TextPiece> piece;
         while (!(piece = scanner.Next()) && scanner.NeedsMore()) {
-            const std::optional<std::string> window = reader.Next();
+            std::vector<size_t> unheld;
+            const std::optional<std::string> window = reader.Next(unheld);
+            documents.Unheld().AddOffsets(unheld);
             scanner.Append(window.value_or(""), reader.AtEnd());
         }
         return piece;
     };
     for (std::optional<TextPiece> piece; goesOn() && (piece = next());) {
         if (piece->end == TextPiece::kNothing || !begun.empty()) piece->text = begun.append(piece->text);
+        documents.Unheld().Reach(scanner.Position());
         if (piece->end == TextPiece::kNothing) continue;
         documents.AddLine(piece->text);
         begun.clear();
@@ -73,7 +77,10 @@ bool ImportFormattedText() {
     DocumentImport documents;
     const bool read = ForEachImportFile(FormatIndex::kText, [&](std::string bytes) {
         const ScopedValue wrap(fWordWrap, fWordWrap && nImpExpType != FormatIndex::kLexis);
-        return ImportFormattedFile(DecodeImportText(std::move(bytes), LegacyCharset::kDos), documents);
+        std::vector<size_t> unheld;
+        const std::string text = DecodeImportText(std::move(bytes), LegacyCharset::kDos, unheld);
+        documents.Unheld().BeginFile(std::move(unheld));
+        return ImportFormattedFile(text, documents);
     });
     return documents.Finish() && read;
 }
