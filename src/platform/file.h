@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -45,6 +46,12 @@ class File {
     [[nodiscard]] bool Truncate(uint64_t size) const;
     // Returns once the data is on the disk.
     [[nodiscard]] bool Sync() const;
+    // The same, calling `meanwhile` on this thread at once and then every `milliseconds` until then, so that a long
+    // flush to disk need not stop the windows. `meanwhile` may do anything but use this file.
+    [[nodiscard]] bool Sync(const std::function<void()>& meanwhile, int milliseconds) const;
+    // Has the disk start on the bytes written to the range, without waiting for them: what is written bit by bit then
+    // goes to the disk as it is written, and the Sync at the end has little left to do.
+    void StartWriteBack(uint64_t position, uint64_t length) const;
 
     uint64_t Size() const;
     uint64_t FreeDiskSpace() const;  // of its disk

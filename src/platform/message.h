@@ -141,8 +141,11 @@ std::optional<Message> PeekMessage();
 // Hands a message to its window. A key-down is followed by the WM_CHAR of what it typed.
 void DispatchMessage(const Message& message);
 
-// Whether long work should now let the windows live: true about every 40 ms, and at once when a tool that plays the
-// user has a step for the next pump. Cheap enough to ask for every item.
+// How often long work lets the windows live, in milliseconds.
+constexpr int kPumpInterval = 40;
+
+// Whether long work should now let the windows live: true about every kPumpInterval, and at once when a tool that plays
+// the user has a step for the next pump. Cheap enough to ask for every item.
 bool IsPumpDue();
 
 // Dispatches all messages that are ready, giving those of `dialog` its keyboard handling.

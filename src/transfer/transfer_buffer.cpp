@@ -42,6 +42,8 @@ void TransferBuffer::AppendClosingBytes(std::string_view bytes) {
 
 bool TransferBuffer::WriteTransferBytes() {
     if (!held_.empty() && !file_.WriteAt(position_, held_)) failed_ = !ReportExportFailure();
+    // On its way to the disk now, so that the sync at the end is short.
+    if (!failed_) file_.StartWriteBack(position_, held_.size());
     position_ += held_.size();
     held_.clear();
     return !fUserCancel;

@@ -7,6 +7,13 @@ bool PumpTransferMessages() {
     return fUserCancel;
 }
 
+bool SyncTransferFile(const File& file) {
+    const bool cancelled = fUserCancel;
+    const bool synced = file.Sync([] { PumpMessages(hDlgTransfer); }, kPumpInterval);
+    fUserCancel = cancelled;
+    return synced;
+}
+
 void ShowTransferCount(int64_t count) {
     SetInt(hDlgTransfer, kTransferCountControl, count);
     PumpTransferMessages();

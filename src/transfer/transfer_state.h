@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/path.h"
+#include "platform/file.h"
 #include "platform/message.h"
 
 // What the running import or export shares with its progress dialog.
@@ -23,3 +24,7 @@ bool PumpTransferMessages();
 
 // Shows the count of documents in the progress dialog, and pumps as above.
 void ShowTransferCount(int64_t count);
+
+// Returns once what was written to the file is on the disk, as File::Sync, and lets the progress dialog answer
+// meanwhile. The work is done by then: a Cancel that comes meanwhile is too late, and is let go.
+[[nodiscard]] bool SyncTransferFile(const File& file);

@@ -13,6 +13,13 @@ void UnheldCharacters::BeginFile(std::vector<size_t> offsets) {
     reached_ = 0;
 }
 
+void UnheldCharacters::AddOffsets(const std::vector<size_t>& offsets) {
+    offsets_.erase(offsets_.begin(),
+                   offsets_.begin() + static_cast<ptrdiff_t>(reached_));  // kept no longer than needed
+    reached_ = 0;
+    offsets_.insert(offsets_.end(), offsets.begin(), offsets.end());
+}
+
 void UnheldCharacters::Reach(uint64_t position) {
     for (; reached_ < offsets_.size() && offsets_[reached_] < position; ++reached_) ++inDocument_;
 }

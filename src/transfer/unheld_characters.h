@@ -28,6 +28,8 @@ class UnheldCharacters {
     // The offsets, in order, in the decoded text of the file about to be read, of the characters that came in as "?"
     // (DecodeImportText); Reach then counts them into the document being built as the reader gets past them.
     void BeginFile(std::vector<size_t> offsets);
+    // Of a file that is decoded a piece at a time: the offsets of the next piece, which lie behind all before.
+    void AddOffsets(const std::vector<size_t>& offsets);
     void Reach(uint64_t position);
     // Counts into the document being built those of the offsets that lie in [begin, end): of a record, only the text
     // of the fields that are stored counts.

@@ -127,7 +127,7 @@ TEST(IndexBuckets, KeepTheHeadInPlace) {
     BucketBuilder builder;
     const uint32_t head = builder.NewIndexBucket(1000);
     for (FileAddress document = 2000; document <= 5000; document += 1000) builder.AddToIndexBucket(head, document);
-    const std::string& image = builder.Image();
+    const std::string image = builder.Image();
     ASSERT_EQ(image.size(), 12u + 2 * 20);
     EXPECT_EQ(GetU32(&image[head + 4]), 5000u);
     EXPECT_EQ(GetU32(&image[head + 8]), 0u);
@@ -137,6 +137,24 @@ TEST(IndexBuckets, KeepTheHeadInPlace) {
     const File file = File::Open(MakeFile(TempPath("buckets"), image), Access::kRead);
     EXPECT_THAT(ReadIndexBuckets(file, head),
                 Optional(testing::UnorderedElementsAre(1000u, 2000u, 3000u, 4000u, 5000u)));
+}
+
+// A large index is built in pieces, which a bucket never straddles, and written a piece at a time.
+TEST(IndexBuckets, SpanPieces) {
+    BucketBuilder builder;
+    std::vector<uint32_t> heads;
+    for (FileAddress document = 1; document <= 120'000; ++document) heads.push_back(builder.NewIndexBucket(document));
+    for (FileAddress document = 200'000; document < 200'005; ++document) builder.AddToIndexBucket(heads[0], document);
+    const std::string image = builder.Image();
+    EXPECT_EQ(builder.Size(), image.size());
+    std::string taken;
+    ASSERT_TRUE(builder.TakeImage([&](std::string_view piece) { return taken.append(piece), true; }));
+    EXPECT_EQ(taken, image);
+
+    const File file = File::Open(MakeFile(TempPath("buckets"), image), Access::kRead);
+    EXPECT_THAT(ReadIndexBuckets(file, heads[0]),
+                Optional(testing::UnorderedElementsAre(1u, 200'000u, 200'001u, 200'002u, 200'003u, 200'004u)));
+    EXPECT_THAT(ReadIndexBuckets(file, heads.back()), Optional(testing::ElementsAre(120'000u)));
 }
 
 TEST_F(WordIndex, GivesTheScansResults) {

@@ -55,4 +55,27 @@ TEST(DocumentSorter, AgreesWithAStableSortInMemoryAndThroughRuns) {
     EXPECT_THAT(ListFiles(TempDirectory(), "kav*"), testing::IsEmpty());
 }
 
+// A large sort lets the windows live as it goes, in memory and through runs; stopped there, it delivers nothing, and
+// has not failed.
+TEST(DocumentSorter, ReportsProgressAndStopsWhenAsked) {
+    for (const size_t memory : {sortMemoryLimit, size_t{100'000}}) {
+        for (const int stopAt : {0, 1, 5}) {
+            const ScopedValue limit(sortMemoryLimit, memory);
+            DocumentSorter sorter;
+            int calls = 0;
+            sorter.SetProgress([&] { return ++calls != stopAt; });
+            for (uint32_t n = 0; n < 50'000; ++n) sorter.Add({{n + 1, n}, std::to_string(n * 7919 % 50'000)});
+            sorter.SortKeys();
+            if (stopAt == 0) {
+                EXPECT_GT(calls, 10) << memory;
+                EXPECT_EQ(sorter.NextSortedDocument()->number, 0u);
+            } else {
+                EXPECT_EQ(calls, stopAt) << memory;
+                EXPECT_FALSE(sorter.NextSortedDocument()) << memory << ' ' << stopAt;
+                EXPECT_FALSE(sorter.Failed());
+            }
+        }
+    }
+}
+
 }  // namespace

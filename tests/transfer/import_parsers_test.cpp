@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "store/file/file_header.h"
+#include "support/temp_dir.h"
 #include "transfer/convert/recognizer.h"
 #include "transfer/import/parsers/cim_file.h"
 #include "transfer/import/parsers/dbase_table.h"
@@ -11,6 +12,7 @@
 #include "transfer/import/parsers/text_scanner.h"
 #include "transfer/import/parsers/wp_prefix.h"
 #include "transfer/import/parsers/wp_text.h"
+#include "transfer/import/text_reader.h"
 #include "transfer/import_samples.h"
 
 namespace {
@@ -32,12 +34,53 @@ TEST(ImportText, DecodesUnicodeAndOtherwiseTheLegacySet) {
     EXPECT_EQ(DecodeImportText("\xEF\xAC\x81x", LegacyCharset::kWindows, Spelling::kOneColumn), "fx");
 }
 
+// A file read through windows too small for a character of four bytes, or for a pair of UTF-16 units, decodes as the
+// whole does, says where the same characters went missing, and its end says the same of its NULs.
+TEST(ImportText, DecodesWindowByWindowAsAWhole) {
+    for (const std::string& bytes :
+         {"ab\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80x\xE2\x98\x83\xC3\xA9\x1A"s,
+          "\xEF\xBB\xBF\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\x1A"s,
+          "\xFF\xFE"
+          "a\0=\xD8\0\xDE\xE9\0\xAC\x20\x1A\0"s,
+          "\xFE\xFF\0a\xD8=\xDE\0\0\xE9\x20\xAC\0\0"s, "abcdefghijklmnopqrstuvw\x82x\xC3"s, "plain\r\ntext\0\0"s}) {
+        const File file = File::Open(MakeFile(TempPath("windows.txt"), bytes), Access::kRead);
+        for (size_t window = 1; window <= bytes.size(); ++window) {
+            ImportTextReader reader(file, LegacyCharset::kDos, window);
+            std::vector<size_t> unheld;
+            std::string text;
+            while (const std::optional<std::string> piece = reader.Next(unheld)) text += *piece;
+            std::vector<size_t> wholeUnheld;
+            const std::string whole = DecodeImportText(bytes, LegacyCharset::kDos, wholeUnheld);
+            EXPECT_EQ(text, whole) << bytes << " in windows of " << window;
+            EXPECT_EQ(unheld, wholeUnheld) << bytes << " in windows of " << window;
+            // Which tells how NULs part the text.
+            EXPECT_EQ(reader.End().ends_with("\0\0"s), whole.ends_with("\0\0"s)) << bytes;
+            EXPECT_EQ(reader.End().ends_with('\0'), whole.ends_with('\0')) << bytes;
+        }
+    }
+}
+
 // "/" for a line's end, "|" for a document's, "~" for a record's.
 std::string Scan(std::string_view text, const DocumentDelimiter& delimiter) {
     std::string shown;
     TextScanner scanner(text, delimiter);
     while (const auto piece = scanner.Next()) shown.append(piece->text) += "/~|+"[piece->end];
     return shown;
+}
+
+// The same, with the text handed over in pieces of `size`.
+std::string ScanInPieces(std::string_view text, const DocumentDelimiter& delimiter, size_t size) {
+    std::string shown;
+    TextScanner scanner(delimiter, text.substr(text.size() - std::min<size_t>(text.size(), 2)));
+    for (size_t given = 0;;) {
+        const auto piece = scanner.Next();
+        if (piece) shown.append(piece->text) += "/~|+"[piece->end];
+        else if (!scanner.NeedsMore()) return shown;
+        else {
+            scanner.Append(text.substr(given, size), given + size >= text.size());
+            given += size;
+        }
+    }
 }
 
 TEST(ImportText, CutsAtLineEndsDelimitersAndNuls) {
@@ -57,7 +100,11 @@ TEST(ImportText, CutsAtLineEndsDelimitersAndNuls) {
         {"a\0b\0\0c\0\0"s, {}, "a~b|c||"},
         {"a\0b\0"s, {}, "a|b||"},
     };
-    for (const auto& [text, delimiter, shown] : cases) EXPECT_EQ(Scan(text, delimiter), shown);
+    for (const auto& [text, delimiter, shown] : cases) {
+        EXPECT_EQ(Scan(text, delimiter), shown);
+        for (size_t size = 1; size <= text.size(); ++size)
+            EXPECT_EQ(ScanInPieces(text, delimiter, size), shown) << text << " in pieces of " << size;
+    }
 }
 
 TEST(ImportText, KnowsLexisHeaders) {

@@ -21,7 +21,10 @@ Driver::State Driver::Advance(bool waiting) {
     if (!failure_.empty()) return kFailed;
     if (!actions_.empty()) return waiting || line_.starts_with(kDuring) ? DoAction() : kHeld;
     if (!waiting) return NextStepRunsDuringWork() ? BeginStep(false) : kHeld;
-    if (stepStart_) elapsed_ = std::chrono::duration<double, std::milli>(Clock::now() - *stepStart_).count();
+    if (stepStart_) {
+        elapsed_ = std::chrono::duration<double, std::milli>(Clock::now() - *stepStart_).count();
+        unanswered_ = automation::TakeLongestToolkitWait();
+    }
     stepStart_.reset();
     return ReadStep() ? BeginStep(true) : kFinished;
 }
@@ -70,6 +73,7 @@ Driver::State Driver::BeginStep(bool waiting) {
     if (!actions) return Fail("no such step");
     actions_ = std::move(*actions);
     stepStart_ = Clock::now();
+    automation::TakeLongestToolkitWait();
     return actions_.empty() ? kActed : DoAction();
 }
 
@@ -81,8 +85,9 @@ Driver::State Driver::DoAction() {
 }
 
 Driver::State Driver::Look(const std::string& step, Arguments arguments, bool waiting) {
-    const std::optional<std::string> value =
-        arguments.Rest() == "elapsed" ? fmt::format("{:.3f}", elapsed_) : Query(arguments);
+    const std::optional<std::string> value = arguments.Rest() == "elapsed"      ? fmt::format("{:.3f}", elapsed_)
+                                             : arguments.Rest() == "unanswered" ? fmt::format("{:.3f}", unanswered_)
+                                                                                : Query(arguments);
     if (!value) return Fail("there is no such thing to look at");
     if (step == "print") {
         std::cout << *value << std::endl;

@@ -49,5 +49,6 @@ class Driver {
     Actions actions_;
     std::optional<Clock::time_point> stepStart_;
     double elapsed_ = 0;
+    double unanswered_ = 0;  // the longest wait of the toolkit for a turn during that step
     std::string failure_, restartFile_;
 };

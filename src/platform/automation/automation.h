@@ -27,6 +27,10 @@ void SetIdleHook(std::function<bool(bool waiting)> hook);
 // pump says yes, so that the step lands at the next item of the work however fast the machine is.
 void SetPumpHook(std::function<bool()> hook);
 
+// The longest time, in milliseconds, that the toolkit has waited for a turn to take its events since the last call:
+// how long a window could go unanswered, whatever the work. Without a display, as with one.
+double TakeLongestToolkitWait();
+
 // ---- Windows
 
 Window Frame();

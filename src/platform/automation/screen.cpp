@@ -109,6 +109,8 @@ void SetIdleHook(std::function<bool(bool)> hook) { InstallIdleHook(std::move(hoo
 
 void SetPumpHook(std::function<bool()> hook) { InstallPumpHook(std::move(hook)); }
 
+double TakeLongestToolkitWait() { return ::TakeLongestToolkitWait(); }
+
 Window Frame() {
     const std::vector<RecordPtr> frames = ShownNewestFirst(Role::kFrame);
     return frames.empty() ? Window{} : frames.back()->handle;

@@ -4,6 +4,9 @@
 #include <sys/statvfs.h>
 
 #include <cerrno>
+#include <chrono>
+#include <future>
+#include <tuple>
 
 #include "platform/posix/file_body.h"
 
@@ -102,6 +105,24 @@ bool File::Truncate(uint64_t size) const {
 
 bool File::Sync() const {
     return TEMP_FAILURE_RETRY(fdatasync(Body::DescriptorOf(*this))) == 0 || posix::FailFromErrno();
+}
+
+// The error is taken on this thread, which owns what a failure records.
+bool File::Sync(const std::function<void()>& meanwhile, int milliseconds) const {
+    const int descriptor = Body::DescriptorOf(*this);
+    std::future<int> synced = std::async(
+        std::launch::async, [descriptor] { return TEMP_FAILURE_RETRY(fdatasync(descriptor)) == 0 ? 0 : errno; });
+    do meanwhile();
+    while (synced.wait_for(std::chrono::milliseconds(milliseconds)) != std::future_status::ready);
+    const int error = synced.get();
+    if (error == 0) return true;
+    errno = error;
+    return posix::FailFromErrno();
+}
+
+void File::StartWriteBack(uint64_t position, uint64_t length) const {
+    // Only advice: where the disk cannot take it, the Sync does all the work.
+    std::ignore = sync_file_range(Body::DescriptorOf(*this), off_t(position), off_t(length), SYNC_FILE_RANGE_WRITE);
 }
 
 uint64_t File::Size() const {

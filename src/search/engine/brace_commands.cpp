@@ -5,11 +5,13 @@
 #include "base/scoped.h"
 #include "search/engine/groups.h"
 #include "search/engine/output.h"
+#include "search/engine/retrieve_bar.h"
 #include "search/engine/scan.h"
 #include "search/engine/today.h"
 #include "search/sort/sort_key.h"
 #include "store/file/chains.h"
 #include "store/lines/caret_codes.h"
+#include "transfer/transfer_state.h"
 
 namespace search {
 namespace {
@@ -43,7 +45,13 @@ void MoveOutputColumn(const Command& command) {
         AppendSortKey(run.sortKey, run.sortValue, item.optionD, sortCollation);
     }
     if (run.sortKey.empty()) return Outcome::kFails;
-    if (!run.sorter) run.sorter = std::make_unique<DocumentSorter>(fDupDelivery);
+    if (!run.sorter) {
+        run.sorter = std::make_unique<DocumentSorter>(fDupDelivery);
+        run.sorter->SetProgress([] {
+            TickSearchProgress(0);
+            return !fUserCancel;
+        });
+    }
     run.sorter->Add({{run.document.address(), run.candidates.number()}, run.sortKey});
     return Outcome::kCollected;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,10 @@ class DocumentSorter {
     DocumentSorter(const DocumentSorter&) = delete;
     DocumentSorter& operator=(const DocumentSorter&) = delete;
 
+    // Called again and again while a large sort sorts or writes, so that the windows can live meanwhile; false stops
+    // the sort, which then delivers nothing that can be trusted.
+    void SetProgress(std::function<bool()> keepGoing) { keepGoing_ = std::move(keepGoing); }
+
     void Add(const SortKeyRecord& record);
     void SortKeys();
     std::optional<SortedDocument> NextSortedDocument();
@@ -36,7 +41,10 @@ class DocumentSorter {
     };
 
     SortKeyRecord RecordOf(const Entry& entry) const;
+    bool ComesBefore(const Entry& a, const Entry& b) const;
+    bool KeepGoing();
     void SortEntries();
+    void MergeEntries(size_t width, std::vector<Entry>& into);
     void MergeSortRuns();
     bool WriteBlock(std::string& block);
 
@@ -46,6 +54,9 @@ class DocumentSorter {
     bool RunComesLater(size_t a, size_t b) const;
 
     bool duplicatesOnly_;
+    std::function<bool()> keepGoing_;
+    size_t sinceProgress_ = 0;
+    bool stopped_ = false;
     bool failed_ = false;
     std::optional<std::string> previousKey_;
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/message.h"
 #include "platform/system.h"
 #include "platform/unwind.h"
 #include "search/engine/error_box.h"
@@ -25,10 +26,23 @@ bool CreateDocumentFile(const Path& path) {
     return true;
 }
 
-void ReopenAfterSync() {
-    if (!doc.hDocFile || doc.fUntitledFile || doc.fReadOnly || doc.hDocFile.Sync()) return;
+namespace {
+
+[[noreturn]] void ReportFailedSync() {
     ShowErrorBox(strings::kCannotSync);
     throw Unwind{Unwind::kAbandonDocument};
+}
+
+}  // namespace
+
+void ReopenAfterSync() {
+    if (!doc.hDocFile || doc.fUntitledFile || doc.fReadOnly || doc.hDocFile.Sync()) return;
+    ReportFailedSync();
+}
+
+void ReopenAfterSync(Window progress) {
+    if (!doc.hDocFile || doc.fUntitledFile || doc.fReadOnly) return;
+    if (!doc.hDocFile.Sync([progress] { PumpMessages(progress); }, kPumpInterval)) ReportFailedSync();
 }
 
 void CloseDocumentFile() {

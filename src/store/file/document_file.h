@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/message.h"
 #include "store/file/file_state.h"
 
 // Opening, creating, copying and closing document files. There is nothing to flush: a change, header and all, is in the
@@ -25,6 +26,8 @@ bool CopyDocumentFile(const Path& target, bool keepOld);
 
 // Returns once all is on the disk; an untitled file is not worth the wait. A failure is reported and unwinds.
 void ReopenAfterSync();
+// The same at the end of long work that shows its progress in that dialog, whose messages go through meanwhile.
+void ReopenAfterSync(Window progress);
 
 // Gives up the document lock and the change mark, wipes the cache and closes the file, if one is open. It
 // reports a failure, but never unwinds.

@@ -1,5 +1,6 @@
 #include "store/index/buckets.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/bytes.h"
@@ -13,24 +14,61 @@ constexpr size_t kSlotSize = sizeof(FileAddress), kFirstSlot = 4, kBucketSize = 
 
 }  // namespace
 
-BucketBuilder::BucketBuilder() : image_(kSignature) {}
+// About a megabyte.
+constexpr size_t kBucketsPerPiece = 52'428;
+
+BucketBuilder::BucketBuilder() : header_(kSignature) {}
+
+uint64_t BucketBuilder::Size() const {
+    return header_.size() +
+           (pieces_.empty() ? 0 : (pieces_.size() - 1) * kBucketsPerPiece * kBucketSize + pieces_.back().size());
+}
+
+char* BucketBuilder::BucketAt(uint32_t address) {
+    const size_t bucket = (address - kSignature.size()) / kBucketSize;
+    return &pieces_[bucket / kBucketsPerPiece][bucket % kBucketsPerPiece * kBucketSize];
+}
 
 uint32_t BucketBuilder::NewIndexBucket(FileAddress document) {
-    const auto address = static_cast<uint32_t>(image_.size());
-    image_.append(kBucketSize, '\0');
-    PutU32(&image_[address + kFirstSlot], document);
+    const auto address = static_cast<uint32_t>(Size());
+    if (pieces_.empty() || pieces_.back().size() == kBucketsPerPiece * kBucketSize) {
+        pieces_.emplace_back();
+        pieces_.back().reserve(kBucketsPerPiece * kBucketSize);
+    }
+    pieces_.back().append(kBucketSize, '\0');
+    PutU32(BucketAt(address) + kFirstSlot, document);
     return address;
 }
 
 void BucketBuilder::AddToIndexBucket(uint32_t head, FileAddress document) {
-    for (size_t slot = head + kFirstSlot; slot < head + kBucketSize; slot += kSlotSize) {
-        if (GetU32(&image_[slot]) == 0) return PutU32(&image_[slot], document);
+    char* bucket = BucketAt(head);
+    for (size_t slot = kFirstSlot; slot < kBucketSize; slot += kSlotSize) {
+        if (GetU32(bucket + slot) == 0) return PutU32(bucket + slot, document);
     }
-    const auto older = static_cast<uint32_t>(image_.size());
-    image_.append(image_, head, kBucketSize);
-    image_.replace(head, kBucketSize, kBucketSize, '\0');
-    PutU32(&image_[head], older);
-    PutU32(&image_[head + kFirstSlot], document);
+    std::array<char, kBucketSize> full;
+    std::copy_n(bucket, kBucketSize, full.begin());
+    const uint32_t older = NewIndexBucket(0);
+    std::copy(full.begin(), full.end(), BucketAt(older));
+    bucket = BucketAt(head);  // the new bucket may have begun a piece, which moves none
+    std::fill_n(bucket, kBucketSize, '\0');
+    PutU32(bucket, older);
+    PutU32(bucket + kFirstSlot, document);
+}
+
+bool BucketBuilder::TakeImage(const std::function<bool(std::string_view piece)>& take) {
+    if (!take(header_)) return false;
+    for (std::string& piece : pieces_) {
+        if (!take(piece)) return false;
+        std::string().swap(piece);
+    }
+    pieces_.clear();
+    return true;
+}
+
+std::string BucketBuilder::Image() const {
+    std::string image = header_;
+    for (const std::string& piece : pieces_) image += piece;
+    return image;
 }
 
 bool IsBucketFile(const File& file) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,7 +10,8 @@
 
 // The data file of the word index: for each word a list of buckets that hold the addresses of its documents.
 
-// Builds the file in memory. A word is known by the address of its head bucket, which never moves.
+// Builds the file in memory, in pieces of a fixed size, so that a large one never moves as it grows. A word is known by
+// the address of its head bucket, which never moves either.
 class BucketBuilder {
   public:
     BucketBuilder();
@@ -19,10 +21,17 @@ class BucketBuilder {
     // Documents come one after the other, and each is entered once for a word.
     void AddToIndexBucket(uint32_t head, FileAddress document);
 
-    const std::string& Image() const { return image_; }
+    uint64_t Size() const;
+    // The bytes of the file in order, a piece at a time, each let go once `take` has it: the builder is empty then.
+    // False as soon as `take` is.
+    bool TakeImage(const std::function<bool(std::string_view piece)>& take);
+    std::string Image() const;  // all at once
 
   private:
-    std::string image_;
+    char* BucketAt(uint32_t address);
+
+    std::string header_;
+    std::vector<std::string> pieces_;  // of kBucketsPerPiece buckets each but the last
 };
 
 // Whether the file begins as a data file does.

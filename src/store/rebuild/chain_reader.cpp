@@ -22,11 +22,17 @@ struct ChainReader::Taking {
     std::vector<FileAddress> held;  // flagged deleted, while no record of it has shown it to be live
 };
 
+void AddressSet::Insert(FileAddress address) {
+    const size_t page = address >> kPageBits;
+    if (page >= pages_.size()) pages_.resize(page + 1);
+    if (!pages_[page]) pages_[page] = std::make_unique<std::bitset<size_t{1} << kPageBits>>();
+    pages_[page]->set(address & kInPage);
+}
+
 ChainReader::ChainReader(FileAddress head, DamageLog& log, std::optional<End> end)
     : log_(log),
       end_(end),
       documentChain_(end.has_value()),
-      visited_(head != 0 || end ? source_.limit() : 0),
       head_(head),
       next_(head),
       lastKept_(end ? kAnchorAddress : 0) {}
@@ -134,7 +140,7 @@ bool ChainReader::FollowNextLink() {
     const FileAddress link = std::exchange(next_, 0);
     if (link == 0) return false;
     const FileAddress from = lastKept_;
-    if (!source_.IsInFile(link) || visited_[link] || !Visit(link)) {
+    if (!source_.IsInFile(link) || visited_.Contains(link) || !Visit(link)) {
         log_.LogDamage(link >= source_.limit() ? strings::kCorruptedLink : strings::kInvalidLink);
         broken_ = true;
         return false;
@@ -228,7 +234,7 @@ bool ChainReader::TakeDetour(FileAddress previous, FileAddress from) {
         }
         // What was explored once, and led nowhere, would lead nowhere again.
         const std::optional<RecordSource::Found> found =
-            source_.IsInFile(at) && !visited_[at] && !explored_[at] ? source_.Read(at) : std::nullopt;
+            source_.IsInFile(at) && !visited_.Contains(at) && !explored_[at] ? source_.Read(at) : std::nullopt;
         if (!found || found->record.HasMoved()) {
             if (!insideDocument || !documentStart) return false;
             passed.resize(*documentStart + 1);
@@ -241,7 +247,7 @@ bool ChainReader::TakeDetour(FileAddress previous, FileAddress from) {
     }
     detour_.push_back(address_);
     for (const FileAddress at : passed) {
-        visited_[at] = true;
+        visited_.Insert(at);
         detour_.push_back(at);
     }
     log_.LogDamage(strings::kCorruptedLink);
@@ -252,7 +258,7 @@ bool ChainReader::TakeDetour(FileAddress previous, FileAddress from) {
 bool ChainReader::Visit(FileAddress address) {
     const std::optional<RecordSource::Found> found = source_.Read(address);
     if (!found) return false;
-    visited_[address] = true;
+    visited_.Insert(address);
     address_ = address;
     if (!found->record.HasMoved()) lastKept_ = address;
     current_ = *found;
@@ -315,8 +321,8 @@ void ChainReader::WalkBack(FileAddress at, std::vector<bool>& walked, std::vecto
             continue;
         }
         if (waiting) found[*std::exchange(waiting, std::nullopt)].back = at;
-        if (!visited_[at]) {
-            visited_[at] = true;
+        if (!visited_.Contains(at)) {
+            visited_.Insert(at);
             found.push_back({at});
             waiting = found.size() - 1;
         }

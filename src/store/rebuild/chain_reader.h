@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bitset>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +17,23 @@ struct SourceDocument {
     std::vector<RecordLine> lines;  // in our character set, whatever the file's layout
     FileAddress address = 0;
     bool oldForm = false;  // an entry form of the old layout, which keeps them among the documents
+};
+
+// A set of file addresses, kept by the page: a chain of a few records takes little room in a file of any size, and one
+// of the whole file gets its room bit by bit as it is read.
+class AddressSet {
+  public:
+    bool Contains(FileAddress address) const {
+        const size_t page = address >> kPageBits;
+        return page < pages_.size() && pages_[page] && pages_[page]->test(address & kInPage);
+    }
+    void Insert(FileAddress address);
+
+  private:
+    static constexpr unsigned kPageBits = 20;
+    static constexpr FileAddress kInPage = (FileAddress{1} << kPageBits) - 1;
+
+    std::vector<std::unique_ptr<std::bitset<size_t{1} << kPageBits>>> pages_;
 };
 
 // Delivers the live documents of one chain, however damaged it is. No record is delivered twice.
@@ -67,7 +86,7 @@ class ChainReader {
     std::optional<End> end_;  // until the way back has been tried
     bool documentChain_;      // whose first record links back to the anchor
     RecordSource source_;
-    std::vector<bool> visited_;        // by address
+    AddressSet visited_;
     std::vector<bool> explored_;       // walked back from a step that strayed, to no end; by address
     std::vector<Rescued> rescued_;     // the records still to come behind a break, last first
     std::vector<FileAddress> detour_;  // the records that a next link passed over, then the one it led to, last first

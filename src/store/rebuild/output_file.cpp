@@ -56,8 +56,10 @@ void OutputFile::Write(FileAddress address, std::string_view bytes) {
     } else if (!file_.WriteAt(address, bytes)) error_ = LastFileError();
 }
 
+// What is written goes on its way to the disk at once, so that the sync at the end is short.
 void OutputFile::Flush() {
     Write(bufferStart_, buffer_);
+    if (error_ == FileError::kNone) file_.StartWriteBack(bufferStart_, buffer_.size());
     bufferStart_ = nextFree();
     buffer_.clear();
 }

@@ -199,7 +199,7 @@ bool MayKeepFewer(RebuildMode mode, uint32_t found, uint32_t counted) {
 
 bool ReplaceCurrentFile(FileReplacement& work, RebuildResult& result) {
     const Path& backup = result.szBackupPath;
-    if (!work.file().Sync()) return ReportWriteFailure(doc.szDocPath, LastFileError());
+    if (!SyncTransferFile(work.file())) return ReportWriteFailure(doc.szDocPath, LastFileError());
     if (!backup.empty() && !MakeBackup(backup, result.fDamageLogged, result.szOlderBackupPath)) return false;
     if (work.Commit(doc.hDocFile)) return true;
     const FileError error = LastFileError();
@@ -287,7 +287,8 @@ bool ExportToDocumentFile(const Path& target) {
     FetchRecordDirect(FollowMovedRecord(record));
     doc.lDocStartAddr = FollowMovedRecord(start);
 
-    if (copied && !HasSortFailed()) return work.Commit() || ReportExportFailure(target, LastFileError());
+    if (copied && !HasSortFailed())
+        return (SyncTransferFile(work.file()) && work.Commit()) || ReportExportFailure(target, LastFileError());
     // A failure has said so already, and so has the sort that ran out of room.
     if (!copy.Failed() && !HasSortFailed()) {
         MessageBeep();

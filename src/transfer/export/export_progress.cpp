@@ -49,13 +49,13 @@ bool WriteTo(const File& file, uint64_t position, const ExportJob& job) {
 bool ReplaceTarget(const ExportJob& job) {
     FileReplacement replacement(job.target);
     if (!WriteTo(replacement.file(), 0, job) || (fUserCancel && FileExists(job.target))) return false;
-    return replacement.Commit() || ReportExportFailure();
+    return (SyncTransferFile(replacement.file()) && replacement.Commit()) || ReportExportFailure();
 }
 
 bool AppendToTarget(const ExportJob& job) {
     const File file = File::Open(job.target, Access::kReadWrite, Share::kDenyAll);
     const uint64_t size = file ? file.Size() : 0;
-    if (WriteTo(file, size, job) && (file.Sync() || ReportExportFailure())) return true;
+    if (WriteTo(file, size, job) && (SyncTransferFile(file) || ReportExportFailure())) return true;
     std::ignore = file && file.Truncate(size);
     return false;
 }

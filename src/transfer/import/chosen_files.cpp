@@ -59,29 +59,55 @@ std::optional<FormatIndex> QueryFileFormat(const Path& path) {
     return RecognizeFormat(IsContainerFile(head) ? ReadWholeFile(path).value_or(head) : head);
 }
 
-std::optional<std::string> ReadImportFile(const Path& path, bool reportEmpty) {
-    const File file = OpenImportFile(path);
+namespace {
+
+std::string ReadOpenFile(const File& file, size_t length) {
+    std::string bytes(length, '\0');
+    bytes.resize(file.ReadAt(0, bytes).value_or(0));
+    return bytes;
+}
+
+// The same for a file that the import has open, which others may not open meanwhile.
+std::optional<FormatIndex> QueryOpenFileFormat(const File& file, std::string_view head) {
+    return RecognizeFormat(IsContainerFile(head) ? ReadOpenFile(file, file.Size()) : std::string(head));
+}
+
+}  // namespace
+
+File OpenImportInput(const Path& path, bool reportEmpty) {
+    File file = OpenImportFile(path);
     if (!file) return {};
     const uint64_t size = file.Size();
     if (size > kMaxFileSize) Warn(strings::kFileTooLarge, path, strings::kImportCaption);
     if (size == 0 && (reportEmpty || !fMultiFileImport)) Warn(strings::kFileEmpty, path, strings::kImportCaption);
     if (size == 0 || size > kMaxFileSize) return {};
+    return file;
+}
 
-    std::string bytes(size, '\0');
+std::optional<std::string> ReadImportFile(const Path& path, bool reportEmpty) {
+    const File file = OpenImportInput(path, reportEmpty);
+    if (!file) return {};
+    std::string bytes(file.Size(), '\0');
     const std::optional<size_t> count = file.ReadAt(0, bytes);
     if (!count) ThrowFileError(strings::kReadOperation, path);
     bytes.resize(*count);
     return bytes;
 }
 
-bool ForEachImportFile(FormatIndex expected, const std::function<bool(std::string bytes)>& read) {
+namespace {
+
+// The loop of both: `open` gives what `read` takes; `mismatched` tells a file of another kind among several.
+template <class Input>
+bool ForEachInput(const std::function<std::optional<Input>(const Path&)>& open,
+                  const std::function<bool(const Input&, const Path&)>& mismatched,
+                  const std::function<bool(Input)>& read) {
     int number = 0;
     for (const Path& path : fMultiFileImport ? lpszImportFiles : std::vector{szTransferPath}) {
         szTransferPath = path;
         SetText(hDlgTransfer, kImportFileControl, ShortenPath(path));
-        std::optional<std::string> bytes = ReadImportFile(path);
-        if (!bytes) continue;
-        if (fMultiFileImport && (IsDocumentFile(*bytes) || QueryFileFormat(path) != expected)) {
+        std::optional<Input> input = open(path);
+        if (!input) continue;
+        if (fMultiFileImport && mismatched(*input, path)) {
             lpszMismatchedFiles.push_back(path);
             continue;
         }
@@ -89,9 +115,32 @@ bool ForEachImportFile(FormatIndex expected, const std::function<bool(std::strin
         if (fMultiFileImport)
             SetText(hDlgTransfer, kImportCounterControl,
                     fmt::format(strings::kFileCounter, number, lpszImportFiles.size()));
-        if (!read(std::move(*bytes))) break;
+        if (!read(std::move(*input))) break;
     }
     return number > 0;
+}
+
+}  // namespace
+
+bool ForEachImportFile(FormatIndex expected, const std::function<bool(std::string bytes)>& read) {
+    return ForEachInput<std::string>([](const Path& path) { return ReadImportFile(path); },
+                                     [&](const std::string& bytes, const Path& path) {
+                                         return IsDocumentFile(bytes) || QueryFileFormat(path) != expected;
+                                     },
+                                     read);
+}
+
+bool ForEachOpenImportFile(FormatIndex expected, const std::function<bool(const File& file)>& read) {
+    return ForEachInput<File>(
+        [](const Path& path) -> std::optional<File> {
+            File file = OpenImportInput(path, false);
+            return file ? std::optional(file) : std::nullopt;
+        },
+        [&](const File& file, const Path&) {
+            const std::string head = ReadOpenFile(file, kRecognizedBytes);
+            return IsDocumentFile(head) || QueryOpenFileFormat(file, head) != expected;
+        },
+        read);
 }
 
 void ReportDamagedImportFile(const Path& path, bool anythingImported) {

@@ -170,11 +170,14 @@ void PlainImport::StoreBatch() {
     if (stopped_ || batch_.Size() == 0) return;
     fDiskFull = !CheckDiskSpace(batch_.Size());
     const int documents = batch_.DocumentCount();
+    const FileAddress end = doc.header.nextFree;
     if (fDiskFull || !batch_.Store(behind_)) {
         unheld_.DropPending();
         return Stop();
     }
     unheld_.Stored();
+    // On its way to the disk now, so that the sync at the end of the import is short.
+    if (doc.header.nextFree > end) doc.hDocFile.StartWriteBack(end, doc.header.nextFree - end);
     lDocsAdded += documents;
     fileAddedText_ = fileAddedText_ || documents > 0;
     if (behind_ != 0) behind_ = doc.lCurRecAddr;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <chrono>
 #include <deque>
 #include <set>
 
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int kPumpInterval = 40;
 constexpr int kMostMessagesPerPump = 1000;  // so that a window that always has more cannot stall the work
 
 // Layouts answer one event with another, so the toolkit is at rest only after a few empty rounds.
@@ -40,12 +40,18 @@ IdleHook idleHook;
 std::function<bool()> pumpHook;
 int64_t lastToolkitTurn = 0;
 
+// When the toolkit last had its turn, on a finer clock than TickCount, and the longest wait for one since it was asked.
+std::chrono::steady_clock::time_point turnEnded = std::chrono::steady_clock::now();
+std::chrono::steady_clock::duration longestWait{};
+
 bool IsPumpIntervalOver() { return TickCount() - lastToolkitTurn >= kPumpInterval; }
 
 void RunToolkit(QEventLoop::ProcessEventsFlags flags) {
+    longestWait = std::max(longestWait, std::chrono::steady_clock::now() - turnEnded);
     if (callDepth == 0) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents(flags);
     lastToolkitTurn = TickCount();
+    turnEnded = std::chrono::steady_clock::now();
 }
 
 void WaitForToolkit() {
@@ -164,6 +170,11 @@ Result CallProgram(const std::function<Result()>& call) {
 void InstallIdleHook(IdleHook hook) { idleHook = std::move(hook); }
 
 void InstallPumpHook(std::function<bool()> hook) { pumpHook = std::move(hook); }
+
+double TakeLongestToolkitWait() {
+    const auto wait = std::max(std::exchange(longestWait, {}), std::chrono::steady_clock::now() - turnEnded);
+    return std::chrono::duration<double, std::milli>(wait).count();
+}
 
 bool GetMessage(Message& message) {
     for (int quietRounds = 0;;) {

@@ -47,6 +47,9 @@ void InstallIdleHook(IdleHook hook);
 // For the same tools: asked by IsPumpDue besides the clock.
 void InstallPumpHook(std::function<bool()> hook);
 
+// For the same tools: the longest time between two turns of the toolkit since the last call, in milliseconds.
+double TakeLongestToolkitWait();
+
 // ---- Input
 
 void InstallInputFilter();

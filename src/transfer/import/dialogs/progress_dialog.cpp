@@ -57,7 +57,10 @@ class ImportRun {
         try {
             const ImportLift lift;
             completed = reader_();
-            ReopenAfterSync();  // before the user is told that the documents are in
+            // Before the user is told that the documents are in. A Cancel meanwhile comes too late to change that.
+            const bool cancelled = fUserCancel;
+            ReopenAfterSync(dialog);
+            fUserCancel = cancelled;
         } catch (const Unwind&) {
             ReportUnheldImport();  // of the documents stored before the failure, which stay
             throw;

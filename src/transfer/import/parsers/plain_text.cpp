@@ -41,20 +41,34 @@ std::string DecodeUtf8(std::string_view utf8, Spelling spelling, std::vector<siz
     return text;
 }
 
-std::string Decode(std::string bytes, LegacyCharset legacy, Spelling spelling, std::vector<size_t>& unheld) {
-    const std::string_view view = bytes;
-    if (IsAscii(view)) return bytes;
-    if (view.starts_with(kUtf8Mark)) return DecodeUtf8(view.substr(kUtf8Mark.size()), spelling, unheld);
-    if (view.starts_with(kLittleEndianMark) || view.starts_with(kBigEndianMark)) {
-        const bool bigEndian = view.starts_with(kBigEndianMark);
-        return DecodeUtf8(Utf16ToUtf8(view.substr(kBigEndianMark.size()), bigEndian), spelling, unheld);
-    }
-    if (IsValidUtf8(view)) return DecodeUtf8(view, spelling, unheld);
-    if (legacy == LegacyCharset::kDos) return OemToAnsi(view);
-    return bytes;
+}  // namespace
+
+TextMark FindTextMark(std::string_view head) {
+    if (head.starts_with(kUtf8Mark)) return {TextEncoding::kUtf8, kUtf8Mark.size()};
+    if (head.starts_with(kLittleEndianMark)) return {TextEncoding::kUtf16Little, kLittleEndianMark.size()};
+    if (head.starts_with(kBigEndianMark)) return {TextEncoding::kUtf16Big, kBigEndianMark.size()};
+    return {};
 }
 
-}  // namespace
+TextEncoding EncodingOfUnmarked(std::string_view bytes) {
+    if (IsAscii(bytes)) return TextEncoding::kAscii;
+    return IsValidUtf8(bytes) ? TextEncoding::kUtf8 : TextEncoding::kLegacy;
+}
+
+std::string DecodeText(std::string_view bytes, TextEncoding encoding, LegacyCharset legacy, std::vector<size_t>& unheld,
+                       Spelling spelling) {
+    switch (encoding) {
+        case TextEncoding::kUtf8: return DecodeUtf8(bytes, spelling, unheld);
+        case TextEncoding::kUtf16Little:
+        case TextEncoding::kUtf16Big:
+            return DecodeUtf8(Utf16ToUtf8(bytes, encoding == TextEncoding::kUtf16Big), spelling, unheld);
+        case TextEncoding::kLegacy:
+            if (legacy == LegacyCharset::kDos) return OemToAnsi(bytes);
+            break;
+        default: break;
+    }
+    return std::string(bytes);
+}
 
 std::string DecodeImportText(std::string bytes, LegacyCharset legacy, Spelling spelling) {
     std::vector<size_t> unheld;
@@ -62,7 +76,11 @@ std::string DecodeImportText(std::string bytes, LegacyCharset legacy, Spelling s
 }
 
 std::string DecodeImportText(std::string bytes, LegacyCharset legacy, std::vector<size_t>& unheld, Spelling spelling) {
-    std::string text = Decode(std::move(bytes), legacy, spelling, unheld);
+    const TextMark mark = FindTextMark(bytes);
+    const TextEncoding encoding = mark.length > 0 ? mark.encoding : EncodingOfUnmarked(bytes);
+    std::string text = encoding == TextEncoding::kAscii ? std::move(bytes)
+                                                        : DecodeText(std::string_view(bytes).substr(mark.length),
+                                                                     encoding, legacy, unheld, spelling);
     if (text.ends_with(kEndOfFileMark)) text.pop_back();
     return text;
 }

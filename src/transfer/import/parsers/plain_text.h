@@ -23,6 +23,24 @@ std::string DecodeImportText(std::string bytes, LegacyCharset legacy, Spelling s
 std::string DecodeImportText(std::string bytes, LegacyCharset legacy, std::vector<size_t>& unheld,
                              Spelling spelling = Spelling::kFull);
 
+// The same in steps, for input that is read a piece at a time.
+enum class TextEncoding { kAscii, kUtf8, kUtf16Little, kUtf16Big, kLegacy };
+
+// The byte-order mark that the input begins with, if any.
+struct TextMark {
+    TextEncoding encoding = TextEncoding::kAscii;
+    size_t length = 0;  // 0: there is none
+};
+TextMark FindTextMark(std::string_view head);
+
+// Of all the input behind the mark, when it has none.
+TextEncoding EncodingOfUnmarked(std::string_view bytes);
+
+// A piece of the input behind the mark, with `unheld` as above, counted from the start of the piece. Pieces decode to
+// the same text as the whole when each is cut where a character begins.
+std::string DecodeText(std::string_view bytes, TextEncoding encoding, LegacyCharset legacy, std::vector<size_t>& unheld,
+                       Spelling spelling = Spelling::kFull);
+
 constexpr bool IsLineEndByte(char c) { return c == '\r' || c == '\n'; }
 
 // Of the line end that the text begins with: CR LF, LF CR, or one of the two alone. 0 when there is none.

@@ -15,11 +15,41 @@ bool IsNumber(std::string_view word) { return !word.empty() && std::ranges::all_
 
 TextScanner::TextScanner(std::string_view text, const DocumentDelimiter& delimiter)
     : text_(text), delimiter_(delimiter) {
-    if (text.ends_with('\0')) nuls_ = text.ends_with(kTwoNuls) ? Nuls::kEndRecords : Nuls::kEndDocuments;
+    Prepare(text);
+}
+
+TextScanner::TextScanner(const DocumentDelimiter& delimiter, std::string_view end) : delimiter_(delimiter) {
+    last_ = false;
+    Prepare(end);
+}
+
+void TextScanner::Prepare(std::string_view end) {
+    if (end.ends_with('\0')) nuls_ = end.ends_with(kTwoNuls) ? Nuls::kEndRecords : Nuls::kEndDocuments;
     mayEndPiece_['\r'] = mayEndPiece_['\n'] = true;
     mayEndPiece_['\0'] = nuls_ != Nuls::kText;
-    mayEndPiece_['\f'] = delimiter.kind == DocumentDelimiter::kPageBreak;
-    if (!delimiter.text.empty()) mayEndPiece_[delimiter.text.front()] = true;
+    mayEndPiece_['\f'] = delimiter_.kind == DocumentDelimiter::kPageBreak;
+    if (!delimiter_.text.empty()) mayEndPiece_[delimiter_.text.front()] = true;
+}
+
+void TextScanner::Append(std::string_view more, bool last) {
+    held_.erase(0, position_);
+    dropped_ += position_;
+    keptUntil_ -= std::min(keptUntil_, position_);
+    position_ = 0;
+    held_.append(more);
+    text_ = held_;
+    last_ = last;
+}
+
+// Whether what follows the position is there, as far as the end that may begin there can reach: the two bytes of a
+// line end or of two NULs, the delimiter with each of its line ends in two bytes, and a run of blank lines.
+bool TextScanner::SeesFarEnough() const {
+    if (last_) return true;
+    const size_t reach = 2 * delimiter_.text.size() + 2;
+    size_t from = position_;
+    if (delimiter_.kind == DocumentDelimiter::kBlankLine && IsLineEndByte(text_[from]))
+        from = SkipLineEnds(text_, from);
+    return from + reach < text_.size();
 }
 
 std::optional<TextPiece> TextScanner::Next() {
@@ -27,8 +57,13 @@ std::optional<TextPiece> TextScanner::Next() {
     const size_t start = position_;
     for (; position_ < text_.size(); ++position_) {
         if (!mayEndPiece_[text_[position_]]) continue;
+        if (!SeesFarEnough()) break;
         const std::string_view piece = text_.substr(start, position_ - start);
         if (const auto end = TakeEnd()) return TextPiece{piece, *end};
+    }
+    if (!last_) {
+        position_ = start;  // scanned again once the next piece is there
+        return {};
     }
     done_ = true;
     return TextPiece{text_.substr(start), TextPiece::kDocument};

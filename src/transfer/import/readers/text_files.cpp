@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "shell/settings.h"
 #include "transfer/import/chosen_files.h"
 #include "transfer/import/document_import.h"
@@ -5,19 +7,35 @@
 #include "transfer/import/parsers/text_scanner.h"
 #include "transfer/import/plain_import.h"
 #include "transfer/import/readers/readers.h"
+#include "transfer/import/text_reader.h"
 
 namespace {
 
-bool ImportTextFile(std::string_view text, const DocumentDelimiter& delimiter, PlainImport& documents) {
-    if (!documents.BeginFile(text.size())) return false;
-    TextScanner scanner(text, delimiter);
+// Reads the file a window at a time, so that the import holds only a window of it, however large it is.
+bool ImportTextFile(const File& file, const DocumentDelimiter& delimiter, PlainImport& documents) {
+    ImportTextReader reader(file, LegacyCharset::kDos);
+    documents.Unheld().BeginFile({});
+    if (!documents.BeginFile(reader.Size())) return false;
+    TextScanner scanner(delimiter, reader.End());
     std::string begun;  // the start of a line that goes on
     // Once all of the text has been scanned, what is left is the empty rest behind its last line end, which a stop
     // there does not keep from the file's last document.
-    const auto goesOn = [&] {
-        return documents.ReportProgress(scanner.Position()) || scanner.Position() == text.size();
+    // The text is about as long as the file, and a stop before its end must not look like one at the end.
+    const auto position = [&] {
+        return scanner.AtEnd() ? reader.Size() : std::min(scanner.Position(), reader.Size() - 1);
     };
-    for (std::optional<TextPiece> piece; goesOn() && (piece = scanner.Next());) {
+    const auto goesOn = [&] { return documents.ReportProgress(position()) || scanner.AtEnd(); };
+    const auto next = [&] {
+        std::optional<TextPiece> piece;
+        while (!(piece = scanner.Next()) && scanner.NeedsMore()) {
+            std::vector<size_t> unheld;
+            const std::optional<std::string> window = reader.Next(unheld);
+            documents.Unheld().AddOffsets(unheld);
+            scanner.Append(window.value_or(""), reader.AtEnd());
+        }
+        return piece;
+    };
+    for (std::optional<TextPiece> piece; goesOn() && (piece = next());) {
         if (piece->end == TextPiece::kNothing || !begun.empty()) piece->text = begun.append(piece->text);
         documents.Unheld().Reach(scanner.Position());
         if (piece->end == TextPiece::kNothing) continue;
@@ -34,12 +52,8 @@ bool ImportText() {
     const bool appending = ImportsIntoCurrentDocument();
     const DocumentDelimiter delimiter = appending ? DocumentDelimiter{} : ReadDocumentDelimiter();
     PlainImport documents({.wrap = fWordWrap, .lineLimit = delimiter.lineLimit});
-    const bool read = ForEachImportFile(FormatIndex::kText, [&](std::string bytes) {
-        std::vector<size_t> unheld;
-        const std::string text = DecodeImportText(std::move(bytes), LegacyCharset::kDos, unheld);
-        documents.Unheld().BeginFile(std::move(unheld));
-        return ImportTextFile(text, delimiter, documents);
-    });
+    const bool read = ForEachOpenImportFile(
+        FormatIndex::kText, [&](const File& file) { return ImportTextFile(file, delimiter, documents); });
     return documents.Finish() && read;
 }
 
