@@ -13,6 +13,7 @@
 #include "platform/mdi.h"
 #include "shell/commands.h"
 #include "shell/frame.h"
+#include "shell/settings.h"
 #include "store/lines/document_state.h"
 #include "support/searched_file.h"
 
@@ -63,8 +64,9 @@ class GivenText : public SearchedFile {
     Path file_ = TempPath("Sample.kav"), table_ = TempPath("table.csv");
 };
 
-// A box that takes a text into the file: the steps that open it, the one that takes its text, those that close what
-// stays open after a refusal, and those that close what a text that was taken leaves open.
+// A box that takes a text into the file or the settings: the steps that open it, the one that takes its text, those
+// that close what stays open after a refusal, and those that close what a text that was taken leaves open. In the
+// steps, {given} stands for the text given to the box.
 struct Box {
     const char* place;
     const char* open;
@@ -74,6 +76,7 @@ struct Box {
     const char* closeRefused;
     const char* closeTaken;
     bool oneCharacter = false;  // the box holds one
+    bool settingsKept = true;   // false where the opening steps change a setting of their own
 };
 
 void PrintTo(const Box& box, std::ostream* out) { *out << box.place; }
@@ -97,13 +100,25 @@ const Box kBoxes[] = {
      "press 2\npress 2", "press 2"},
     {"output separator", "command 5650\npress 812", 816, "Output Separator", "press 1", "press 2", "", true},
     {"import field name", "command 1800\nselect 1136 4\nset 1152 {table}\npress 1\npress 106", 101, "Define Fields",
-     "press 1", "press 2\npress 2", "press 2"},
+     "press 1", "press 2\npress 2", "press 2", false, false},  // the folder of the file to import is remembered
     {"spelling check's Change To", "type zqxwv \ncommand 6753", 107, "Spelling", "press 1", "press 2\npress 1",
      "press 2\npress 1"},
     {"date separator", "command 5800", 107, "Date/Time Formats", "press 1", "press 2", "", true},
     {"file's field character", "command 6500", 102, "File Preferences", "press 1", "press 2", "", true},
     {"report field character", "command 7050\npress 102\ncommand 7595", 300, "Report Settings", "press 1",
      "press 2\ncommand 7598\npress 2", kEndDesign, true},
+    {"sort sequence", "command 6800\npress 134\npress 103", 101, "Sort Table", "press 1", "press 2\npress 2",
+     "press 2"},
+    {"thousands separator", "command 6800\npress 216", 260, "Number Format", "press 1", "press 2\npress 2", "press 2",
+     true},
+    {"decimal separator", "command 6800\npress 216", 261, "Number Format", "press 1", "press 2\npress 2", "press 2",
+     true},
+    {"proximity word", "command 3150\nset 385 Ann", 386, "Proximity Search", "press 1", "press 2", "press 1"},
+    // Enter leads from the new password to its retyping; a password that was taken is removed again, with the same.
+    {"new password", "command 5750\npress 110", 102, "Set Password", "key Enter\nset 103 {given}\nkey Enter",
+     "press 2\npress 2", "press 104\npress 110\nset 102 {given}\nkey Enter\npress 2"},
+    {"dialling prefix", "key Ctrl+Home\nkey Shift+Right\ncommand 3355\npress 115", 109, "Setup Phone Dialer",
+     "press 111", "press 2\npress 2", "press 2\npress 2"},
 };
 
 class GivenBox : public GivenText, public testing::WithParamInterface<Box> {};
@@ -112,24 +127,30 @@ class GivenBox : public GivenText, public testing::WithParamInterface<Box> {};
 // spells, is taken.
 TEST_P(GivenBox, RefusesWhatTheFileCannotHold) {
     const Box& box = GetParam();
-    const std::string open = fmt::format(fmt::runtime(box.open), fmt::arg("table", table_.string()));
+    const auto steps = [&](const char* steps, std::string_view given) {
+        return fmt::format(fmt::runtime(steps), fmt::arg("table", table_.string()), fmt::arg("given", given));
+    };
+    const std::string open = steps(box.open, "");
     for (const Entry entry : {Entry::kTyped, Entry::kPasted}) {
         for (const auto& [text, character] : kUnholdable) {
             const char* given = box.oneCharacter ? character : text;
             if (!given) continue;
             SCOPED_TRACE(fmt::format("{}, {}", given, entry == Entry::kTyped ? "typed" : "pasted"));
-            const std::string before = FileBytes(file_);
+            const std::string before = FileBytes(file_), settingsBefore = FileBytes(szIniPath);
             Drive(
                 fmt::format("{}\n{}\n{}\nexpect box \"{}\"\npress 1\nexpect dialog \"{}\"\nexpect focus {}\n"
                             "expect control {} \"{}\"\n{}",
-                            open, Fill(box.box, given, entry), box.accept, kRefusal, box.caption, box.box, box.box,
-                            given, box.closeRefused));
+                            open, Fill(box.box, given, entry), steps(box.accept, given), kRefusal, box.caption, box.box,
+                            box.box, given, steps(box.closeRefused, given)));
             EXPECT_TRUE(FileBytes(file_) == before);
+            if (box.settingsKept) {
+                EXPECT_EQ(FileBytes(szIniPath), settingsBefore);
+            }
         }
         const char* held = box.oneCharacter ? "é" : entry == Entry::kTyped ? "Café" : "a→b";
         SCOPED_TRACE(held);
-        Drive(fmt::format("{}\n{}\n{}\nlacks box cannot keep\n{}", open, Fill(box.box, held, entry), box.accept,
-                          box.closeTaken));
+        Drive(fmt::format("{}\n{}\n{}\nlacks box cannot keep\n{}", open, Fill(box.box, held, entry),
+                          steps(box.accept, held), steps(box.closeTaken, held)));
     }
 }
 

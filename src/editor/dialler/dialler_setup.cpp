@@ -67,14 +67,15 @@ void StoreSettings(Window dialog) {
     SaveModemSettings(settings);
 }
 
-// Carries out one of the list's buttons. False when it had nothing to work on.
+// Carries out one of the list's buttons. False when it had nothing to work on, or refused the text to work with: the
+// list is as it was, so there is nothing to store.
 bool EditList(Window dialog, int button) {
     const int row = GetSelectedItem(dialog, kCodes);
     const int count = CountItems(dialog, kCodes);
     const std::optional<std::string> typed = button == kMoveToTop
                                                  ? GetSelectedItemText(dialog, kCodes)
                                                  : TakeTypedText(dialog, kEntry, TextReading::kLiteral);
-    if (!typed) return true;
+    if (!typed) return false;
     const std::string& text = *typed;
     const bool removes = button != kAdd, inserts = button != kDelete;
     if ((removes && row == kNoItem) || (inserts && text.empty())) return false;
