@@ -6,6 +6,7 @@
 #include "shell/files/save_file.h"
 #include "shell/frame.h"
 #include "shell/routing/handlers.h"
+#include "store/file/chain_check.h"
 #include "store/file/file_errors.h"
 #include "store/file/locks.h"
 #include "store/lines/document_state.h"
@@ -33,10 +34,13 @@ void Import() {
     ImportFile();
 }
 
-// A refusal leaves the file as it was, and the damage to be found again and asked about.
+// A refusal leaves the file as it was and open, and the user told: damage found in it is not asked about again until
+// the header changes, so that walks stop at it with a word instead of asking, being refused and showing the same
+// document again.
 void Pack() {
-    if (ReopenExclusive()) PackFile();
-    else if (std::exchange(fPackPending, false)) ShowUnpackedFile();
+    if (ReopenExclusive()) return PackFile();
+    NoteDamageTold();
+    if (std::exchange(fPackPending, false)) ShowUnpackedFile();
 }
 
 }  // namespace handlers

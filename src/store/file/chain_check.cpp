@@ -45,7 +45,7 @@ bool CheckDocumentChain() {
         update.Commit();  // which writes nothing, since nothing has changed
     }
     if (!sound) {
-        AskPackAfterFileError();  // once the other stations may go on
+        if (!IsDamageTold()) AskPackAfterFileError();  // once the other stations may go on
         return false;
     }
     doc.soundChain = Judged();
@@ -67,3 +67,9 @@ bool IsChainJudgedSound() { return doc.soundChain == Judged(); }
 void KeepChainVerdict() { doc.soundChain = Judged(); }
 
 void ForgetChainVerdict() { doc.soundChain.reset(); }
+
+void NoteDamageTold() {
+    if (!IsChainJudgedSound()) doc.toldDamage = Judged();
+}
+
+bool IsDamageTold() { return doc.toldDamage == Judged(); }

@@ -31,5 +31,11 @@ void NoteSoundChain(FileAddress last, uint32_t liveDocuments);
 bool IsChainJudgedSound();
 void KeepChainVerdict();
 
+// A Pack that the user asked for has been refused, as other stations have the file open: the user knows. Until the
+// header changes, damage that a check finds again is not asked about again (CheckDocumentChain is false at once), and a
+// walk that meets it stops there.
+void NoteDamageTold();
+bool IsDamageTold();
+
 // A walk that has found damage in a chain judged sound: the file has changed behind our back. The next check walks.
 void ForgetChainVerdict();

@@ -83,6 +83,7 @@ struct DocumentFileState {
     FileAddress lDocStartAddr = 0;  // the current document's first record; 0 when not known
     std::shared_ptr<RecordCache> recordCache;
     std::optional<ChainVerdict> soundChain;  // see store/file/chain_check.h
+    std::optional<ChainVerdict> toldDamage;  // the header as it was when the user was told it cannot be packed now
 
     std::vector<FileFontEntry> fileFonts;          // see store/lines/file_fonts.h
     std::string hHeaderTextFile, hFooterTextFile;  // the file's page header and footer, CR LF text; empty for none

@@ -50,9 +50,10 @@ bool Step(bool (*step)(), bool (*goToEnd)()) {
     return false;
 }
 
+// Where the walk stopped at damage that the user knows of, that is what is said.
 void ReportNoDocument(std::string_view status) {
     WarningBeep();
-    ShowStatus(status);
+    ShowStatus(IsDamageTold() ? strings::kStoppedAtDamage : status);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@ constexpr char kRetrievingDocument[] = "Retrieving Document...";
 constexpr char kLoadedLocked[] = "Document locked by another station.";
 constexpr char kEndOfFile[] = "End of file";
 constexpr char kBeginningOfFile[] = "Beginning of file";
+constexpr char kStoppedAtDamage[] = "The file is damaged here. Pack it when no other station has it open.";
 constexpr char kNoDocumentTagged[] = "No Document Tagged";
 constexpr char kSaveToReadOnlyFile[] = "The file is read-only, so the document cannot be saved.";
 constexpr char kTooMuchForRecord[] =
