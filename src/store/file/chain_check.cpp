@@ -31,39 +31,59 @@ bool ChainIsSound() {
     return walk.EndsDocument() && walk.position() == doc.header.chainTail && live == doc.header.liveDocuments;
 }
 
-}  // namespace
+// Another station changes a shared file without a trace that this one could hold a verdict against: a Delete that
+// died after its flags and before the count changes no byte of the header. There a verdict holds only while the
+// header lock that it was reached under is held.
+void Keep() {
+    if (!doc.fSharedOpen) doc.soundChain = Judged();
+}
 
-bool CheckDocumentChain() {
+// The walk, under the header lock in a shared file, so that it judges the file as it is and not another station's
+// change half made. `whileSound` runs there too, once the chain has proved sound.
+bool Judge(const std::function<void()>& whileSound) {
     if (doc.header.IsOldLayout()) return true;
     RefreshHeaderTail();
-    if (doc.soundChain == Judged()) return true;
-    bool sound = ChainIsSound();
-    if (!sound && doc.fSharedOpen) {
+    if (IsChainJudgedSound()) {
+        if (whileSound) whileSound();
+        return true;
+    }
+    bool sound = true;
+    if (doc.fSharedOpen) {
         FileUpdate update;         // the header lock, and the header read again under it
         if (!update) return true;  // refused, which has been reported: the walk is left unjudged
         sound = ChainIsSound();
+        if (sound && whileSound) whileSound();
         update.Commit();  // which writes nothing, since nothing has changed
+    } else {
+        sound = ChainIsSound();
+        if (sound && whileSound) whileSound();
     }
     if (!sound) {
+        ForgetChainVerdict();
         AskPackAfterFileError();  // once the other stations may go on
         return false;
     }
-    doc.soundChain = Judged();
+    Keep();
     return true;
 }
 
-bool ConfirmChainDamage() {
+}  // namespace
+
+bool CheckDocumentChain() { return Judge({}); }
+
+bool ConfirmChainDamage(const std::function<void()>& resume) {
     ForgetChainVerdict();
-    return CheckDocumentChain();
+    return Judge(resume);
 }
 
 void NoteSoundChain(FileAddress last, uint32_t liveDocuments) {
     RefreshHeaderTail();
-    if (last == doc.header.chainTail && liveDocuments == doc.header.liveDocuments) doc.soundChain = Judged();
+    if (!doc.fSharedOpen && last == doc.header.chainTail && liveDocuments == doc.header.liveDocuments) Keep();
+    else ForgetChainVerdict();  // what the walk met outweighs what was judged before
 }
 
-bool IsChainJudgedSound() { return doc.soundChain == Judged(); }
+bool IsChainJudgedSound() { return !doc.fSharedOpen && doc.soundChain == Judged(); }
 
-void KeepChainVerdict() { doc.soundChain = Judged(); }
+void KeepChainVerdict() { Keep(); }
 
 void ForgetChainVerdict() { doc.soundChain.reset(); }

@@ -150,7 +150,9 @@ void SeekDocumentEnd() {
 bool JudgedWalk::Arrive(FileAddress at, const RecordHead& head) {
     if (!walk_ || walk_->Arrive(at, head)) return true;
     walk_.reset();
-    return ConfirmChainDamage();
+    if (doc.fSharedOpen || !sideChain_) return ConfirmChainDamage();
+    AskPackAfterFileError();
+    return false;
 }
 
 DocumentRecords::DocumentRecords(Read read) : read_(read), start_(doc.lCurRecAddr) {}
