@@ -4,6 +4,7 @@
 #include "store/file/file_errors.h"
 #include "store/file/header_update.h"
 #include "store/file/record_source.h"
+#include "store/file/records.h"
 #include "store/lines/document_state.h"
 
 namespace {
@@ -13,22 +14,45 @@ ChainVerdict Judged() {
     return {header.firstRecord, header.chainTail, header.nextFree, header.liveDocuments};
 }
 
-// Along the next links from the anchor, reading heads a window at a time and making no record current.
-bool ChainIsSound() {
+// What a walk from the anchor has met.
+struct Walked {
+    bool sound = false;  // every step held, as far as it went
+    FileAddress end = kAnchorAddress;
+    bool endsDocument = true;
+    uint32_t live = 0;  // in front of `stop`, when it was met
+    bool metStop = false;
+};
+
+// Along the next links from the anchor, each step judged, reading heads a window at a time and making no record
+// current; to the end of the chain, or to the record at `stop`.
+Walked WalkChain(FileAddress stop = 0) {
     RecordSource source;
     ChainWalk walk(kAnchorAddress, RecordHead{}, ChainWalk::kForward);
-    uint32_t live = 0;
+    Walked walked;
     uint64_t steps = 0;
     for (FileAddress at = doc.header.firstRecord; at != 0;) {
         const std::optional<RecordSource::Found> found = source.Read(at);
         // More steps than the file has room for records: a circle of moved records, which judges none.
-        if (!found || ++steps * kMinRecordSize > source.limit()) return false;
+        if (!found || ++steps * kMinRecordSize > source.limit()) return walked;
         const Record& record = found->record;
-        if (!walk.Arrive(at, record)) return false;
-        live += !record.HasMoved() && record.StartsLiveDocument();
+        if (!walk.Arrive(at, record)) return walked;
+        if (at == stop && !record.HasMoved()) {
+            walked.metStop = true;
+            break;
+        }
+        walked.live += !record.HasMoved() && record.StartsLiveDocument();
         at = record.next;
     }
-    return walk.EndsDocument() && walk.position() == doc.header.chainTail && live == doc.header.liveDocuments;
+    walked.sound = true;
+    walked.end = walk.position();
+    walked.endsDocument = walk.EndsDocument();
+    return walked;
+}
+
+bool ChainIsSound() {
+    const Walked walked = WalkChain();
+    return walked.sound && walked.endsDocument && walked.end == doc.header.chainTail &&
+           walked.live == doc.header.liveDocuments;
 }
 
 // Another station changes a shared file without a trace that this one could hold a verdict against: a Delete that
@@ -87,3 +111,12 @@ bool IsChainJudgedSound() { return !doc.fSharedOpen && doc.soundChain == Judged(
 void KeepChainVerdict() { Keep(); }
 
 void ForgetChainVerdict() { doc.soundChain.reset(); }
+
+uint32_t DocumentNumberByPlace(FileAddress first) {
+    if (doc.header.IsOldLayout() || !CheckDocumentChain()) return kUnknownDocumentNumber;
+    first = FollowMovedRecord(first);
+    const std::optional<RecordHead> head = ReadRecordHead(first);
+    const Walked walked = WalkChain(first);
+    if (!head || !walked.metStop) return kUnknownDocumentNumber;
+    return walked.live + head->StartsLiveDocument();
+}

@@ -38,3 +38,9 @@ void KeepChainVerdict();
 
 // A walk that has found damage in a chain judged sound: the file has changed behind our back. The next check walks.
 void ForgetChainVerdict();
+
+// The number that the document whose first record is at `first` has by its place in the chain: the live documents up to
+// it, itself included when it is live. Only for a chain judged sound (CheckDocumentChain, which may ask about packing
+// the file); else, and for a document that the chain does not reach, kUnknownDocumentNumber. It walks the chain up to
+// the document.
+uint32_t DocumentNumberByPlace(FileAddress first);
