@@ -36,27 +36,39 @@ install_packages() {
     exec {output}>&-
 }
 
-# check_desktop: fails, saying why, unless there is a desktop that the toolkit can show windows on. It would abort and
-# tell the user to reinstall.
+# check_desktop [BIN]: fails, saying why, unless there is a desktop that the toolkit can show windows on. It would abort
+# and tell the user to reinstall. BIN holds the built programs (build/release/bin). It passes when either desktop that
+# the environment names answers, as the toolkit takes whichever it can.
 check_desktop() {
-    if [[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-} ]]; then
+    local bin=${1:-$ROOT/build/release/bin} platform=${QT_QPA_PLATFORM:-} said=() socket
+    if [[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-}$platform ]]; then
         echo "Kavrel is built, but there is no desktop to show it on: neither DISPLAY nor WAYLAND_DISPLAY is set." >&2
         return 1
     fi
-    [[ -z ${DISPLAY:-} && -n ${WAYLAND_DISPLAY:-} && ${QT_QPA_PLATFORM:-wayland} == wayland* ]] || return 0
-    local socket=$WAYLAND_DISPLAY
-    if [[ $socket != /* ]]; then
-        if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
-            echo "Kavrel is built, but it cannot find the Wayland desktop: XDG_RUNTIME_DIR is not set." >&2
-            return 1
+    # Another platform, such as offscreen, needs no desktop.
+    [[ -z $platform || $platform == xcb* || $platform == wayland* ]] || return 0
+    # X: a server that has gone, a forwarded display whose connection has closed, or one that does not let this user in,
+    # as after su.
+    if [[ -n ${DISPLAY:-} && $platform != wayland* ]]; then
+        "$bin/kavrel-desktop-check" && return 0
+        said+=("no X desktop answers at DISPLAY=$DISPLAY: its server is not running, or it does not let this user in")
+    fi
+    if [[ -n ${WAYLAND_DISPLAY:-} && $platform != xcb* ]]; then
+        socket=$WAYLAND_DISPLAY
+        [[ $socket == /* || -z ${XDG_RUNTIME_DIR:-} ]] || socket=$XDG_RUNTIME_DIR/$socket
+        if [[ $socket != /* ]]; then
+            said+=("it cannot find the Wayland desktop: XDG_RUNTIME_DIR is not set")
+        elif [[ -S $socket ]]; then
+            return 0
+        else
+            said+=("no Wayland desktop is running at $socket, which WAYLAND_DISPLAY names")
+            [[ -n ${DISPLAY:-} ]] || said+=("DISPLAY is not set")
         fi
-        socket=$XDG_RUNTIME_DIR/$socket
     fi
-    if [[ ! -S $socket ]]; then
-        echo "Kavrel is built, but no Wayland desktop is running at $socket, which WAYLAND_DISPLAY names," >&2
-        echo "and DISPLAY is not set." >&2
-        return 1
-    fi
+    ((${#said[@]})) || return 0
+    local IFS=$'\n'
+    echo "Kavrel is built, but ${said[*]}." | sed '2,$s/^/and /' >&2
+    return 1
 }
 
 # build PRESET [TARGET...]

@@ -103,14 +103,6 @@ constexpr Accent kAccents[] = {
     {0x0327, "Cc", U"Çç"},
 };
 
-std::optional<char> WithAccent(char letter, char32_t mark) {
-    for (const Accent& accent : kAccents) {
-        const size_t index = accent.mark == mark ? accent.plain.find(letter) : accent.plain.npos;
-        if (index != accent.plain.npos) return FromUnicode(accent.accented[index]);
-    }
-    return {};
-}
-
 // The bytes that the request language gives a meaning to: groups, phrases, wildcards, field marks, operators and the
 // quotes of a group's literal.
 constexpr char kGroupStart = '{', kGroupEnd = '}';
@@ -126,6 +118,14 @@ std::string EachConverted(std::string_view text, char (*convert)(char)) {
 }
 
 }  // namespace
+
+std::optional<char> WithAccent(char letter, char32_t mark) {
+    for (const Accent& accent : kAccents) {
+        const size_t index = accent.mark == mark ? accent.plain.find(letter) : accent.plain.npos;
+        if (index != accent.plain.npos) return FromUnicode(accent.accented[index]);
+    }
+    return {};
+}
 
 char32_t ToUnicode(char c) { return c >= kFirstHigh && c < kFirstLatin1 ? kHighCharacters[c - kFirstHigh] : c; }
 
@@ -162,13 +162,24 @@ std::string ToUtf8(std::string_view text) {
 }
 
 std::string FromUtf8(std::string_view utf8) {
+    std::vector<size_t> unheld;
+    return FromUtf8(utf8, unheld);
+}
+
+std::string FromUtf8(std::string_view utf8, std::vector<size_t>& unheld) {
     std::string text;
     text.reserve(utf8.size());
     while (!utf8.empty()) {
         const char32_t character = TakeUtf8OrByte(utf8);
-        if (const auto own = FromUnicode(character)) text += *own;
-        else if (const auto accented = WithAccent(text.empty() ? ' ' : text.back(), character)) text.back() = *accented;
-        else text += Transliterate(character);
+        if (const auto own = FromUnicode(character)) {
+            text += *own;
+        } else if (const auto accented = WithAccent(text.empty() ? ' ' : text.back(), character)) {
+            text.back() = *accented;
+        } else {
+            const std::string spelling = Transliterate(character);
+            if (spelling == "?") unheld.push_back(text.size());
+            text += spelling;
+        }
     }
     return text;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Text inside the program is Windows-1252. These convert at its edges.
 
@@ -20,6 +21,14 @@ std::string ToUtf8(std::string_view text);
 // Transliterates. Bytes that are not UTF-8 are taken as Windows-1252.
 std::string FromUtf8(std::string_view utf8);
 
+// As FromUtf8, and adds to `unheld` the offset in the result of each character that the set can neither hold nor spell,
+// which is written as "?". Text that comes in whole (a paste, an import) goes on with it, and the user is told of them.
+std::string FromUtf8(std::string_view utf8, std::vector<size_t>& unheld);
+
+// The letter with the accent of a combining mark that follows it, where the set has that letter ("e" and U+0301 give
+// "é"); else nothing.
+std::optional<char> WithAccent(char letter, char32_t mark);
+
 bool IsValidUtf8(std::string_view bytes);
 
 // How the program reads a text that the user typed or pasted into a box.
@@ -36,6 +45,10 @@ enum class TextReading {
 // "co‑operate" is searched as "co-operate", while "Paris → Rome" and "−5" are misread. A spelled double quote ("″")
 // is misread in a request and in a prompt's wording alike, since it would close the prompt that holds the text.
 bool IsMisreadText(std::string_view utf8, TextReading reading);
+
+// What a box says when it refuses such a text, whichever part of the program holds the box.
+constexpr char kUnwritableText[] =
+    "The text has characters that a Kavrel file cannot hold, so no document can contain them.";
 
 // To and from the DOS character set, code page 437: one byte for one byte, with the nearest look-alike for a character
 // that the other set lacks.

@@ -21,7 +21,7 @@ CTLINFO MeterInfo() {
     return info;
 }
 
-void UpdateOkButton(Window dialog) { Enable(dialog, IDOK, !GetText(dialog, kIdValue).empty()); }
+void UpdateOkButton(Window dialog) { Enable(dialog, IDOK, !IsTextEmpty(dialog, kIdValue)); }
 
 }  // namespace
 
@@ -41,7 +41,9 @@ bool METERDLGFN(Window dialog, const Message& message) {
     } else if (message.IsNotice(kIdValue, Notice::kChange)) {
         UpdateOkButton(dialog);
     } else if (message.IsCommand(IDOK)) {
-        if (SetIdValue(GetText(dialog, kIdValue))) EndDialog(dialog, IDOK);
+        const std::optional<std::string> typed = GetTypedText(dialog, kIdValue, TextReading::kLiteral);
+        if (!typed) RefuseUnwritableText(dialog, kIdValue, GetCaption(dialog));
+        else if (SetIdValue(*typed)) EndDialog(dialog, IDOK);
     } else if (message.IsCommand(IDCANCEL)) {
         EndDialog(dialog, IDCANCEL);
     } else {

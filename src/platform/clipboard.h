@@ -23,7 +23,13 @@ void SetClipboard(const ClipboardContent& content);
 bool IsClipboardFormatAvailable(ClipboardFormat format);
 
 // Each is empty when the clipboard lacks that form.
-std::string GetClipboardText();  // transliterated, with CR LF line ends
+// Transliterated, with CR LF line ends. Adds to `unheld` the characters that came in as "?" (FromUtf8). Text that is
+// not UTF-8 is taken as Windows-1252 bytes, as the text reader takes it.
+std::string GetClipboardText(size_t& unheld);  // a count
+inline std::string GetClipboardText() {
+    size_t unheld = 0;
+    return GetClipboardText(unheld);
+}
 std::string GetClipboardRichText();
 Bitmap GetClipboardBitmap();
 std::vector<Path> GetClipboardFiles();

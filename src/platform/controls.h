@@ -15,15 +15,26 @@
 Window GetDlgItem(Window dialog, int id);
 
 void SetText(Window dialog, int id, std::string_view text);
-std::string GetText(Window dialog, int id);
 void SetInt(Window dialog, int id, int64_t value);
 int GetInt(Window dialog, int id);  // the number that the text begins with, else 0
 
-// The text as GetText gives it, of its first `characters` characters only: nothing when that text, read that way, would
-// not say what the user wrote (IsMisreadText). Counting characters, not bytes, leaves no spelled sign cut in two, and
-// what is checked is exactly what is read.
+// The text of a control that the user cannot type in: a label, a button, a group, a pane. A box that the user types
+// or pastes into (an edit, or a combo box's edit field) reads as empty here: its text is read by GetTypedText only, so
+// that no box can skip the check.
+std::string GetLabelText(Window dialog, int id);
+
+// The text of a box, of its first `characters` characters only: nothing when that text, read that way, would not say
+// what the user wrote (IsMisreadText). Counting characters, not bytes, leaves no spelled sign cut in two, and what is
+// checked is exactly what is read.
 std::optional<std::string> GetTypedText(Window dialog, int id, TextReading reading,
                                         size_t characters = std::string::npos);
+
+// Whether a box holds no text at all: what the user typed need not be read for that.
+bool IsTextEmpty(Window dialog, int id);
+
+// The answer to a box whose text GetTypedText refused: says kUnwritableText in a message box captioned `caption`, and
+// puts the focus back in the box, its text kept and selected.
+void RefuseUnwritableText(Window dialog, int id, std::string_view caption);
 
 // For a control that holds a path, which may have any character. It takes whatever the user types.
 void SetPath(Window dialog, int id, const Path& path);

@@ -87,6 +87,10 @@ class FileReplacement {
     File file_;
 };
 
+// Removes the temporary files that replacements of runs that have ended, as by a crash, left in the directory. Those of
+// runs still going, here or on another machine that shares the folder, stay.
+void RemoveLeftReplacements(const Path& directory);
+
 std::optional<std::string> ReadWholeFile(const Path& path);
 [[nodiscard]] bool WriteWholeFile(const Path& path, std::string_view bytes);  // through a FileReplacement
 

@@ -6,7 +6,8 @@
 #include "platform/message.h"
 
 // A page of Markdown to read, scroll and copy from: Custom{kMarkdownViewClass, id} in a layout. It follows no link by
-// itself: a click on one is a WM_COMMAND whose `text` is the link's target. GetText gives the page without its markup.
+// itself: a click on one is a WM_COMMAND whose `text` is the link's target. GetCaption gives the page without its
+// markup.
 
 constexpr char kMarkdownViewClass[] = "Kavrel Markdown";
 

@@ -79,7 +79,11 @@ std::any& WindowData(Window window);
 
 // The title of a window, the text of a control.
 void SetText(Window window, std::string_view text);
-std::string GetText(Window window);
+
+// The title of a window, or the text of a control that the user cannot type in: a label, a button, a group, a pane.
+// A box that the user types or pastes into (an edit, or a combo box's edit field) reads as empty here: its text is
+// read by GetTypedText (controls.h) only, so that no box can skip the check of what a file can hold.
+std::string GetCaption(Window window);
 
 void ShowWindow(Window window, bool show = true);
 bool IsWindowVisible(Window window);

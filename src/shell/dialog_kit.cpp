@@ -23,8 +23,14 @@ void RefuseEntry(Window dialog, int control, std::string_view text) {
 
 std::optional<std::string> TakeTypedText(Window dialog, int control, TextReading reading, size_t characters) {
     std::optional<std::string> text = GetTypedText(dialog, control, reading, characters);
-    if (!text) RefuseEntry(dialog, control, strings::kUnwritableText);
+    if (text) return text;
+    WarningBeep();
+    RefuseUnwritableText(dialog, control, kProductName);
     return text;
+}
+
+std::string GetNumberText(Window dialog, int control) {
+    return GetTypedText(dialog, control, TextReading::kLiteral).value_or("?");
 }
 
 bool HandleCancelAndHelp(Window dialog, const Message& message, int helpContext, int helpButton) {

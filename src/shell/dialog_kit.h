@@ -28,6 +28,10 @@ void RefuseEntry(Window dialog, int control, std::string_view text);
 std::optional<std::string> TakeTypedText(Window dialog, int control, TextReading reading,
                                          size_t characters = std::string::npos);
 
+// The text of a box that holds a number, for the number's own check: a character that document text cannot hold is no
+// digit, and reads as "?", which no number has.
+std::string GetNumberText(Window dialog, int control);
+
 // A box of a search dialog that holds, while `prompted`, the wording of a prompt in place of what is searched.
 constexpr TextReading RequestReading(bool prompted) { return prompted ? TextReading::kPrompt : TextReading::kRequest; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/charset.h"
+
 namespace strings {
 
 // ---- Start-up and the log
@@ -25,7 +27,6 @@ constexpr char kDeletedStatus[] = "DELETED";
 
 // ---- Searches
 constexpr char kSearchCompleted[] = "Search Completed";
-constexpr char kUnwritableText[] =
-    "The text has characters that a Kavrel file cannot hold, so no document can contain them.";
+using ::kUnwritableText;  // every box refuses such a text with the same words
 
 }  // namespace strings

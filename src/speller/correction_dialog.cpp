@@ -58,10 +58,7 @@ void Answer(Window dialog, SpellFlag flag) {
 void Change(Window dialog) {
     // Pasted text may hold characters that document text cannot; they would be written as "?".
     const std::optional<std::string> typed = GetTypedText(dialog, kChangeTo, TextReading::kLiteral);
-    if (!typed) {
-        MessageBox(dialog, strings::kUnwritableText, GetText(dialog), MB_ICONEXCLAMATION);
-        return SetFocus(dialog, kChangeTo);
-    }
+    if (!typed) return RefuseUnwritableText(dialog, kChangeTo, GetCaption(dialog));
     const std::string& text = *typed;
     if (text.empty()) return SetFocus(dialog, kChangeTo);
     QuestionOf(dialog).result->replacement = text;

@@ -21,10 +21,6 @@ constexpr char kCannotOpenData[] = "Can not open the dictionary data file.";
 constexpr char kCannotPosition[] = "Error positioning in the main dictionary file";
 constexpr char kCannotReadData[] = "Error reading the main dictionary";
 
-// As the program's own boxes say it.
-constexpr char kUnwritableText[] =
-    "The text has characters that a Kavrel file cannot hold, so no document can contain them.";
-
 constexpr char kCannotReadUser[] = "Error reading the user dictionary file";
 constexpr char kCannotCreateUser[] = "Error accessing the user dictionary file.";
 constexpr char kCannotWriteUser[] = "Error writing the user dictionary file";

@@ -45,7 +45,7 @@ python3 -c "from kavfile import KavFile; f = KavFile('top.kav'); c = f.chain(); 
 damage() {
     python3 - "$@" <<'PYTHON'
 import sys
-from kavfile import KavFile, LIVE_COUNT, TAIL, ANCHOR, FIRST, LAST, TAGGED_DOCUMENT, TAGGED_NUMBER
+from kavfile import KavFile, LIVE_COUNT, TAIL, ANCHOR, DELETED, FIRST, LAST, TAGGED_DOCUMENT, TAGGED_NUMBER
 kind, name = sys.argv[1:]
 f = KavFile(name, write=True)
 documents = f.live_documents()
@@ -66,6 +66,11 @@ elif kind == "headlate":  # the chain's head, the anchor's next link, names the 
     f.put(ANCHOR, first[1])
 elif kind == "broken":  # the chain ends behind the 2nd document
     f.put(documents[1][-1], 0)
+elif kind == "skipped":  # the 2nd document's next link names the 5th, and the links back still run through all
+    f.put(documents[1][-1], first[4])
+elif kind == "mixeddeleted":  # the last record of the last document, which has three, is flagged deleted
+    assert len(documents[-1]) == 3
+    f.set_flags(documents[-1][-1], f.flags(documents[-1][-1]) | DELETED)
 elif kind == "prevloop":  # the first record's previous link leads to the 7th document
     f.set_previous(first[0], first[6])
 elif kind.startswith("nextloop"):  # the last record's next link leads back to the 3rd, 200th or 390th document
@@ -100,6 +105,16 @@ from kavfile import KavFile
 name, way = sys.argv[1:]
 sound = KavFile(f"{name.split('-')[0]}.kav")
 truth = [sound.first_line(records) for records in sound.live_documents()]
+
+def trimmed(lines):
+    while lines and not lines[-1]:
+        lines = lines[:-1]
+    return lines
+
+# Each document's lines, by its first line.
+whole_lines = {sound.first_line(records): trimmed([line for at in records for line in sound.lines(at)])
+               for records in sound.live_documents()}
+shown_lines = {}
 station = subprocess.Popen(["kavrel-drive", "-", f"{name}.kav"], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
 
 def ask(what):
@@ -119,6 +134,7 @@ def step(line):
     if box:
         sys.exit(f"{name}, {way}: {line} shows the box {box!r}")
     status, document = ask("status"), ask("document")
+    shown_lines[(document or [""])[0]] = trimmed(document or [])
     return status[0], (document or [""])[0], status[1]
 
 def packed():
@@ -138,6 +154,9 @@ def packed():
     whole = kept == sorted(truth) if "interleave" not in name else set(truth) <= set(kept)
     if not whole or numbers != [f"Doc {n} of {count}" for n in range(1, count + 1)]:
         sys.exit(f"{name}, {way}: after the Pack {list(zip(kept, numbers))}")
+    cut = [line for line in kept if "interleave" not in name and shown_lines[line] != whole_lines[line]]
+    if cut:
+        sys.exit(f"{name}, {way}: after the Pack these are not whole: {cut}")
 
 seen = set()
 def judge(shown):
@@ -215,8 +234,8 @@ for way in next previous last tally search; do
     said=$(walk top-sound "$way" 2>&1) || true
     [[ $said == silent ]] || failed+=("added at the top, $way: $said")
 done
-for kind in sound count0 count1 countlow counthigh lostlast lostfirst phantomtail headlate broken prevloop nextloop \
-    interleave nextloop200 nextloop390; do
+for kind in sound count0 count1 countlow counthigh lostlast lostfirst phantomtail headlate broken skipped mixeddeleted \
+    prevloop nextloop interleave nextloop200 nextloop390; do
     file=twelve
     [[ $kind == nextloop?* ]] && file=many
     [[ $kind == sound ]] && expected=silent || expected=asked

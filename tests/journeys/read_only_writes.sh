@@ -107,8 +107,6 @@ page_header() { printf 'command 1600\npress 110\npress 119\nset 106 %s\npress 1\
 
 row recover_opened <<END
 $(recover recover_opened)
-contains box Updating
-press 7
 $refused
 press 1
 END
@@ -118,8 +116,6 @@ command 4050
 type bob one
 command 1400
 $(recover recover_after_add)
-contains box Updating
-press 7
 $refused
 press 1
 END
@@ -131,8 +127,6 @@ command 1400
 command 2620
 command 2610
 $(recover recover_after_moving)
-contains box Updating
-press 7
 $refused
 press 1
 END
@@ -141,10 +135,6 @@ row recover_after_form_add <<END
 command 4100
 type by form
 $(recover recover_after_form_add)
-expect box "Save changes to document?"
-press 7
-contains box Updating
-press 7
 $refused
 press 1
 END
@@ -157,8 +147,6 @@ press 1
 expect dialog "Import Completed"
 press 2
 $(recover recover_after_import)
-contains box Updating
-press 7
 $refused
 press 1
 END
@@ -166,8 +154,6 @@ END
 row recover_in_entry_form <<END
 command 2550
 $(recover recover_in_entry_form)
-contains box Updating
-press 7
 $refused
 press 1
 END

@@ -56,10 +56,15 @@ TEST_F(DialogTest, IsWorkedByKeyboardAlone) {
                                SetSpinRange(dialog, kSpin, 1, 9);
                            },
                            [](Window dialog) {
-                               EXPECT_EQ(GetText(dialog, kName), "abcde");
+                               EXPECT_EQ(GetTypedText(dialog, kName, TextReading::kLiteral), "abcde");
                                EXPECT_EQ(GetInt(dialog, kWidth), 12);
                                EXPECT_EQ(GetSpinPos(dialog, kSpin), 2);
-                               EXPECT_EQ(GetText(dialog, kField), "State[");
+                               EXPECT_EQ(GetTypedText(dialog, kField, TextReading::kLiteral), "State[");
+                               // What the user typed is read only through the check of what a file can hold.
+                               EXPECT_EQ(GetCaption(GetDlgItem(dialog, kName)), "");
+                               EXPECT_EQ(GetLabelText(dialog, kField), "");
+                               EXPECT_EQ(GetCaption(GetDlgItem(dialog, kAdd)), "&Add");
+                               EXPECT_EQ(GetCaption(dialog), "Sample");
                            });
     EXPECT_EQ(result, IDOK);
     EXPECT_THAT(chosen, ElementsAre(kDown, kAdd, IDOK));
@@ -91,7 +96,7 @@ TEST_F(DialogTest, ComboKeepsItsTextWhileRowsComeAndGo) {
             AddItems(dialog, kField, {"pear", "Apple", "quince"});
             DeleteItem(dialog, kField, 2);
             EXPECT_THAT(GetItems(dialog, kField), ElementsAre("Apple", "pear"));
-            EXPECT_EQ(GetText(dialog, kField), "typed");
+            EXPECT_EQ(GetTypedText(dialog, kField, TextReading::kLiteral), "typed");
         });
 }
 
@@ -123,7 +128,7 @@ TEST_F(DialogTest, GrowsAndShrinksWithAPanel) {
         Show(dialog, kMore);
         EXPECT_GT(GetClientRect(dialog).Height(), small);
         SetText(dialog, kNotes, "a\r\nb");
-        EXPECT_EQ(GetText(dialog, kNotes), "a\r\nb");
+        EXPECT_EQ(GetTypedText(dialog, kNotes, TextReading::kLiteral), "a\r\nb");
         Show(dialog, kMore, false);
         EXPECT_EQ(GetClientRect(dialog).Height(), small);
     });

@@ -135,6 +135,47 @@ TEST_F(Files, AReplacementThatFailsOrDiesLeavesTheOldBytes) {
     EXPECT_EQ(FileBytes(path), "old");
 }
 
+// What runs that have ended left goes; what runs still going have open, or may be making, stays. Names tell the
+// process and its start, or in their older form only the process.
+TEST_F(Files, TemporaryFilesOfEndedRunsAreRemoved) {
+    const OtherProcess dead([&] {
+        SetWriteFault({WriteFault::kDie, 1});
+        return WriteWholeFile(path, "new");
+    });
+    const OtherProcess living([&] {
+        static FileReplacement replacement(path);
+        return bool(replacement.file());
+    });
+    ASSERT_TRUE(living.Succeeded());
+    const std::vector<Path> made = ListFiles(directory, ".kavrel-*");
+    ASSERT_THAT(made, testing::SizeIs(2));
+    const std::string own = std::to_string(getpid());
+    const std::string noProcess = std::to_string(std::stoll(*ReadWholeFile("/proc/sys/kernel/pid_max")) + 1);
+    const struct {
+        std::string name;
+        bool stays;
+    } names[] = {
+        {".kavrel-" + own + "-4.tmp", true},            // an older run's name, and its process is there
+        {".kavrel-" + noProcess + "-4.tmp", false},     // and it is not
+        {".kavrel-" + own + "-1-4.tmp", false},         // a process that has the id since
+        {".kavrel-" + noProcess + "-1-4.tmp", false},   //
+        {".kavrel-" + noProcess + "-x.tmp", true},      // not ours
+        {".kavrel-" + noProcess + "-1-2-3.tmp", true},  //
+        {".kavrel-" + noProcess + ".tmp", true},        //
+        {"kavrel-" + noProcess + "-4.tmp", true},       //
+    };
+    for (const auto& [name, stays] : names) MakeFile(directory / name, "left");
+    const Path held = MakeFile(directory / (".kavrel-" + noProcess + "-5.tmp"), "");
+    const OtherProcess holding([&] { return bool(theirs = File::Open(held, Access::kReadWrite, Share::kDenyAll)); });
+    ASSERT_TRUE(holding.Succeeded());
+
+    RemoveLeftReplacements(directory);
+    for (const auto& [name, stays] : names) EXPECT_EQ(fs::exists(directory / name), stays) << name;
+    EXPECT_TRUE(fs::exists(held));
+    EXPECT_NE(fs::exists(made[0]), fs::exists(made[1]));  // the living one's stays
+    EXPECT_EQ(FileBytes(path), "old");
+}
+
 TEST_F(Files, OnAFullDiskFilesChangeButDoNotGrow) {
     const File file = File::Open(path, Access::kReadWrite);
     EXPECT_GT(FreeDiskSpace(directory / "not/yet/there"), 0u);

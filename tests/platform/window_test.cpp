@@ -46,7 +46,7 @@ class WindowTest : public testing::Test {
     }
 
     Result ChildProc(Window window, const Message& message) {
-        const std::string name = GetText(window);
+        const std::string name = GetCaption(window);
         if (message.id == WM_CREATE) log.push_back("create " + name);
         if (message.id == WM_DESTROY) log.push_back("destroy " + name);
         if (message.id == WM_MDIACTIVATE) log.push_back((message.value ? "enter " : "leave ") + name);
@@ -88,7 +88,7 @@ TEST_F(WindowTest, ChildIsCreatedBeforeTheOldOneIsLeftAndClosingReturnsToIt) {
     EXPECT_EQ(GetFocus(), a);
     EXPECT_FALSE(IsWindow(b));
     EXPECT_EQ(SendMessage(b, {.id = WM_CLOSE}), 0);
-    EXPECT_EQ(GetText(b), "");
+    EXPECT_EQ(GetCaption(b), "");
 }
 
 TEST_F(WindowTest, UserSwitchesChildrenByKeyListAndClick) {
@@ -139,7 +139,7 @@ TEST_F(WindowTest, KeysTypedAheadReachTheDialogThatTheyOpen) {
     onCommand = [&] {
         DialogBox(kAsk, frame, [&](Window dialog, const Message& message) {
             if (!message.IsCommand(IDOK)) return false;
-            name = GetText(dialog, kName);
+            name = GetTypedText(dialog, kName, TextReading::kLiteral).value();
             EndDialog(dialog, 1);
             return true;
         });
@@ -200,7 +200,7 @@ TEST_F(WindowTest, ChildBehindAMaximisedOneIsPaintedWhenItComesIntoView) {
     Run("");
     std::vector<std::string> painted;
     onChildMessage = [&](const Message& message) {
-        if (message.id == WM_PAINT) painted.push_back(GetText(message.window));
+        if (message.id == WM_PAINT) painted.push_back(GetCaption(message.window));
     };
     InvalidateRect(behind);
     InvalidateRect(front, Rect{0, 0, 10, 10});

@@ -142,8 +142,8 @@ TEST_F(Rebuild, KeepsEverythingAfterRandomEdits) {
         AddFileFont(*FindInstalledFont("Unused"));  // which nothing uses, so that the others move
         AddToChain(Chain::kEntryForms, "Name[");
         for (const char* report : {"first", "second"}) AddToChain(Chain::kReports, report);
-        doc.hHeaderTextFile = "top\r\nof   page", doc.hFooterTextFile = "foot";
-        WritePageHeaderFooter();
+        StorePageText(PageText::kHeader, "top\r\nof   page");
+        StorePageText(PageText::kFooter, "foot");
         EditAtRandom(dice);
         GoToLastDocument();
         ToggleDocumentTag();
@@ -211,6 +211,8 @@ TEST_F(Rebuild, RescuesAllThatCanBeReached) {
         {"no count and no link", {{kCount, 0}, {at[1], 0}}, "Corrupted link"},
         {"a link out of the file, inside a document", {{at[2], 0x7000000}}, "Corrupted link"},
         {"two broken links", {{at[0], 0x7000000}, {at[4], 7}}, "Corrupted link"},
+        {"a next link past a document, whose links back lead through it", {{at[1], at[5]}}, "3 records found by the"},
+        {"a head past two documents", {{kAnchorAddress, at[2]}}, "2 records found by the links back"},
         {"a link into text", {{at[0], at[1] + 30}}, "Invalid link"},
         {"a link to itself", {{at[1], at[1]}}, "Invalid link"},
         {"a cycle", {{at[5], at[0]}}, "Invalid link"},
@@ -233,6 +235,32 @@ TEST_F(Rebuild, RescuesAllThatCanBeReached) {
     ReopenDamaged();
     EXPECT_TRUE(Pack(RebuildMode::kRecover).fDamageLogged);
     EXPECT_THAT(FirstLines(), ElementsAre("a", "b", "c", "d"));
+}
+
+// Every record of a deleted document is flagged: a document whose records disagree is damaged, and kept whole.
+TEST_F(Rebuild, KeepsWholeADocumentWhoseRecordsDisagreeOnDeletion) {
+    for (const size_t flagged : {2, 3, 4}) {
+        SCOPED_TRACE(flagged);
+        const std::vector<FileAddress> at = AddFive();
+        ShowFirstDocument();
+        ShowNextDocument();
+        ShowNextDocument();
+        const Texts c = Shown();
+        ASSERT_EQ(c.size(), 40u);
+        const uint8_t flags = FetchRecord(at[flagged]).flags;
+        CloseDocumentFile();
+        Poke(at[flagged] + kFlagsOffset, std::string(1, char(flags | kRecordDeleted)));
+        const size_t logged = Log().size();
+        ReopenDamaged();
+        EXPECT_TRUE(Pack().fDamageLogged);
+        EXPECT_THAT(Log().substr(logged), HasSubstr("Document number 2 -- Invalid format"));
+        EXPECT_TRUE(std::filesystem::exists(TempPath("documents.crp")));
+        EXPECT_EQ(FirstLines(), (Texts{"a", "b", "c", "d", "e"}));
+        ShowFirstDocument();
+        ShowNextDocument();
+        ShowNextDocument();
+        EXPECT_EQ(Shown(), c);
+    }
 }
 
 // A flag that is neither 0 nor 1 says nothing: the records tell which reading is right, and Pack writes the flag anew.
@@ -268,9 +296,9 @@ TEST_F(Rebuild, ReadsADamagedScrambleFlagAsTheRecordsTell) {
     }
 }
 
-// Twelve documents; the chain's head points into the tenth one's head, whose previous link leads to the ninth. What
-// the walk back from the tail would find has been read already, so that the first eight are not to be found. The
-// eleventh is empty: found, though not kept.
+// Twelve documents; the chain's head points into the tenth one's head, whose previous link leads to the ninth, and the
+// ninth has lost its own link back, so that the first eight are not to be found. The eleventh is empty: found, though
+// not kept.
 TEST_F(Rebuild, AsksBeforeKeepingFewerThanHalfOfTheDocuments) {
     StartAfresh();
     for (int number = 1; number <= 12; ++number)
@@ -280,6 +308,7 @@ TEST_F(Rebuild, AsksBeforeKeepingFewerThanHalfOfTheDocuments) {
     ASSERT_EQ(at.size(), 12u);
     CloseDocumentFile();
     PokeNumber(kAnchorAddress, at[9] + kPreviousLinkOffset);
+    PokeNumber(at[8] + kPreviousLinkOffset, 0);
     const std::string damaged = FileBytes(path);
     const Texts last{"document 9", "document 10", "document 12"};
 

@@ -1,5 +1,7 @@
 #include "store/index/word_index.h"
 
+#include <numeric>
+
 #include "base/charset.h"
 #include "rebuild_fixture.h"
 #include "search/engine/request.h"
@@ -46,6 +48,80 @@ TEST(BTree, FindsEveryKeyThroughSeveralLevels) {
     EXPECT_EQ(BTreeFind(file, "absent").outcome, BTreeLookup::kDamaged);
 }
 
+// A node of a tree's file, as docs/file-format.md lays it out.
+struct StoredNode {
+    uint32_t leftmostChild;
+    std::vector<std::pair<std::string, uint32_t>> entries;  // key and child
+};
+
+StoredNode ReadStoredNode(const std::string& image, uint32_t address) {
+    EXPECT_EQ(GetU32(&image[address]), address);
+    StoredNode node{GetU32(&image[address + 6]), {}};
+    for (size_t at = address + 10, end = at + GetU16(&image[address + 4]); at < end;) {
+        const std::string key(&image[at + 8]);
+        node.entries.emplace_back(key, GetU32(&image[at]));
+        at += 9 + key.size();
+    }
+    return node;
+}
+
+// The keys of a node's entries, from the first to the last, and how many there are.
+std::string DescribeKeys(const StoredNode& node) {
+    return node.entries.front().first + ".." + node.entries.back().first + " " + std::to_string(node.entries.size());
+}
+
+// A full node splits at the last entry that starts before half its bytes in use plus 4, counted without the new entry:
+// with 50 entries of 20 bytes, at the 26th. That one goes up, unless the new entry belongs just there.
+TEST(BTree, SplitsAFullNodeWhereTheFormatSays) {
+    const auto key = [](int n) { return fmt::format("KEYWORD{:04}", n); };
+    struct Case {
+        std::vector<int> keys;  // the last one splits the root
+        const char *root, *lower, *upper;
+    };
+    std::vector<int> all(50), withoutMiddle(50);
+    std::iota(all.begin(), all.end(), 1);
+    std::iota(withoutMiddle.begin(), withoutMiddle.end(), 0);
+    for (int& n : withoutMiddle) n += n >= 25;
+    const Case cases[] = {
+        {[&] {
+             auto keys = all;
+             keys.push_back(0);
+             return keys;
+         }(),
+         "KEYWORD0026", "KEYWORD0000..KEYWORD0025 26", "KEYWORD0027..KEYWORD0050 24"},
+        {[&] {
+             auto keys = all;
+             keys.push_back(51);
+             return keys;
+         }(),
+         "KEYWORD0026", "KEYWORD0001..KEYWORD0025 25", "KEYWORD0027..KEYWORD0051 25"},
+        {[&] {
+             auto keys = withoutMiddle;
+             keys.push_back(25);
+             return keys;
+         }(),
+         "KEYWORD0025", "KEYWORD0000..KEYWORD0024 25", "KEYWORD0026..KEYWORD0050 25"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.root);
+        BTreeBuilder builder;
+        for (const int n : test.keys) builder.BTreeInsertOrFind(key(n), n);
+        const std::string image = builder.Image();
+        ASSERT_EQ(image.size(), 1030u + 2 * 1024);
+        EXPECT_EQ(GetU16(&image[1028]), 2);
+        const StoredNode root = ReadStoredNode(image, 0);
+        ASSERT_EQ(root.entries.size(), 1u);
+        EXPECT_EQ(root.entries[0].first, test.root);
+        // The upper half is made first, then the root's lower half moves out.
+        EXPECT_EQ(root.entries[0].second, 1030u);
+        EXPECT_EQ(root.leftmostChild, 2054u);
+        EXPECT_EQ(DescribeKeys(ReadStoredNode(image, 2054)), test.lower);
+        EXPECT_EQ(DescribeKeys(ReadStoredNode(image, 1030)), test.upper);
+        const File file = File::Open(MakeFile(TempPath("tree"), image), Access::kRead);
+        for (const int n : test.keys) EXPECT_EQ(BTreeFind(file, key(n)).data, static_cast<uint32_t>(n));
+    }
+}
+
 // The newest documents are in the head bucket, which never moves; older ones are in the buckets behind it.
 TEST(IndexBuckets, KeepTheHeadInPlace) {
     BucketBuilder builder;
@@ -83,6 +159,19 @@ TEST_F(WordIndex, GivesTheScansResults) {
     for (const char* request : {"red", "RED", "won", "caf\xE9", "42", "x", "name", "absent", "*red", "re?", "r*d",
                                 "red*", "[red red]", "{NOT} red", "Name[ red", "Name[", "red {OR} bored", "won't"})
         EXPECT_EQ(Search(request, true), Search(request, false)) << request;
+}
+
+// The index file of 51 one-word documents, the last of them the first word, is laid out as the format says.
+TEST_F(WordIndex, SplitsItsTreeWhereTheFormatSays) {
+    for (int n = 1; n <= 51; ++n) Add({fmt::format("keyword{:04}", n % 51)});
+    BuildWordIndex();
+    const std::string image = FileBytes(tree);
+    const StoredNode root = ReadStoredNode(image, 0);
+    ASSERT_EQ(root.entries.size(), 1u);
+    EXPECT_EQ(root.entries[0].first, "KEYWORD0026");
+    EXPECT_EQ(DescribeKeys(ReadStoredNode(image, root.leftmostChild)), "KEYWORD0000..KEYWORD0025 26");
+    EXPECT_EQ(DescribeKeys(ReadStoredNode(image, root.entries[0].second)), "KEYWORD0027..KEYWORD0050 24");
+    EXPECT_THAT(FindIndexedDocuments("keyword0000"), Optional(SizeIs(1)));
 }
 
 // A search that ignores case pairs every capital with its small letter, and finds the same with the index as without.
@@ -202,7 +291,8 @@ TEST_F(WordIndex, IsNotUsedWhenOutOfDateOrDamaged) {
 }
 
 TEST_F(WordIndex, SparesOtherFilesAndKeepsSecrets) {
-    const ScriptedUser user("expect box \"Error Creating Index File\"\npress 1\ncontains box Error Creating\npress 1");
+    const ScriptedUser user(
+        "expect box \"Error Creating Index File\"\npress 1\ncontains box is encrypted, so it is not indexed\npress 1");
     Add({"secret"});
     MakeFile(data, "somebody's statistics");
     BuildWordIndex();
@@ -223,8 +313,11 @@ TEST_F(WordIndex, GoesWhenTheFileIsProtected) {
         SCOPED_TRACE(protect);
         BuildWordIndex();
         ASSERT_TRUE(FileExists(tree) && FileExists(data));
-        const ScriptedUser user(std::string(protect) + "\npress 1");
+        const ScriptedUser user(std::string(protect) +
+                                "\npress 1\ncontains box File Lock Password or is encrypted\npress 1");
         EXPECT_TRUE(RunSecurityDialog({}));
+        EXPECT_FALSE(FileExists(tree) || FileExists(data));
+        BuildWordIndex();  // and says why it is not built again
         EXPECT_FALSE(FileExists(tree) || FileExists(data));
         if (doc.header.scrambled) {
             ASSERT_TRUE(ToggleFileScrambling());

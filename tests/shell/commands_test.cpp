@@ -449,7 +449,7 @@ TEST(Commands, SavingAnEmptyNewDocumentDropsIt) {
     Drive("command 4050\ntype two\nkey Ctrl+S\ncommand 4050\nkey Ctrl+S\ncontains box Delete this Document\npress 7");
     Drive("expect document [\"\"]\nkey Ctrl+S\npress 6\nexpect document [\"two\"]\nexpect pane 1 \"Doc 2 of 2\"");
     doc.header.addPosition = header::kAddAtTop;
-    Drive("command 4050\nkey Ctrl+S\npress 6\nexpect document [\"one\"]\nexpect pane 1 \"Doc 1 of 2\"");
+    Drive("command 4050\nkey Ctrl+S\npress 6\nexpect document [\"two\"]\nexpect pane 1 \"Doc 2 of 2\"");
     EXPECT_EQ(doc.header.liveDocuments, 2u);
     Drive("post 3600\nexpect box \"No matches found\"\npress 1");
 }

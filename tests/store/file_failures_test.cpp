@@ -172,8 +172,7 @@ TEST(Scrambling, HidesAllTextAndIsAllOrNothing) {
     const Path path = CreateRecordFile({{"x"}, {"secret", "secret"}});
     StoreDocumentRecord(Chain::kReports, "secret", "");
     StoreDocumentRecord(Chain::kEntryForms, "secret", "");
-    doc.hFooterTextFile = "secret   page\r\ntwo";
-    WritePageHeaderFooter();
+    StorePageText(PageText::kFooter, "secret   page\r\ntwo");
     doc.lCurRecAddr = 256;
     WriteBackRecord("secret", "");
     ChangeFileHeader(

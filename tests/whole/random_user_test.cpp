@@ -82,7 +82,7 @@ class RandomUser {
     template <class Value>
     Value Noted(const char* what, Value value) const {
         if (tracing_)
-            fmt::print(stderr, "{} [{}] {} {}\n", stepsLeft_, BoxText().value_or(GetText(TopDialog())), what, value);
+            fmt::print(stderr, "{} [{}] {} {}\n", stepsLeft_, BoxText().value_or(GetCaption(TopDialog())), what, value);
         return value;
     }
 
@@ -106,7 +106,7 @@ class RandomUser {
     void WorkControl() {
         std::vector<UsableControl> controls = UsableControls();
         std::erase_if(controls, [](const UsableControl& control) {
-            return LeavesDirectory(control) || Contains(GetText(control.window), "Help");
+            return LeavesDirectory(control) || Contains(GetCaption(control.window), "Help");
         });
         if (controls.empty()) return;
         const auto [control, kind] = OneOf(controls);

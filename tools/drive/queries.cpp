@@ -19,7 +19,7 @@ std::string ShownArray(std::vector<std::string> texts) {
     return JsonArray(texts);
 }
 
-Answer TitleOf(Window window) { return window ? JsonString(ShownToUtf8(GetText(window))) : "null"; }
+Answer TitleOf(Window window) { return window ? JsonString(ShownToUtf8(GetCaption(window))) : "null"; }
 
 Answer Document(Arguments&) {
     std::vector<std::string> lines;

@@ -4,6 +4,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/menu.h"
+#include "transfer/unheld_characters.h"
 
 // The Edit menu's commands that move content between the current document and the clipboard.
 
@@ -23,7 +24,10 @@ void RunPasteSpecialDialog();
 // Each inserts at the caret and leaves the caret behind what it inserted. In a one-line field of a data-entry document
 // text takes the place of the field's blanks and is cut to them.
 void PasteText(std::string_view text);
-void PasteRichText(std::string_view rtf);
+// The clipboard's plain text, after which the user is told of characters that came in as "?".
+void PastePlainText();
+// Pastes, and returns, for the caller to tell of, the characters that came in as "?".
+UnheldCharacters PasteRichText(std::string_view rtf);
 void PasteBitmap(const Bitmap& bitmap);
 void PasteClipboardObject();
 

@@ -9,6 +9,7 @@
 #include "shell/frame.h"
 #include "shell/frame_timers.h"
 #include "transfer/rtf/import_rtf.h"
+#include "transfer/unheld_characters.h"
 
 bool IsOnClipboard(PasteFormat format) {
     switch (format) {
@@ -23,8 +24,8 @@ bool IsOnClipboard(PasteFormat format) {
 void PasteAs(PasteFormat format) {
     const BusyScope busy;
     switch (format) {
-        case PasteFormat::kRichText: return PasteRichText(GetClipboardRichText());
-        case PasteFormat::kText: return PasteText(GetClipboardText());
+        case PasteFormat::kRichText: return PasteRichText(GetClipboardRichText()).ReportPaste();
+        case PasteFormat::kText: return PastePlainText();
         case PasteFormat::kObject: return PasteClipboardObject();
         case PasteFormat::kBitmap: return PasteBitmap(GetClipboardBitmap());
     }
@@ -55,8 +56,20 @@ void PasteText(std::string_view text) {
     insertion.Finish();
 }
 
-void PasteRichText(std::string_view rtf) {
-    if (PrepareClipboardCommand()) InsertRtf(rtf, CaretPosition(), InsertionKind::kPaste);
+void PastePlainText() {
+    if (!PrepareClipboardCommand()) return;
+    UnheldCharacters unheld;
+    size_t count = 0;
+    CaretInsertion insertion(CaretPosition());
+    insertion.AddText(GetClipboardText(count));
+    insertion.Finish();
+    unheld.Add(count);
+    unheld.ReportPaste();
+}
+
+UnheldCharacters PasteRichText(std::string_view rtf) {
+    if (!PrepareClipboardCommand()) return {};
+    return InsertRtf(rtf, CaretPosition(), InsertionKind::kPaste);
 }
 
 void PasteBitmap(const Bitmap& bitmap) {

@@ -71,7 +71,11 @@ void StoreSettings(Window dialog) {
 bool EditList(Window dialog, int button) {
     const int row = GetSelectedItem(dialog, kCodes);
     const int count = CountItems(dialog, kCodes);
-    const std::string text = button == kMoveToTop ? GetSelectedItemText(dialog, kCodes) : GetText(dialog, kEntry);
+    const std::optional<std::string> typed = button == kMoveToTop
+                                                 ? GetSelectedItemText(dialog, kCodes)
+                                                 : TakeTypedText(dialog, kEntry, TextReading::kLiteral);
+    if (!typed) return true;
+    const std::string& text = *typed;
     const bool removes = button != kAdd, inserts = button != kDelete;
     if ((removes && row == kNoItem) || (inserts && text.empty())) return false;
 

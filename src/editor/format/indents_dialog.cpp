@@ -28,7 +28,7 @@ void ShowPosition(Window dialog, int control, int position) {
     SetText(dialog, control, LengthText(length, "{:.3f}"));
 }
 
-int ReadPosition(Window dialog, int control) { return ParsePosition(GetText(dialog, control)); }
+int ReadPosition(Window dialog, int control) { return ParsePosition(GetNumberText(dialog, control)); }
 
 void EnableBy(Window dialog) {
     for (const int control : {kByLabel, kBy}) Enable(dialog, control, GetSelectedItem(dialog, kType) > kNone);

@@ -59,7 +59,7 @@ void ShowStops(Window dialog, const Stops& stops, int row) {
 }
 
 void SetStop(Window dialog, Stops& stops) {
-    const int position = ParsePosition(GetText(dialog, kStops));
+    const int position = ParsePosition(GetNumberText(dialog, kStops));
     auto place = std::ranges::lower_bound(stops, position, {}, &TabStop::position);
     if (place == stops.end() || place->position != position) {
         if (stops.size() >= kMaxTabStops) return RefuseEntry(dialog, kStops, strings::kTooManyTabs);

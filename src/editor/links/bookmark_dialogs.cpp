@@ -39,7 +39,9 @@ void ListNamesInUse(Window dialog) {
 }
 
 void NameCaretLine(Window dialog) {
-    const std::string name = GetText(dialog, kName);
+    const std::optional<std::string> typed = TakeTypedText(dialog, kName, TextReading::kLiteral);
+    if (!typed) return;
+    const std::string& name = *typed;
     if (FindItem(dialog, kExisting, name) != kNoItem)
         return RefuseEntry(dialog, kName, fmt::format(strings::kBookmarkExists, name));
     if (!name.empty() && MayChangeDocument()) {

@@ -20,7 +20,7 @@ std::string lastTitle;
 // Ends with the chosen window's place in the window list, plus one.
 bool HYPERFILEMSGPROC(Window dialog, const Message& message) {
     if (message.id == WM_INITDIALOG) {
-        for (const Window window : GetMdiChildren(hwndMDIClient)) AddItem(dialog, kFiles, GetText(window));
+        for (const Window window : GetMdiChildren(hwndMDIClient)) AddItem(dialog, kFiles, GetCaption(window));
         if (!lastTitle.empty()) SelectItem(dialog, kFiles, FindItemByPrefix(dialog, kFiles, lastTitle));
     } else if (message.IsCommand(IDOK) || message.IsNotice(kFiles, Notice::kDoubleClick)) {
         const int chosen = GetSelectedItem(dialog, kFiles);

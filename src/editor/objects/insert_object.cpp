@@ -124,7 +124,7 @@ bool CanPasteObject() {
 void PasteOleObject() {
     if (const std::optional<Path> file = ClipboardFile())
         PlaceNewObject(ObjectType::kEmbedded, CreateFromFile(*file, CreateEmbeddedObject));
-    else PasteRichText(GetClipboardRichText());
+    else PasteRichText(GetClipboardRichText()).ReportPaste();
 }
 
 bool CanPasteObjectLink() { return !doc.fReportDesign && ClipboardFile(); }

@@ -48,8 +48,8 @@ void Activate(Window window) {
 void CloseFile() {
     if (fMultiUser) StopChangeTimers();
     if (doc.hDocFile && !doc.fUntitledFile && !doc.fReadOnly && doc.header.nextFree > kFileHeaderSize) {
+        // Page texts were stored when they were changed: what this station has of them may be older than the file's.
         KeepWordIndexAcross([] {
-            WritePageHeaderFooter();
             ChangeFileHeader([](FileHeader&) {});  // stores the settings that were changed in memory
         });
     }

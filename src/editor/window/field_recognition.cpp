@@ -65,7 +65,9 @@ class FieldCounter {
 };
 
 void GenerateList(Window dialog) {
-    const std::string character = GetText(dialog, kFieldCharacter);
+    const std::optional<std::string> typed = TakeTypedText(dialog, kFieldCharacter, TextReading::kLiteral, 1);
+    if (!typed) return;
+    const std::string& character = *typed;
     if (Trim(character).empty()) return RefuseEntry(dialog, kFieldCharacter, strings::kEnterFieldCharacter);
     if (!ChangeFileHeader([&](FileHeader& header) { header.chField = character.front(); })) return EndDialog(dialog, 0);
     const bool all = IsChecked(dialog, kAllDocuments);

@@ -12,6 +12,7 @@
 #include "platform/automation/automation.h"
 #include "platform/mdi.h"
 #include "platform/qt/controls/control.h"
+#include "platform/qt/controls/raw_text.h"
 #include "platform/qt/windows/queue.h"
 #include "platform/system.h"
 

@@ -15,6 +15,7 @@ namespace {
 
 // Programs disagree on the name, so all are offered and any is taken.
 constexpr const char* kRichTextTypes[] = {"text/rtf", "application/rtf", "text/richtext"};
+constexpr char kUtf8TextType[] = "text/plain;charset=utf-8";
 
 const QMimeData& Contents() {
     static const QMimeData kEmpty;
@@ -64,7 +65,7 @@ void SetClipboard(const ClipboardContent& content) {
 bool IsClipboardFormatAvailable(ClipboardFormat format) {
     const QMimeData& contents = Contents();
     switch (format) {
-        case ClipboardFormat::kText: return contents.hasText() || contents.hasFormat("text/plain;charset=utf-8");
+        case ClipboardFormat::kText: return contents.hasText() || contents.hasFormat(kUtf8TextType);
         case ClipboardFormat::kRichText:
             return std::ranges::any_of(kRichTextTypes, [&](const char* type) { return contents.hasFormat(type); });
         case ClipboardFormat::kBitmap: return contents.hasImage() || !ImageType(contents).isEmpty();
@@ -73,10 +74,17 @@ bool IsClipboardFormatAvailable(ClipboardFormat format) {
     return false;
 }
 
-std::string GetClipboardText() {
-    QString text = Contents().text();
-    for (QChar lineEnd : {QChar::LineSeparator, QChar::ParagraphSeparator}) text.replace(lineEnd, '\n');
-    return WithCrLfLineEnds(UpToNul(FromQt(text)));
+std::string GetClipboardText(size_t& unheld) {
+    // The bytes as the other program gave them: the toolkit would make each byte that is not UTF-8 a character of its
+    // own, which the set lacks.
+    const QMimeData& contents = Contents();
+    const char* const type = contents.hasFormat(kUtf8TextType) ? kUtf8TextType : "text/plain";
+    std::string utf8 = contents.hasFormat(type) ? contents.data(type).toStdString() : contents.text().toStdString();
+    for (const char* lineEnd : {"\u2028", "\u2029"}) utf8 = ReplaceAll(utf8, lineEnd, "\n");
+    std::vector<size_t> unheldAt;
+    std::string text = WithCrLfLineEnds(UpToNul(FromUtf8(utf8, unheldAt)));
+    unheld += unheldAt.size();
+    return text;
 }
 
 std::string GetClipboardRichText() {

@@ -63,18 +63,32 @@ void LeaveCode(Window dialog, std::string code) {
     EndDialog(dialog, 1);
 }
 
+// A text that the report prints as it stands; nothing, after the refusal, when the file cannot hold it.
+std::optional<std::string> TakeReportText(Window dialog, int box) {
+    return TakeTypedText(dialog, box, TextReading::kLiteral);
+}
+
+void PlaceFooter(Window dialog) {
+    if (const std::optional<std::string> text = TakeReportText(dialog, kFooterText))
+        LeaveCode(dialog, fmt::format("^G{:.1} {}", GetNumberText(dialog, kGroupLevel), *text));
+}
+
+void PlaceLiteral(Window dialog) {
+    if (const std::optional<std::string> text = TakeReportText(dialog, kLiteral))
+        LeaveCode(dialog, lastLiteral = *text);
+}
+
 bool GroupFooterDlgProc(Window dialog, const Message& message) {
     if (message.id == WM_INITDIALOG) SetInt(dialog, kGroupLevel, 1);
     else if (message.IsNotice(kGroupLevel, Notice::kChange)) query::TakeBackNonDigits(dialog, kGroupLevel);
-    else if (message.IsCommand(IDOK))
-        LeaveCode(dialog, fmt::format("^G{:.1} {}", GetText(dialog, kGroupLevel), GetText(dialog, kFooterText)));
+    else if (message.IsCommand(IDOK)) PlaceFooter(dialog);
     else return HandleCancelAndHelp(dialog, message, cmd::kGroupFooter, kFooterHelp);
     return true;
 }
 
 bool RPT_LITERALMSGPROC(Window dialog, const Message& message) {
     if (message.id == WM_INITDIALOG) SetText(dialog, kLiteral, lastLiteral);
-    else if (message.IsCommand(IDOK)) LeaveCode(dialog, lastLiteral = GetText(dialog, kLiteral));
+    else if (message.IsCommand(IDOK)) PlaceLiteral(dialog);
     else return HandleCancelAndHelp(dialog, message, cmd::kPlaceText, kLiteralHelp);
     return true;
 }
@@ -87,7 +101,7 @@ void CheckSpaces(Window dialog) {
 bool RPT_STREAMMSGPROC(Window dialog, const Message& message) {
     if (message.id == WM_INITDIALOG) SetInt(dialog, kSpaces, 1);
     else if (message.IsNotice(kSpaces, Notice::kChange)) CheckSpaces(dialog);
-    else if (message.IsCommand(IDOK)) LeaveCode(dialog, '^' + GetText(dialog, kSpaces));
+    else if (message.IsCommand(IDOK)) LeaveCode(dialog, '^' + GetNumberText(dialog, kSpaces));
     else return HandleCancelAndHelp(dialog, message, cmd::kReportSpacing, kSpacingHelp);
     return true;
 }

@@ -188,18 +188,21 @@ std::string CheckedLetters(Window dialog, std::initializer_list<std::pair<int, c
     return checked;
 }
 
-std::string FieldWithModifiers(Window dialog, const std::string& name) {
+// Nothing, after the refusal, when the terminator is a character that the file cannot hold.
+std::optional<std::string> FieldWithModifiers(Window dialog, const std::string& name) {
     const std::string start = name.ends_with(doc.header.chField) ? name : name + ',';
     if (IsChecked(dialog, kGroup))
         return start + 'G' +
                CheckedLetters(
                    dialog, {{kLastWord, 'L'}, {kUpperCase, 'U'}, {kDate, 'C'}, {kPageBreak, 'T'}, {kBlankLine, 'S'}}) +
-               (IsChecked(dialog, kHasLength) ? GetText(dialog, kLength) : "");
+               (IsChecked(dialog, kHasLength) ? GetNumberText(dialog, kLength) : "");
     if (IsChecked(dialog, kTotal))
         return start + 'T' + CheckedLetters(dialog, {{kCommas, 'C'}, {kDollars, 'D'}}) +
-               GetText(dialog, kDecimals).substr(0, 1);
+               GetNumberText(dialog, kDecimals).substr(0, 1);
     if (!IsChecked(dialog, kMultiLine)) return name;
-    return name + CheckedLetters(dialog, {{kLineBreaks, 'I'}}) + 'L' + GetText(dialog, kTerminator).substr(0, 1);
+    const std::optional<std::string> terminator = TakeTypedText(dialog, kTerminator, TextReading::kLiteral, 1);
+    if (!terminator) return std::nullopt;
+    return name + CheckedLetters(dialog, {{kLineBreaks, 'I'}}) + 'L' + terminator->substr(0, 1);
 }
 
 void PadToColumn(std::string& code, size_t width) {
@@ -212,7 +215,9 @@ void Accept(Window dialog) {
     // The report searches for the name as it searches a request's field term.
     const std::optional<std::string> name = TakeTypedText(dialog, kName, TextReading::kRequest);
     if (!name) return;
-    std::string code = FieldWithModifiers(dialog, *name);
+    std::optional<std::string> modified = FieldWithModifiers(dialog, *name);
+    if (!modified) return;
+    std::string& code = *modified;
     if (IsChecked(dialog, kColumn)) PadToColumn(code, GetSelectedItem(dialog, kColumnWidth) + 1);
     szReportCode = IsChecked(dialog, kRelative) ? fmt::format("^{} {}", GetSpinPos(dialog, kSpacesSpin), code) : code;
     EndDialog(dialog, 1);

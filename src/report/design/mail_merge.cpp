@@ -33,15 +33,17 @@ void Initialize(Window dialog, int command) {
 }
 
 void Merge(Window dialog, int command) {
-    if (FindTypedReport(dialog))
+    const std::optional<std::string> name = TypedName(dialog);
+    if (!name) return;
+    if (FindTypedReport(dialog, *name))
         return EndDialog(dialog, command == cmd::kPrintMailMerge ? Choice::kPrint : Choice::kRun);
-    ShowMessage(fmt::format(strings::kNameDoesNotExist, TypedName(dialog)), MB_ICONINFORMATION);
+    ShowMessage(fmt::format(strings::kNameDoesNotExist, *name), MB_ICONINFORMATION);
     EndDialog(dialog, Choice::kCancel);
 }
 
 bool MAILMRG_REPORTMSGPROC(Window dialog, const Message& message, ReportDraft& draft, int command) {
     if (message.id == WM_INITDIALOG) Initialize(dialog, command);
-    else if (message.IsNotice(kNameBox, Notice::kSelChange)) doc.szReportName = GetText(dialog, kNameBox);
+    else if (message.IsNotice(kNameBox, Notice::kSelChange)) doc.szReportName = GetSelectedItemText(dialog, kNameBox);
     else if (message.IsCommand(kMerge)) Merge(dialog, command);
     else if (message.IsCommand(kDelete)) DeleteTypedReport(dialog);
     else if (message.IsCommand(kSelection)) ChangeTypedReport(dialog, EditSelection, draft);

@@ -103,15 +103,16 @@ void ProposeName(Window dialog, std::string_view stem) {
     SetFocus(dialog, kNameBox);
 }
 
-std::string TypedName(Window dialog) {
-    std::string name = GetText(dialog, kNameBox);
+std::optional<std::string> TypedName(Window dialog) {
+    std::optional<std::string> typed = TakeTypedText(dialog, kNameBox, TextReading::kLiteral);
+    if (!typed) return std::nullopt;
+    std::string& name = *typed;
     if (doc.fMailMerge && name.starts_with(kLetterPrefix)) name.erase(0, kLetterPrefix.size());
     const int row = FindRow(dialog, name);
     return row == kNoItem ? name : GetItemText(dialog, kNameBox, row);
 }
 
-bool FindTypedReport(Window dialog) {
-    const std::string name = TypedName(dialog);
+bool FindTypedReport(Window dialog, const std::string& name) {
     if (FindRow(dialog, name) == kNoItem) return false;
     doc.szReportName = name;
     return FindReport();
@@ -130,9 +131,11 @@ bool EditLayout(Window dialog, const ReportDraft&) {
 }
 
 void ChangeTypedReport(Window dialog, ReportChange change, ReportDraft& draft) {
-    draft = {TypedName(dialog)};
+    const std::optional<std::string> name = TypedName(dialog);
+    if (!name) return;
+    draft = {*name};
     if (Trim(draft.name).empty()) return RefuseEntry(dialog, kNameBox, strings::kNameRequired);
-    const bool listed = FindTypedReport(dialog);
+    const bool listed = FindTypedReport(dialog, *name);
     draft.source = FindReportAddress(doc.szReportName);
     const auto ask = [&](Window window, const Message& message) { return RPT_SAVEMSGPROC(window, message, draft); };
     if (listed || draft.source == 0 || DialogBox(kRenameOrCopy, dialog, ask)) change(dialog, draft);
@@ -140,7 +143,9 @@ void ChangeTypedReport(Window dialog, ReportChange change, ReportDraft& draft) {
 }
 
 void DeleteTypedReport(Window dialog) {
-    if (!FindTypedReport(dialog)) return RefuseEntry(dialog, kNameBox, strings::kNameNotInFile);
+    const std::optional<std::string> name = TypedName(dialog);
+    if (!name) return;
+    if (!FindTypedReport(dialog, *name)) return RefuseEntry(dialog, kNameBox, strings::kNameNotInFile);
     const std::string question = fmt::format(strings::kDeleteQuestion, doc.szReportName);
     if (ShowMessage(question, MB_YESNO | MB_ICONQUESTION) != IDYES || !DeleteReport(doc.lReportAddr)) return;
     const int row = FindRow(dialog, doc.szReportName);

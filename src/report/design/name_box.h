@@ -28,11 +28,12 @@ void ChooseRow(Window dialog, int row);
 // Puts `stem` and a number into the box and into doc.szReportName, such that no report has that name.
 void ProposeName(Window dialog, std::string_view stem);
 
-// The box's text, in the listed form when it differs from that only in case.
-std::string TypedName(Window dialog);
+// The box's text, in the listed form when it differs from that only in case; nothing, after the refusal, when it has a
+// character that the file cannot hold.
+std::optional<std::string> TypedName(Window dialog);
 
-// Makes the typed name that of the current report. False when the file has no such report.
-bool FindTypedReport(Window dialog);
+// Makes the name, as TypedName gave it, that of the current report. False when the file has no such report.
+bool FindTypedReport(Window dialog, const std::string& name);
 
 // What can be done to a report. The first two run their search dialog, and after OK write the report and list it; they
 // return false when nothing was written. The third ends the dialog with kDesign.

@@ -34,29 +34,33 @@ void Initialize(Window dialog, bool resume) {
     SetFocus(dialog, kRun);
 }
 
-void RefuseName(Window dialog, std::string_view format) {
-    ShowMessage(fmt::format(fmt::runtime(format), TypedName(dialog)), MB_ICONINFORMATION);
+void RefuseName(Window dialog, std::string_view format, std::string_view name) {
+    ShowMessage(fmt::format(fmt::runtime(format), name), MB_ICONINFORMATION);
     SetFocus(dialog, kNameBox);
 }
 
 void RefuseListedName(Window dialog) {
-    RefuseName(dialog, strings::kNameExists);
+    RefuseName(dialog, strings::kNameExists, GetSelectedItemText(dialog, kNameBox));
     SelectItem(dialog, kNameBox, kNoItem);
     SetText(dialog, kNameBox, doc.szReportName);
     SetFocus(dialog, kNameBox);
 }
 
 void BuildReport(Window dialog, ReportChange change, ReportDraft& draft) {
-    draft = {TypedName(dialog)};
+    const std::optional<std::string> name = TypedName(dialog);
+    if (!name) return;
+    draft = {*name};
     if (Trim(draft.name).empty()) return RefuseEntry(dialog, kNameBox, strings::kNameRequired);
     draft.source = FindReportAddress(draft.name);
-    if (draft.source != 0 && !IsNameFixed(dialog)) return RefuseName(dialog, strings::kNameExists);
+    if (draft.source != 0 && !IsNameFixed(dialog)) return RefuseName(dialog, strings::kNameExists, *name);
     if (change(dialog, draft)) FixName(dialog);
 }
 
 void Run(Window dialog) {
-    if (FindTypedReport(dialog)) EndDialog(dialog, Choice::kRun);
-    else RefuseName(dialog, strings::kNameDoesNotExist);
+    const std::optional<std::string> name = TypedName(dialog);
+    if (!name) return;
+    if (FindTypedReport(dialog, *name)) EndDialog(dialog, Choice::kRun);
+    else RefuseName(dialog, strings::kNameDoesNotExist, *name);
 }
 
 bool NEWREPORT_MSGPROC(Window dialog, const Message& message, ReportDraft& draft, bool resume) {

@@ -34,7 +34,9 @@ void Initialize(Window dialog, ReportUse use) {
 }
 
 void Run(Window dialog) {
-    if (!FindTypedReport(dialog)) return RefuseEntry(dialog, kNameBox, strings::kNameNotInFile);
+    const std::optional<std::string> name = TypedName(dialog);
+    if (!name) return;
+    if (!FindTypedReport(dialog, *name)) return RefuseEntry(dialog, kNameBox, strings::kNameNotInFile);
     EndDialog(dialog, IsChecked(dialog, kPrintReport) ? Choice::kPrint : Choice::kRun);
 }
 
@@ -46,7 +48,7 @@ void ChangeReport(Window dialog, ReportChange change, ReportDraft& draft) {
 
 bool REPORTMSGPROC(Window dialog, const Message& message, ReportDraft& draft, ReportUse use) {
     if (message.id == WM_INITDIALOG) Initialize(dialog, use);
-    else if (message.IsNotice(kNameBox, Notice::kSelChange)) doc.szReportName = GetText(dialog, kNameBox);
+    else if (message.IsNotice(kNameBox, Notice::kSelChange)) doc.szReportName = GetSelectedItemText(dialog, kNameBox);
     else if (message.IsCommand(kRun) || message.IsNotice(kNameBox, Notice::kDoubleClick)) Run(dialog);
     else if (message.IsCommand(kDelete)) DeleteTypedReport(dialog);
     else if (message.IsCommand(kSelection)) ChangeReport(dialog, EditSelection, draft);

@@ -33,7 +33,9 @@ void Initialize(Window dialog) {
 
 void Accept(Window dialog) {
     // Neither could be read back from the settings text.
-    const char character = GetText(dialog, kFieldCharacter)[0];
+    const std::optional<std::string> typed = TakeTypedText(dialog, kFieldCharacter, TextReading::kLiteral, 1);
+    if (!typed) return;
+    const char character = typed->empty() ? '\0' : typed->front();
     if (character <= ' ' || character == '}')
         return RefuseEntry(dialog, kFieldCharacter, strings::kFieldCharacterRequired);
     doc.header.fIgnoreCase = !IsChecked(dialog, kMatchCase);

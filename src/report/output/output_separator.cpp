@@ -46,10 +46,10 @@ void Initialize(Window dialog) {
 
 // A value in a box chooses its kind of separator.
 void OnBoxChanged(Window dialog, int box) {
-    std::string text = GetText(dialog, box);
-    if (text.empty()) return;
+    if (IsTextEmpty(dialog, box)) return;
     SetChecked(dialog, box == kCount ? kLines : kCharacter);
     SetText(dialog, box == kCount ? kCharacterChoice : kCount, "");
+    std::string text = GetNumberText(dialog, box);
     if (box != kCount || (std::ranges::all_of(text, IsDigit) && LeadingInt(text) > 0)) return;
     WarningBeep();
     text.pop_back();
@@ -58,7 +58,10 @@ void OnBoxChanged(Window dialog, int box) {
 
 void Accept(Window dialog) {
     uint8_t skipLines = IsChecked(dialog, kLines) ? GetInt(dialog, kCount) : 0;
-    char lineChar = IsChecked(dialog, kCharacter) ? GetText(dialog, kCharacterChoice)[0] : 0;
+    const std::optional<std::string> typed =
+        IsChecked(dialog, kCharacter) ? TakeTypedText(dialog, kCharacterChoice, TextReading::kLiteral, 1) : "";
+    if (!typed) return;
+    char lineChar = typed->empty() ? 0 : typed->front();
     if (IsChecked(dialog, kPageBreak)) lineChar = header::kPageBreakSeparator;
     if (lineChar != 0) skipLines = header::kSeparateByCharacter;
 

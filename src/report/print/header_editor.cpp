@@ -111,7 +111,9 @@ bool HEADERMSGPROC(HeaderEdit& edit, Window dialog, const Message& message) {
         edit.format.text = AskForFont(dialog, edit.format.text).value_or(edit.format.text);
         ShowFont(dialog, edit.format.text);
     } else if (message.IsCommand(IDOK)) {
-        edit.lines = GetText(dialog, kLines);
+        const std::optional<std::string> lines = TakeTypedText(dialog, kLines, TextReading::kLiteral);
+        if (!lines) return true;
+        edit.lines = *lines;
         EndDialog(dialog, 1);
     } else {
         return InsertCode(dialog, message) || HandleCancelAndHelp(dialog, message, cmd::kPageSetup, kHelp);
@@ -144,12 +146,20 @@ std::string& StoredTextOf(PageArea area, PageSettings settings) {
 bool EditPageArea(Window owner, PageArea area, PageSettings settings) {
     if (doc.fReportDesign) return EditLayoutArea(owner, area);
 
-    HeaderEdit edit = StartEdit(area, StoredTextOf(area, settings));
+    const bool file = settings == PageSettings::kFile;
+    if (file) RefreshPageTexts();
+    const std::string shown = StoredTextOf(area, settings);
+    HeaderEdit edit = StartEdit(area, shown);
     if (!RunEditor(owner, edit)) return false;
     FreeAreaLines(*doc.headerLines);
     FreeAreaLines(*doc.footerLines);
-    StoredTextOf(area, settings) = edit.lines.empty() ? "" : BuildHeaderFormat(edit.format) + edit.lines;
-    if (settings == PageSettings::kFile) WritePageHeaderFooter();
-    else MarkDocumentChanged();
+    const std::string text = edit.lines.empty() ? "" : BuildHeaderFormat(edit.format) + edit.lines;
+    if (text == shown) return true;
+    if (!file) {
+        StoredTextOf(area, settings) = text;
+        MarkDocumentChanged();
+    } else {
+        StorePageText(area == PageArea::kHeader ? PageText::kHeader : PageText::kFooter, text);
+    }
     return true;
 }

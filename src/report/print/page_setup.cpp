@@ -75,7 +75,7 @@ void ShowMargins(Window dialog, const PageMargins& margins) {
 }
 
 void ReadMargins(Window dialog, PageMargins& margins) {
-    for (const auto& [edit, margin] : kMarginEdits) margins.*margin = ParseMargin(GetText(dialog, edit));
+    for (const auto& [edit, margin] : kMarginEdits) margins.*margin = ParseMargin(GetNumberText(dialog, edit));
 }
 
 void Fill(Window dialog, PageSetup& setup) {

@@ -6,6 +6,7 @@
 #include "report/print/page_layout.h"
 #include "report/print/printer_setup.h"
 #include "shell/settings.h"
+#include "store/file/document_file.h"
 #include "store/lines/line_store.h"
 
 namespace {
@@ -16,6 +17,7 @@ bool fRepaginatePending = false;
 
 // Pages are dealt out as printing deals them, so that each flag stands under the last line of a printed page.
 int MarkPageBreaks() {
+    RefreshPageTexts();  // their height is the file's as it is now
     ReflowLines(0, doc.wLastLine);
     const PageMetrics page = GetPageMetrics(CurrentPrinterSettings());
     const PrinterResolution resolution(page);

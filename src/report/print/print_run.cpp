@@ -9,6 +9,7 @@
 #include "shell/dialog_kit.h"
 #include "shell/files/short_path.h"
 #include "shell/help.h"
+#include "store/file/document_file.h"
 #include "store/lines/document_state.h"
 
 namespace {
@@ -37,7 +38,8 @@ void DrawHeaderFooter(Surface& surface, Point topLeft, PageArea area, PageNumber
 }  // namespace
 
 PrintRun::PrintRun(const PrinterSettings& settings)
-    : page_(GetPageMetrics(settings)), job_(settings, GetText(hwndCurDoc)) {
+    : page_(GetPageMetrics(settings)), job_(settings, GetCaption(hwndCurDoc)) {
+    RefreshPageTexts();  // another station may have stored others since they were last shown
     box_ = CreateDialog(kPrintingBox, hwndFrame, std::bind_front(&PrintRun::ABORTMSGPROC, this));
     EnableWindow(hwndFrame, false);
 }
@@ -49,7 +51,7 @@ PrintRun::~PrintRun() {
 
 bool PrintRun::ABORTMSGPROC(Window box, const Message& message) {
     if (message.id == WM_INITDIALOG)
-        SetText(box, kJobName, fmt::format(strings::kPrinting, ShortenPath(ShownToUtf8(GetText(hwndCurDoc)))));
+        SetText(box, kJobName, fmt::format(strings::kPrinting, ShortenPath(ShownToUtf8(GetCaption(hwndCurDoc)))));
     else if (message.IsCommand(kAbort) || message.IsCommand(IDCANCEL)) fPrintAbort_ = true;
     else if (message.id == WM_DIALOGHELP) ShowHelp(help::kPrinting);
     else return false;

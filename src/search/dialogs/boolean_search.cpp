@@ -116,7 +116,8 @@ bool TakeTypedWord(Window dialog) {
     if (rgBoolEntries.empty()) return StoreWord(dialog, kAdd);
     if (rgBoolEntries.size() > 1 || !HasText(dialog, kWord)) return true;
     // The word as the dialog opened with it lacks its star, which must not get lost.
-    if (GetText(dialog, kWord) == ShownWord(rgBoolEntries.front()) && GetSelectedItem(dialog, kWord) != kNoItem) {
+    if (GetTypedText(dialog, kWord, TextReading::kLiteral) == ShownWord(rgBoolEntries.front()) &&
+        GetSelectedItem(dialog, kWord) != kNoItem) {
         SetText(dialog, kWord, rgBoolEntries.front().term);
     }
     return StoreWord(dialog, kReplace);

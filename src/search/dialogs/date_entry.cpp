@@ -133,7 +133,7 @@ std::optional<DateValue> DateEntry::Accept() {
     if (IsChecked(dialog_, controls_.today)) return DateValue{DateValue::kToday};
     if (IsChecked(dialog_, controls_.prompt)) return DateValue{DateValue::kPrompt, {}, promptText_};
     KeepDayInMonth();
-    const size_t yearDigits = GetText(dialog_, controls_.parts[kYear]).size();
+    const size_t yearDigits = GetNumberText(dialog_, controls_.parts[kYear]).size();
     const bool yearUnfinished = yearDigits == 0 || yearDigits == size_t(kDigits[kYear] - 1);
     if (date_.day != 0 && date_.month != 0 && !yearUnfinished) return DateValue{DateValue::kGiven, date_};
     AskToCorrect(dialog_, controls_.parts[yearUnfinished ? kYear : kDay], strings::kBadDialogDate);
@@ -170,7 +170,7 @@ void DateEntry::OnPartEdited(DatePart part) {
         return;
     }
     WarningBeep();
-    const std::string text = GetText(dialog_, box);
+    const std::string text = GetNumberText(dialog_, box);
     if (part == kDay) ShowPart(kDay);
     else SetText(dialog_, box, text.substr(0, text.size() - 1));
 }

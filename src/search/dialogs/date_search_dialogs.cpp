@@ -139,7 +139,7 @@ void AcceptComparison(Window dialog) {
     const std::optional<std::string> field = RequireFieldName(dialog, kDateField);
     const std::optional<DateValue> value = field ? AcceptSecondDate(dialog) : std::nullopt;
     if (!value) return;
-    lastSpan.quantity = GetText(dialog, kQuantity).substr(0, kQuantityWritten);
+    lastSpan.quantity = GetNumberText(dialog, kQuantity).substr(0, kQuantityWritten);
     for (size_t unit = 0; unit < std::size(kUnitButtons); ++unit)
         if (IsChecked(dialog, kUnitButtons[unit])) lastSpan.unit = search::DateOffset::Unit(unit);
     PushSearchHistory(dialog, kSecondField);

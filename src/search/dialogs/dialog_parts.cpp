@@ -25,7 +25,7 @@ bool IsEdit(const Message& message, int control) {
     return message.IsNotice(control, Notice::kChange) || message.IsNotice(control, Notice::kSelChange);
 }
 
-bool HasText(Window dialog, int control) { return !GetText(dialog, control).empty(); }
+bool HasText(Window dialog, int control) { return !IsTextEmpty(dialog, control); }
 
 void AskToCorrect(Window dialog, int control, std::string_view text) {
     WarningBeep();
@@ -40,9 +40,12 @@ std::optional<std::string> RequireText(Window dialog, int control, std::string_v
 }
 
 bool TakeBackCharacters(Window dialog, int control, const std::function<bool(char, size_t)>& isAllowed) {
+    // A text that the file cannot hold is left for the refusal when it is taken: rewritten here, it would hold "?".
+    const std::optional<std::string> typed = GetTypedText(dialog, control, TextReading::kLiteral);
+    if (!typed) return false;
     std::string kept;
     std::optional<int> caret;
-    for (const char c : GetText(dialog, control)) {
+    for (const char c : *typed) {
         if (isAllowed(c, kept.size())) kept += c;
         else caret = kept.size();
     }
@@ -66,7 +69,9 @@ void TakeBackBlanks(Window dialog, int control) {
 
 void WatchFieldBox(Window dialog, const Message& message, int control, bool& prompted) {
     if (!IsEdit(message, control)) return;
-    if (message.notice == Notice::kSelChange || !Contains(GetText(dialog, control), ' ')) prompted = false;
+    if (message.notice == Notice::kSelChange ||
+        !Contains(GetTypedText(dialog, control, TextReading::kLiteral).value_or(""), ' '))
+        prompted = false;
     else if (!prompted) TakeBackBlanks(dialog, control);
 }
 

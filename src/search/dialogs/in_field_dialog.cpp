@@ -65,7 +65,8 @@ void Open(Window dialog, bool& fieldPrompted) {
 
 // A text of several words may be the prompt, reworded.
 void OnWordEdited(Window dialog, Notice notice) {
-    if (notice == Notice::kSelChange || !Contains(GetText(dialog, kWord), ' ')) SetChecked(dialog, kPrompt, false);
+    if (notice == Notice::kSelChange || !Contains(GetTypedText(dialog, kWord, TextReading::kLiteral).value_or(""), ' '))
+        SetChecked(dialog, kPrompt, false);
 }
 
 void Accept(Window dialog, bool fieldPrompted) {

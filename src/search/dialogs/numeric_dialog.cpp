@@ -52,7 +52,9 @@ void OnValueEdited(Window dialog) {
 
 void OnPromptClicked(Window dialog) {
     if (!IsChecked(dialog, kPrompt)) return ShowValue(dialog, NumericElement{}.value);
-    const std::optional<std::string> prompt = EditPrompt(dialog, GetText(dialog, kValue), PromptFor::kText);
+    // What the box holds becomes the prompt's default, which must say what the user wrote.
+    const std::optional<std::string> typed = TakeTypedText(dialog, kValue, TextReading::kRequest);
+    const std::optional<std::string> prompt = typed ? EditPrompt(dialog, *typed, PromptFor::kText) : std::nullopt;
     if (prompt) ShowValue(dialog, {*prompt, true});
     else SetChecked(dialog, kPrompt, false);
 }

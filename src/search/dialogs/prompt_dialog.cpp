@@ -60,7 +60,9 @@ std::optional<std::string> EditPrompt(Window owner, std::string_view text, Promp
 
 void OnPromptBoxClicked(Window dialog, int checkBox, int combo) {
     if (!IsChecked(dialog, checkBox)) return;
-    const std::optional<std::string> prompt = EditPrompt(dialog, GetText(dialog, combo), PromptFor::kText);
+    // What the box holds becomes the prompt's default, which must say what the user wrote.
+    const std::optional<std::string> typed = TakeTypedText(dialog, combo, TextReading::kRequest);
+    const std::optional<std::string> prompt = typed ? EditPrompt(dialog, *typed, PromptFor::kText) : std::nullopt;
     if (prompt) ShowOperand(dialog, combo, {*prompt, true});
     else SetChecked(dialog, checkBox, false);
 }

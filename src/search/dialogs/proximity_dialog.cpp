@@ -92,7 +92,7 @@ void Open(Window dialog, State& state) {
     const ProximityElement element = ParseProximityElement(ProximityRequestText);
     OpenWord(dialog, kFirstWord, kPromptFirst, element.first);
     OpenWord(dialog, kSecondWord, kPromptSecond, element.second);
-    state.secondWord = GetText(dialog, kSecondWord);
+    state.secondWord = GetTypedText(dialog, kSecondWord, TextReading::kLiteral).value_or("");
     state.structure = element.structure;
     if (state.structure.first) {
         state.structure.quantity = std::max(lastQuantity, 1);
@@ -104,7 +104,7 @@ void Open(Window dialog, State& state) {
 
 void OnTypeClicked(Window dialog, State& state, bool first) {
     if (first == state.structure.first) return;
-    if (first) state.secondWord = GetText(dialog, kSecondWord);
+    if (first) state.secondWord = GetTypedText(dialog, kSecondWord, TextReading::kLiteral).value_or("");
     ChooseFirstStructure(state.structure, first);
     ShowType(dialog, state);
 
@@ -134,9 +134,10 @@ void Accept(Window dialog, const State& state) {
     const std::optional<Operand> first = TakeWord(dialog, kFirstWord, kPromptFirst);
     if (!first) return;
     // With a structure chosen in place of the second word, that box is not searched.
-    const std::optional<Operand> second = state.structure.first
-                                              ? Operand{GetText(dialog, kSecondWord), IsChecked(dialog, kPromptSecond)}
-                                              : TakeWord(dialog, kSecondWord, kPromptSecond);
+    const std::optional<Operand> second =
+        state.structure.first ? Operand{GetTypedText(dialog, kSecondWord, TextReading::kLiteral).value_or(""),
+                                        IsChecked(dialog, kPromptSecond)}
+                              : TakeWord(dialog, kSecondWord, kPromptSecond);
     if (!second) return;
     ProximityRequestText = FormatProximityElement({*first, *second, state.structure});
     if (!state.structure.first) lastQuantity = state.structure.quantity;

@@ -15,7 +15,7 @@ void FillSearchHistory(Window dialog, int combo) {
 
 void PushSearchHistory(Window dialog, int control) {
     std::shift_right(rgszSearchHistory.begin(), rgszSearchHistory.end(), 1);
-    rgszSearchHistory.front() = GetText(dialog, control);
+    rgszSearchHistory.front() = GetTypedText(dialog, control, TextReading::kLiteral).value_or("");
 }
 
 void FillFieldNames(Window dialog, int combo) {

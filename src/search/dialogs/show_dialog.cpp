@@ -77,7 +77,8 @@ bool SHOWMSGPROC(Window dialog, const Message& message, ShowRequest& request) {
     if (message.id == WM_INITDIALOG) {
         Open(dialog, request);
     } else if (IsEdit(message, kWord)) {
-        request.word = GetText(dialog, kWord);
+        // Until it is taken, a word that the file cannot hold is only known not to be empty.
+        request.word = GetTypedText(dialog, kWord, TextReading::kLiteral).value_or("?");
         Enable(dialog, IDOK, !request.word.empty());
     } else if (message.IsCommand(kFirstStructure)) {
         ChooseFirstStructure(request.structure, IsChecked(dialog, kFirstStructure));

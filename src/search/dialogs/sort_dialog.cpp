@@ -68,7 +68,7 @@ struct State {
 // The defaults, in the dialog that has no such controls.
 SortModifiers ReadModifiers(Window dialog) {
     SortModifiers modifiers{.part = SortModifiers::Part(std::max(GetSelectedItem(dialog, kPart), 0)),
-                            .width = GetText(dialog, kWidth)};
+                            .width = GetNumberText(dialog, kWidth)};
     for (size_t type = 0; type < std::size(kTypeButtons); ++type)
         if (IsChecked(dialog, kTypeButtons[type])) modifiers.type = SortModifiers::Type(type);
     for (const auto& [box, flag] : kSwitches) modifiers.*flag = IsChecked(dialog, box);
@@ -136,17 +136,19 @@ void Open(Window dialog, State& state) {
 
 void StoreKey(Window dialog, State& state, Control button) {
     const SortModifiers modifiers = ReadModifiers(dialog);
-    if (NeedsField(modifiers) && !RequireText(dialog, kField, strings::kWordRequired)) return;
+    const std::optional<std::string> field =
+        NeedsField(modifiers) ? RequireText(dialog, kField, strings::kWordRequired) : std::string();
+    if (!field) return;
     if (NeedsField(modifiers)) PushSearchHistory(dialog, kField);
     if (button == kAdd && state.keys.size() == kMaxSortKeys)
         return AskToCorrect(dialog, kField, strings::kTooManySortKeys);
 
     const int index = button == kAdd ? std::ssize(state.keys) : GetSelectedItem(dialog, kList);
     if (button == kAdd) state.keys.emplace_back();
-    state.keys[index] = {FormatSortModifiers(modifiers), NeedsField(modifiers) ? GetText(dialog, kField) : ""};
+    state.keys[index] = {FormatSortModifiers(modifiers), *field};
     ShowKeys(dialog, state, index);
     ShowModifiers(dialog, {});
-    SelectItem(dialog, kField, FindItem(dialog, kField, GetText(dialog, kField)) + 1);
+    SelectItem(dialog, kField, FindItem(dialog, kField, *field) + 1);
     SetFocus(dialog, button == kAdd ? kField : kList);
 }
 

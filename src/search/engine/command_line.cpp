@@ -51,7 +51,7 @@ void AddToHistory(Window bar, const std::string& request) {
 
 void RunFromCommandLine(Window bar) {
     if (!hwndCurDoc || fLongOperation) return;
-    if (GetText(bar, kCommandLineId).empty()) {
+    if (IsTextEmpty(bar, kCommandLineId)) {
         ShowMessage(strings::kEnterRequest);
         SetFocus(bar, kCommandLineId);
         return;

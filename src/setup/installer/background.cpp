@@ -22,7 +22,7 @@ void PaintBackground(Window window) {
         surface.FillRect({0, band * height, client.right, client.bottom}, {0, 0, blue});
     }
     const Font font({.face = "Times New Roman", .height = kTitleHeight, .bold = true, .italic = true});
-    const std::string title = GetText(window);
+    const std::string title = GetCaption(window);
     surface.DrawText({kTitleBaseline.x + kShadowOffset, kTitleBaseline.y + kShadowOffset}, title, font, kBlack);
     surface.DrawText(kTitleBaseline, title, font, kWhite);
 }

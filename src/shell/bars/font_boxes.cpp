@@ -24,7 +24,7 @@ int shownFont = 0;
 int shownPoints = 0;
 
 void ShowInBox(Control box, const std::string& text) {
-    if (GetText(hwndButtonBar, box) == text) return;
+    if (GetTypedText(hwndButtonBar, box, TextReading::kLiteral) == text) return;
     const int row = FindItem(hwndButtonBar, box, text);
     SelectItem(hwndButtonBar, box, row);
     if (row == kNoItem) SetText(hwndButtonBar, box, text);
@@ -45,7 +45,8 @@ void ApplyChoice(int box) {
 }
 
 void ApplyTypedText(int box) {
-    const std::string text = GetText(hwndButtonBar, box);
+    // A name with a character that the set cannot hold is no font's: it chooses nothing.
+    const std::string text = GetTypedText(hwndButtonBar, box, TextReading::kLiteral).value_or("");
     int row = FindItem(hwndButtonBar, box, text);
     if (row == kNoItem && !text.empty()) row = FindItemByPrefix(hwndButtonBar, box, text);
     SelectItem(hwndButtonBar, box, row);

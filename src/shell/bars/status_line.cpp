@@ -31,7 +31,7 @@ Node StatusLayout() {
 }
 
 void SetPane(Pane pane, std::string_view text) {
-    if (GetText(hwndStatusLine, pane) != text) SetText(hwndStatusLine, pane, text);
+    if (GetLabelText(hwndStatusLine, pane) != text) SetText(hwndStatusLine, pane, text);
 }
 
 std::string DocumentPaneText() {
@@ -93,6 +93,6 @@ void RefreshStatusIndicators() {
 
 std::vector<std::string> GetStatusPanes() {
     std::vector<std::string> panes;
-    for (int pane = kMessage; pane <= kWrap; ++pane) panes.push_back(GetText(hwndStatusLine, pane));
+    for (int pane = kMessage; pane <= kWrap; ++pane) panes.push_back(GetLabelText(hwndStatusLine, pane));
     return panes;
 }

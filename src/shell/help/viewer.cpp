@@ -78,7 +78,9 @@ void GoToRow(int row) {
 }
 
 void ListTopics() {
-    viewer.listed = SearchManual(viewer.manual, GetText(viewer.window, kSearch));
+    // Words with a character that the set cannot hold are in no page as the program reads its pages.
+    const std::optional<std::string> words = GetTypedText(viewer.window, kSearch, TextReading::kLiteral);
+    viewer.listed = words ? SearchManual(viewer.manual, *words) : std::vector<const HelpTopic*>{};
     ClearItems(viewer.window, kTopics);
     for (const HelpTopic* topic : viewer.listed) AddItem(viewer.window, kTopics, topic->title);
     Show(viewer.window, kNoTopic, viewer.listed.empty());

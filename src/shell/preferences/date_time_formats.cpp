@@ -96,7 +96,7 @@ void Init(Window dialog, const FileHeader& header) {
 }
 
 void TakeFormats(Window dialog, FileHeader& header) {
-    header.dateSeparator = GetCharacter(dialog, kSeparator);
+    header.dateSeparator = *TakeCharacter(dialog, kSeparator);
     header.dateCode = kShortDateCode;
     for (const ShortForm& form : kShortForms)
         if (IsChecked(dialog, form.button)) header.dateOrder = form.order;
@@ -122,11 +122,12 @@ void SaveDateDefaults(Window dialog, const FileHeader& header) {
     for (const ShortForm& form : kShortForms)
         if (form.order == header.dateOrder) write("Order of date", form.setting);
     write("Date code", std::string(1, header.dateCode));
-    write("Date separator", GetText(dialog, kSeparator));
+    write("Date separator", GetTypedText(dialog, kSeparator, TextReading::kLiteral).value_or(""));
     write("Day format", IsChecked(dialog, kWeekdayD) ? "S" : "L");
 }
 
 void Accept(Window dialog) {
+    if (!TakeCharacter(dialog, kSeparator)) return;
     if (!ChangeFileHeader([dialog](FileHeader& header) { TakeFormats(dialog, header); })) return;
     if (IsChecked(dialog, kSaveAsDefaults)) SaveDateDefaults(dialog, doc.header);
     EndDialog(dialog, 1);

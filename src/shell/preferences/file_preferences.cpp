@@ -149,11 +149,12 @@ bool CheckMargin(Window dialog, Control edit, int margin) {
 
 // Nothing when one was refused.
 std::optional<LineMargins> ReadMargins(Window dialog) {
-    const int left = ParsePosition(GetText(dialog, kLeftRuler)), indent = ParsePosition(GetText(dialog, kIndent));
+    const int left = ParsePosition(GetNumberText(dialog, kLeftRuler));
+    const int indent = ParsePosition(GetNumberText(dialog, kIndent));
     const int type = GetSelectedItem(dialog, kIndentType);
     const LineMargins margins{.left = left + (type == kHanging ? indent : 0),
                               .first = left + (type == kFirstLine ? indent : 0),
-                              .right = ParsePosition(GetText(dialog, kRightRuler))};
+                              .right = ParsePosition(GetNumberText(dialog, kRightRuler))};
     if (CheckMargin(dialog, kLeftRuler, margins.left) && CheckMargin(dialog, kRightRuler, margins.right) &&
         CheckMargin(dialog, kIndent, margins.first))
         return margins;
@@ -170,7 +171,7 @@ bool IsLeavingMargin(const Message& message) {
 void ShowFieldChar(Window dialog) { SetCharacter(dialog, kFieldChar, doc.header.chField); }
 
 void RefuseBlankFieldChar(Window dialog) {
-    if (GetText(dialog, kFieldChar) != " " || doc.header.chField == ' ') return;
+    if (GetTypedText(dialog, kFieldChar, TextReading::kLiteral) != " " || doc.header.chField == ' ') return;
     ShowFieldChar(dialog);
     MessageBox(dialog, strings::kBlankFieldChar, kProductName);
 }
@@ -203,7 +204,7 @@ void ChooseFileFont(Window dialog, NewTextFormat& format) {
 
 // The edit shows the number that the next document gets.
 uint32_t ReadCounter(Window dialog) {
-    const std::string text(Trim(GetText(dialog, kCounter)));
+    const std::string text(Trim(GetNumberText(dialog, kCounter)));
     int64_t next = 0;
     std::from_chars(text.data(), text.data() + text.size(), next);
     return static_cast<uint32_t>(next - 1);
@@ -220,7 +221,7 @@ void TakeSettings(Window dialog, const LineMargins& margins, const NewTextFormat
     header.fIgnoreCase = !IsChecked(dialog, kCaseSensitive);
     header.fDataEntryDefault = IsChecked(dialog, kDataEntry);
     header.documentCounter = ReadCounter(dialog);
-    header.chField = GetCharacter(dialog, kFieldChar);
+    header.chField = *TakeCharacter(dialog, kFieldChar);
     header.bHitColors = static_cast<uint8_t>(GetSelectedItem(dialog, kForeground) | GetSelectedItem(dialog, kBackground)
                                                                                         << kBackgroundShift);
     header.addPosition = IsChecked(dialog, kAtEnd)   ? header::kAddAtEnd
@@ -250,6 +251,7 @@ void SaveFileDefaults(const FileHeader& header) {
 }
 
 void Accept(Window dialog, const NewTextFormat& format) {
+    if (!TakeCharacter(dialog, kFieldChar)) return;
     const std::optional<LineMargins> margins = ReadMargins(dialog);
     if (!margins || !ChangeFileHeader([&](FileHeader& header) { TakeSettings(dialog, *margins, format, header); }))
         return;
@@ -268,7 +270,7 @@ bool FILE_OPMSGPROC(Window dialog, const Message& message, NewTextFormat& format
         InvalidateRect(GetDlgItem(dialog, kSample));
     else if (message.IsNotice(kIndentType, Notice::kSelChange)) ProposeIndent(dialog);
     else if (IsLeavingMargin(message))
-        SetText(dialog, message.command, FormatMargin(ParsePosition(GetText(dialog, message.command))));
+        SetText(dialog, message.command, FormatMargin(ParsePosition(GetNumberText(dialog, message.command))));
     else if (message.IsNotice(kFieldChar, Notice::kChange)) RefuseBlankFieldChar(dialog);
     else if (message.IsCommand(kFileFont)) ChooseFileFont(dialog, format);
     else if (message.IsCommand(IDOK)) Accept(dialog, format);

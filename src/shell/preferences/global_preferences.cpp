@@ -92,7 +92,7 @@ void Init(Window dialog) {
 }
 
 void TakeAutosaveMinutes(Window dialog) {
-    const std::string text(Trim(GetText(dialog, kMinutes)));
+    const std::string text(Trim(GetNumberText(dialog, kMinutes)));
     const bool isNumber = !text.empty() && std::ranges::all_of(text, IsDigit);
     wAutoSaveMin = isNumber ? LeadingInt(text) : kDefaultMinutes;
     if (wAutoSaveMin < 1 || wAutoSaveMin > kMaxMinutes) fAutoSave = false;

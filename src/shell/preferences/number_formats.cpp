@@ -22,7 +22,8 @@ const DialogTemplate kNumberFormat{"INTLNUM", "Number Format",
                                           OkCancelHelp{kHelp}}};
 
 void ShowPlacements(Window dialog, int selected) {
-    const std::string symbol = GetText(dialog, kSymbol);
+    // The samples show what would be stored; a symbol that cannot be is refused at OK.
+    const std::string symbol = GetTypedText(dialog, kSymbol, TextReading::kLiteral).value_or("");
     ClearItems(dialog, kPlacement);
     AddItems(dialog, kPlacement, {symbol + "1", "1" + symbol, symbol + " 1", "1 " + symbol});
     SelectItem(dialog, kPlacement, selected);
@@ -37,7 +38,11 @@ void InitCurrency(Window dialog) {
 }
 
 void AcceptCurrency(Window dialog) {
-    std::string symbol = GetText(dialog, kSymbol).substr(0, kMaxCurrencySymbol - 1);  // leaves room for the blank
+    // Leaves room for the blank.
+    const std::optional<std::string> typed =
+        TakeTypedText(dialog, kSymbol, TextReading::kLiteral, kMaxCurrencySymbol - 1);
+    if (!typed) return;
+    std::string symbol = typed->substr(0, kMaxCurrencySymbol - 1);
     const int placement = GetSelectedItem(dialog, kPlacement);
     const bool before = !(placement & kSymbolAfter), spaced = placement & kSpaced;
     if (spaced && before && !symbol.ends_with(' ')) symbol += ' ';
@@ -60,8 +65,11 @@ bool NUMMSGPROC(Window dialog, const Message& message) {
         SetCharacter(dialog, kThousands, numberFormat.thousandsSeparator);
         SetCharacter(dialog, kDecimal, numberFormat.decimalSeparator);
     } else if (message.IsCommand(IDOK)) {
-        numberFormat.thousandsSeparator = GetCharacter(dialog, kThousands);
-        numberFormat.decimalSeparator = GetCharacter(dialog, kDecimal);
+        const std::optional<char> thousands = TakeCharacter(dialog, kThousands);
+        const std::optional<char> decimal = thousands ? TakeCharacter(dialog, kDecimal) : std::nullopt;
+        if (!decimal) return true;
+        numberFormat.thousandsSeparator = *thousands;
+        numberFormat.decimalSeparator = *decimal;
         EndDialog(dialog, 1);
     } else {
         return HandleCancelAndHelp(dialog, message, cmd::kGlobalPreferences, kHelp);

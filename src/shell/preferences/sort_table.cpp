@@ -29,7 +29,7 @@ void ShowKind(Window dialog) {
     const bool userDefined = IsChecked(dialog, kUserDefined);
     Enable(dialog, kSequence, userDefined);
     if (!userDefined) return;
-    if (GetText(dialog, kSequence).empty()) SetText(dialog, kSequence, FromUtf8(kStandardSequence));
+    if (IsTextEmpty(dialog, kSequence)) SetText(dialog, kSequence, FromUtf8(kStandardSequence));
     SetFocus(dialog, kSequence);
     SelectText(dialog, kSequence, {});
 }
@@ -42,7 +42,10 @@ void Init(Window dialog) {
 }
 
 void Accept(Window dialog) {
-    std::string sequence = IsChecked(dialog, kUserDefined) ? GetText(dialog, kSequence) : "";
+    std::optional<std::string> typed =
+        IsChecked(dialog, kUserDefined) ? TakeTypedText(dialog, kSequence, TextReading::kLiteral) : "";
+    if (!typed) return;
+    std::string& sequence = *typed;
     std::erase_if(sequence, [](char c) { return c < ' '; });
     WriteProfileString(szIniPath, kProductSection, kSortTableKey, sequence);
     LoadSortTable();

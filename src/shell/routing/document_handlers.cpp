@@ -28,7 +28,8 @@ namespace {
 constexpr int kDelete = -1;
 constexpr int kUndelete = 1;
 
-void MoveToDocument(void (*show)()) {
+template <class Show>
+void MoveToDocument(Show show) {
     ResetHitHighlights();
     DropDocumentLock();
     show();
@@ -56,10 +57,20 @@ void ShowNewDocument(std::string_view status) {
     ShowStatus(status);
 }
 
-// A document that was never stored has nothing to delete: the one that it would have followed comes back.
+// Where a new document is begun from: the one shown, or for a new one begun from another new one, the one that that was
+// begun from.
+ShownDocument ShownBeforeNew() {
+    if (doc.lDocStartAddr == 0) return doc.shownBeforeNew;
+    return {doc.lDocStartAddr, doc.lDocNumber, doc.header.liveDocuments};
+}
+
+// A document that was never stored has nothing to delete: the one that the user was at comes back, or else the one that
+// it would have followed.
 void DropNewDocument() {
     doc.fDocChanged = false;
-    MoveToDocument(doc.lCurRecAddr <= kAnchorAddress ? ShowFirstDocument : ShowPreviousDocument);
+    const ShownDocument before = doc.shownBeforeNew;
+    if (before.address != 0) MoveToDocument([&] { ShowDocumentAgain(before); });
+    else MoveToDocument(doc.lCurRecAddr <= kAnchorAddress ? ShowFirstDocument : ShowPreviousDocument);
     UpdateCommandStates();
     UpdateCaret();
 }
@@ -86,10 +97,12 @@ void MoveToTagged() { MoveToDocument(ShowTaggedDocument); }
 // On a read-only file only a station that may add gets here (MayAddToReadOnlyFile); the new document is its to write,
 // and nothing else is.
 void AddDocument() {
+    const ShownDocument before = ShownBeforeNew();
     ReleaseDocumentLock();
     LiftReadOnly(ReadOnlyLift::kNewDocument);
     doc.wEditState = EditState::kNormal;
     ResetDocument();
+    doc.shownBeforeNew = before;
     ShowNewDocument(strings::kDocumentAdded);
 }
 
@@ -106,8 +119,10 @@ void AddDocumentFromForm() {
         ShowMessage(strings::kNoEntryFormAvailable, MB_ICONHAND);
         return;
     }
+    const ShownDocument before = ShownBeforeNew();
     ReleaseDocumentLock();
     AddWithEntryForm();  // loading the form would take back a lift made before
+    doc.shownBeforeNew = before;
     LiftReadOnly(ReadOnlyLift::kNewDocument);
     if (doc.header.fDataEntryDefault && !IsDataEntry()) ToggleDataEntry();
     if (IsDataEntry()) ResetEntryStateForDocument();

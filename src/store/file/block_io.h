@@ -7,6 +7,12 @@
 
 // Transfers to and from the current document file. A failure offers Retry, then reports itself and unwinds. Writes go
 // to the file at once, keep the record cache true, and are skipped while the file is read-only.
+//
+// A station that holds the file read-only but has it lifted to add documents (ReadOnlyLift) writes only what adding
+// changes: the blocks that it appends, in a block that was there before a single link that leads to one of them (the
+// neighbour of a new record, the last bookmark record), and in the header the shared fields and the tag's number. Any
+// other write is a fault of its caller: it is refused before a byte is written, said so, and unwinds, so that the
+// update that it belongs to is undone. Callers decide what such a station may do; this only makes sure.
 
 // For what is never scrambled: pictures, fonts, objects, links, bookmarks. A read is short only at the file's end.
 size_t ReadFileBlock(FileAddress address, std::span<char> buffer);

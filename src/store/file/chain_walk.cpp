@@ -7,7 +7,8 @@ ChainWalk::ChainWalk(FileAddress from, const RecordHead& head, Direction directi
     : start_(from),
       from_(from),
       direction_(direction),
-      open_(direction == kForward ? !head.IsLast() : !head.IsFirst()) {}
+      open_(direction == kForward ? !head.IsLast() : !head.IsFirst()),
+      deleted_(head.IsDeleted()) {}
 
 bool ChainWalk::Arrive(FileAddress at, const RecordHead& head) {
     if (head.HasMoved()) return true;
@@ -19,7 +20,8 @@ bool ChainWalk::Arrive(FileAddress at, const RecordHead& head) {
     const bool opens = forward ? head.IsFirst() : head.IsLast();
     // The record that the walk came from may have moved since, as when a search rewrites what it has found.
     if (back != from_ && (from_ <= kAnchorAddress || FollowMovedRecord(from_) != back)) return CatchUp(at, head);
-    if (opens == open_) return false;
+    if (opens == open_ || (open_ && head.IsDeleted() != deleted_)) return false;
+    deleted_ = head.IsDeleted();
     open_ = forward ? !head.IsLast() : !head.IsFirst();
     from_ = at;
     return true;
@@ -46,6 +48,7 @@ bool ChainWalk::CatchUp(FileAddress at, const RecordHead& head) {
     if (!walk.Arrive(at, head)) return false;
     from_ = walk.from_;
     open_ = walk.open_;
+    deleted_ = walk.deleted_;
     return true;
 }
 

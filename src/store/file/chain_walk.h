@@ -8,7 +8,9 @@
 //   where the walk came from lies elsewhere in the chain. That is how a walk that the links send round in a circle is
 //   met too, at its first step back to a place that it has passed, or to the record that it set out from;
 // - a document runs from a first record to a last one: a record that begins one inside another, or that lies outside
-//   any, hides documents.
+//   any, hides documents;
+// - a deleted document has the flag on every one of its records: a document of which some records are flagged and
+//   others not is damaged, and neither deleted nor live.
 // A record that has moved is passed over, and the record that it leads to is judged against the one in front, as is a
 // record behind one that has moved since the walk passed it. A record whose link back names another than the one that
 // the walk stands on may follow records written since the walk passed: the document that it stands on has grown, as
@@ -20,7 +22,8 @@ class ChainWalk {
     enum Direction { kForward, kBackward };
 
     // From a record that the walk stands on, which is not judged: it decides only whether the walk sets out inside a
-    // document. The anchor stands for a document of its own; a walk into the chain from its end sets out from 0.
+    // document, and whether that is deleted. The anchor stands for a document of its own; a walk into the chain from
+    // its end sets out from 0.
     ChainWalk(FileAddress from, const RecordHead& head, Direction direction);
 
     // Judges the step to the record at `at`. False when it shows damage, which is not said here.
@@ -44,5 +47,6 @@ class ChainWalk {
     FileAddress start_, from_;
     Direction direction_;
     bool open_;
+    bool deleted_;  // the document that the walk is inside
     bool catchingUp_ = false;
 };

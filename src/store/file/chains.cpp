@@ -155,14 +155,17 @@ bool JudgedWalk::Arrive(FileAddress at, const RecordHead& head) {
     return false;
 }
 
-DocumentRecords::DocumentRecords(Read read) : read_(read), start_(doc.lCurRecAddr) {}
+DocumentRecords::DocumentRecords(Read read)
+    : read_(read), start_(doc.lCurRecAddr), deleted_(doc.curRecord.IsDeleted()) {}
 
 // Each step is judged from the record that the walk stands on, since the caller may have rewritten, moved or split it.
 // A return to where the walk set out is all that an old layout shows of a loop.
 bool DocumentRecords::Next() {
     if (doc.curRecord.IsLast() || !guard_.MayFollow(doc.curRecord.next)) return false;
     const FileAddress from = doc.lCurRecAddr;
-    ChainWalk step(from, doc.curRecord, ChainWalk::kForward);
+    RecordHead head = doc.curRecord;
+    head.flags = static_cast<uint8_t>(deleted_ ? head.flags | kRecordDeleted : head.flags & ~kRecordDeleted);
+    ChainWalk step(from, head, ChainWalk::kForward);
     const Record& record = Fetch(doc.curRecord.next);
     if (!judged_ || (step.Arrive(doc.lCurRecAddr, record) && (doc.lCurRecAddr != start_ || record.HasMoved())))
         return true;
@@ -229,6 +232,26 @@ bool PreviousDocument() {
            }) == Walked::kFound;
 }
 
+namespace {
+
+// Renumbers the tag of `file`, for a document at `changed`, numbered `at`, that was added (`by` 1) or deleted (-1).
+void RenumberTag(FileHeader& file, FileAddress changed, uint32_t at, int by, Side changedSide) {
+    if (file.taggedDocument == 0 || file.taggedNumber == kUnknownTaggedNumber) return;
+    Side side = Side::kUnknown;
+    if (by > 0 && file.taggedNumber == at) {
+        const FileAddress tagged = FollowMovedRecord(file.taggedDocument);
+        changed = FirstRecordOf(changed);
+        if (tagged == changed) side = changedSide;
+        else if (IsLiveOrAnchor(tagged)) side = Side::kInFront;
+        // A deleted one that shares the number of a live document lies behind it, and so behind one added there.
+        else if (changedSide == Side::kInFront && IsLiveOrAnchor(changed)) side = Side::kBehind;
+    }
+    const uint32_t number = Renumbered(file.taggedNumber, at, by, side);
+    file.taggedNumber = number == kUnknownDocumentNumber ? kUnknownTaggedNumber : number;
+}
+
+}  // namespace
+
 bool ToggleDocumentDeleted(int delta) {
     if (IsHeldReadOnly(doc)) return false;
     FileUpdate update;
@@ -254,17 +277,5 @@ bool ToggleDocumentDeleted(int delta) {
 }
 
 void RenumberTaggedDocument(FileAddress changed, uint32_t at, int by, Side changedSide) {
-    FileHeader& file = doc.header;
-    if (file.taggedDocument == 0 || file.taggedNumber == kUnknownTaggedNumber) return;
-    Side side = Side::kUnknown;
-    if (by > 0 && file.taggedNumber == at) {
-        const FileAddress tagged = FollowMovedRecord(file.taggedDocument);
-        changed = FirstRecordOf(changed);
-        if (tagged == changed) side = changedSide;
-        else if (IsLiveOrAnchor(tagged)) side = Side::kInFront;
-        // A deleted one that shares the number of a live document lies behind it, and so behind one added there.
-        else if (changedSide == Side::kInFront && IsLiveOrAnchor(changed)) side = Side::kBehind;
-    }
-    const uint32_t number = Renumbered(file.taggedNumber, at, by, side);
-    file.taggedNumber = number == kUnknownDocumentNumber ? kUnknownTaggedNumber : number;
+    RenumberTags([=](FileHeader& file) { RenumberTag(file, changed, at, by, changedSide); });
 }

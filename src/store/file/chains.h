@@ -58,6 +58,7 @@ class DocumentRecords {
 
     Read read_;
     FileAddress start_;
+    bool deleted_;  // as the document was when the walk set out, which a Delete changes as it goes
     ChainGuard guard_;
     bool judged_ = true;  // until a step proves to be another station's change
 };

@@ -33,9 +33,21 @@ void CloseDocumentFile();
 // The file's options as request words: "{CAP VAL FIR SKI 0 FIE [".
 std::string FormatFileFlagsText();
 
-// Store doc.hHeaderTextFile and doc.hFooterTextFile in the file, and load them from it.
-bool WritePageHeaderFooter();
+// The file's page texts, doc.hHeaderTextFile and doc.hFooterTextFile.
+enum class PageText { kHeader, kFooter };
+
+// Loads them from the file, as it is opened.
 void LoadHeaderFooterTexts();
+
+// Reads them again, under the header lock, where other stations may have stored others since: before they are shown,
+// printed or measured for page breaks.
+// A station that holds the file read-only keeps those that it set itself.
+void RefreshPageTexts();
+
+// Stores that one of them, which this station has changed, and reads the other again; nothing else of the file's page
+// texts is written, so another station's newer one stays. A station that holds the file read-only keeps the text to
+// itself, in memory. False when it could not be stored, which has been reported.
+bool StorePageText(PageText which, const std::string& text);
 
 // A fresh path for a temporary document file or work file.
 Path MakeTempFileName();

@@ -46,6 +46,7 @@ bool MayAddToReadOnlyFile(const DocumentFileState& file) {
 
 void LiftReadOnly(ReadOnlyLift why) {
     if (!doc.fReadOnly && doc.readOnlyLift == ReadOnlyLift::kNone) return;
+    if (doc.fReadOnly) doc.appendedBlocks.clear();  // what an earlier lift added is stored, and not the station's now
     doc.fReadOnly = false;
     doc.readOnlyLift = why;
 }
@@ -65,8 +66,11 @@ ImportLift::ImportLift() : lifted_(MayAddToReadOnlyFile(doc)), earlier_(doc.read
 
 ImportLift::~ImportLift() {
     if (!lifted_) return;
+    std::vector<std::pair<FileAddress, FileAddress>> appended = doc.appendedBlocks;
     RestoreReadOnly(ReadOnlyLift::kImport);
-    if (earlier_ != ReadOnlyLift::kNone) LiftReadOnly(earlier_);
+    if (earlier_ == ReadOnlyLift::kNone) return;
+    LiftReadOnly(earlier_);
+    doc.appendedBlocks = std::move(appended);  // the document that it was adding is still its own
 }
 
 bool OpenInMode(DocumentFileState& file, AccessMode mode) {

@@ -55,7 +55,7 @@ void VisitTail(Header& h, Visitor field) {
     field(77, h.fontTable);
     field(81, h.fontTableSize);
     field(85, h.documentCounter);
-    field(89, h.taggedNumber);
+    field(kTaggedNumberOffset, h.taggedNumber);
     field(93, h.objectCount);
     field(97, h.objectNameCounter);
     field(101, h.pageHeader.address);
@@ -86,10 +86,11 @@ void VisitTail(Header& h, Visitor field) {
     field(210, h.importSettings.byCountOrString);
     field(211, h.importSettings.delimiterKind);
     field(213, h.savedCurrentRecord);
-    field(225, h.taggedDocument);
+    field(kTaggedDocumentOffset, h.taggedDocument);
     field(229, h.liveDocuments);
     field(237, h.chainTail);
     field(241, h.nextFree);
+    field(kChangeUnderwayOffset, h.changeUnderway);
     field(kAnchorAddress, h.firstRecord);
 }
 
@@ -139,7 +140,8 @@ void PutField(char* at, const std::array<char, N>& value) {
 // What every station changes as it adds to the file: the counts, the chain heads, the chain's tail, the next free
 // address, the addresses of the tables and the anchor's link.
 bool IsSharedField(size_t offset) {
-    constexpr size_t kSharedFields[] = {65, 69, 73, 77, 81, 85, 93, 97, 145, 229, 237, 241, kAnchorAddress};
+    constexpr size_t kSharedFields[] = {
+        65, 69, 73, 77, 81, 85, 93, 97, 145, 229, 237, 241, kChangeUnderwayOffset, kAnchorAddress};
     return std::ranges::find(kSharedFields, offset) != std::end(kSharedFields);
 }
 
@@ -225,6 +227,16 @@ HeaderBytes WithSharedFields(HeaderBytes stored, const FileHeader& header) {
     return stored;
 }
 
+std::bitset<kFileHeaderSize> AddingChangesBytes() {
+    std::bitset<kFileHeaderSize> bytes;
+    const FileHeader fields;
+    VisitFields(fields, [&](size_t offset, const auto& value) {
+        if (!IsSharedField(offset) && offset != kTaggedNumberOffset) return;
+        for (size_t i = offset; i < offset + sizeof value; ++i) bytes.set(i);
+    });
+    return bytes;
+}
+
 std::bitset<kFileHeaderSize> ChangedSettings(const FileHeader& before, const FileHeader& after) {
     const HeaderBytes from = EncodeFileHeader(before), to = EncodeFileHeader(after);
     std::bitset<kFileHeaderSize> changed;
@@ -270,4 +282,5 @@ std::array<FileAddress, kOldEntryFormSlots> OldEntryFormSlots(const FileHeader& 
 void ClearReservedBytes(FileHeader& header) {
     constexpr size_t kReserved[] = {205, kReservedFlagsOffset, 217, 218, 219, 220, 221, 222, 223, 224};
     for (const size_t offset : kReserved) header.stored[offset] = 0;
+    header.changeUnderway = 0;
 }

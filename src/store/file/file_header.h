@@ -24,6 +24,12 @@ using HeaderBytes = std::array<char, kFileHeaderSize>;
 
 // The byte that says whether records are scrambled: 0 or 1. Any other value is damage, and says nothing either way.
 constexpr size_t kScrambleFlagOffset = 9;
+
+// Set in a shared file while a station writes a change that takes more than one write; see FinishUnfinishedChange.
+constexpr size_t kChangeUnderwayOffset = 245;
+
+constexpr size_t kTaggedNumberOffset = 89;
+constexpr size_t kTaggedDocumentOffset = 225;
 constexpr bool IsScrambleFlagSound(char flag) { return flag == 0 || flag == 1; }
 using StoredPassword = std::array<char, 8>;
 
@@ -86,6 +92,7 @@ struct FileHeader {
     FileAddress firstRecord = 0;  // the anchor's next link
     FileAddress chainTail = kAnchorAddress;
     FileAddress nextFree = kFileHeaderSize;
+    uint8_t changeUnderway = 0;  // as the file has it; 0 in every header that a station writes when its change is done
     FileAddress savedCurrentRecord = 0;  // the current record when the header was last written
     uint32_t liveDocuments = 0;
     FileAddress taggedDocument = 0;
@@ -156,6 +163,10 @@ enum class FileKind { kForeign, kCurrent, kTooNew, kDos };
 // the chain heads, the chain's tail, the next free address and the addresses of the tables. Every other byte stays as
 // stored.
 HeaderBytes WithSharedFields(HeaderBytes stored, const FileHeader& header);
+
+// The bytes that adding documents may change in a file that others share: those of the shared fields, and the tag's
+// number, since a document added in front of the tagged one moves it on.
+std::bitset<kFileHeaderSize> AddingChangesBytes();
 
 // The bytes of the other fields in which the two headers differ: whole fields, so that these bytes, laid over another
 // header, never make a field part one value and part another.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/file.h"
@@ -68,6 +69,12 @@ struct DocumentFileState {
     bool fLockPasswordTyped = false;
     ReadOnlyLift readOnlyLift = ReadOnlyLift::kNone;  // why fReadOnly is off, if it is only lifted
     OwnHeaderBytes ownSettings;
+    // While it keeps a tag of its own: the file's tag's number as what this station adds has renumbered it, until the
+    // header is written.
+    std::optional<uint32_t> storedTagNumber;
+    // The blocks that it has appended while a lift let it write, as [from, to): all of a stored document that it may
+    // write (see store/file/block_io.h).
+    std::vector<std::pair<FileAddress, FileAddress>> appendedBlocks;
     std::string ownDelimiterRecord;  // the import delimiter text that such a station chose, in its stored form
 
     FileAddress lCurRecAddr = 0;
@@ -78,6 +85,7 @@ struct DocumentFileState {
 
     std::vector<FileFontEntry> fileFonts;          // see store/lines/file_fonts.h
     std::string hHeaderTextFile, hFooterTextFile;  // the file's page header and footer, CR LF text; empty for none
+    std::bitset<2> ownPageTexts;  // by PageText: set by a station that holds the file read-only, for itself alone
 
     AccessMode bAccessMode = AccessMode::kExclusive;
     AccessMode bSavedAccessMode = AccessMode::kNone;  // while ReopenExclusive is in force

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "base/bytes.h"
+#include "base/scoped.h"
 #include "shell/font_table.h"
 #include "store/file/block_io.h"
 #include "store/file/chain_check.h"
@@ -13,6 +15,7 @@
 #include "store/file/range_lock.h"
 #include "store/file/records.h"
 #include "store/file/undo_log.h"
+#include "store/file/unfinished_change.h"
 #include "store/lines/document_state.h"
 
 namespace {
@@ -60,10 +63,23 @@ void ReadHeaderFrom(FileAddress offset) {
     ResetCacheWindow();
 }
 
+// Whether the station keeps a tag of its own, over the file's.
+bool HasOwnTag() {
+    const OwnHeaderBytes& own = doc.ownSettings;
+    return own.changed[kTaggedNumberOffset] || own.changed[kTaggedDocumentOffset];
+}
+
 // What of the header in memory may reach the stored file. A station that holds the file read-only changes there only
 // what adding documents changes, whatever it has changed in memory and whichever route writes the header.
 HeaderBytes HeaderToStore() {
-    if (IsHeldReadOnly(doc)) return WithSharedFields(ReadStoredHeader(), doc.header);
+    if (IsHeldReadOnly(doc)) {
+        // The tag's number is what adding changes of the file's tag, which is this station's too unless it has one of
+        // its own.
+        HeaderBytes bytes = WithSharedFields(ReadStoredHeader(), doc.header);
+        if (!HasOwnTag()) PutU32(&bytes[kTaggedNumberOffset], doc.header.taggedNumber);
+        else if (doc.storedTagNumber) PutU32(&bytes[kTaggedNumberOffset], *doc.storedTagNumber);
+        return bytes;
+    }
     doc.header.savedCurrentRecord = doc.lCurRecAddr;
     return EncodeFileHeader(doc.header);
 }
@@ -86,11 +102,26 @@ void KeepOwnSettings(const FileHeader& before) {
     }
 }
 
+// With the header lock just taken and the header read: the change of a writer that is gone is taken up. A station that
+// holds the file read-only may do it as well, as it may add documents; its header write carries the shared fields only.
+void TakeUpUnfinishedChange() {
+    if (!doc.header.changeUnderway || undoLog.OpenUpdates() > 0) return;
+    const bool mayWrite = !doc.fReadOnly || MayAddToReadOnlyFile(doc);
+    const ReadOnlyLift lift = doc.fReadOnly ? ReadOnlyLift::kNewDocument : doc.readOnlyLift;
+    const ScopedValue readOnly(doc.fReadOnly, !mayWrite);
+    const ScopedValue held(doc.readOnlyLift, lift);
+    if (FinishUnfinishedChange()) WriteFileHeader(kTailOffset);
+}
+
 bool LockHeaderTail() {
     headerLock.emplace(doc.hDocFile);
     try {
-        if (*headerLock) ReadHeaderFrom(kTailOffset);
-        else headerLock.reset();
+        if (*headerLock) {
+            ReadHeaderFrom(kTailOffset);
+            TakeUpUnfinishedChange();
+        } else {
+            headerLock.reset();
+        }
     } catch (...) {
         headerLock.reset();
         throw;
@@ -115,7 +146,9 @@ FileUpdate::~FileUpdate() {
 void FileUpdate::Commit() {
     if (!before_) return;
     const bool outermost = undoLog.OpenUpdates() == 1;
-    if (outermost && !HaveSameTail(doc.header, before_->header)) WriteFileHeader(kTailOffset);
+    doc.header.changeUnderway = 0;
+    if (outermost && (undoLog.HasMarkedChange() || !HaveSameTail(doc.header, before_->header)))
+        WriteFileHeader(kTailOffset);
     if (outermost && before_->soundChain) KeepChainVerdict();
     End();
 }
@@ -123,6 +156,11 @@ void FileUpdate::Commit() {
 void FileUpdate::Undo() {
     undoLog.UndoTo(before_->undoMark, doc.hDocFile);
     doc.header = before_->header;
+    // What it appended is gone, and the space free for others.
+    std::erase_if(doc.appendedBlocks, [](auto& block) {
+        block.second = std::min(block.second, doc.header.nextFree);
+        return block.first >= block.second;
+    });
     if (!doc.fReadOnly && doc.hDocFile.Size() > doc.header.nextFree)
         std::ignore = doc.hDocFile.Truncate(doc.header.nextFree);
     doc.lCurRecAddr = before_->currentRecord;
@@ -137,7 +175,8 @@ void FileUpdate::End() {
     before_.reset();
     undoLog.End();
     if (undoLog.OpenUpdates() > 0) return;
-    KeepHolderMark();  // while the header lock still keeps the other stations from looking
+    doc.storedTagNumber.reset();  // written with the header, or undone
+    KeepHolderMark();             // while the header lock still keeps the other stations from looking
     headerLock.reset();
 }
 
@@ -153,6 +192,25 @@ bool ChangeFileHeader(const std::function<void(FileHeader&)>& change) {
     if (doc.hDocFile) WriteFileHeader(0);
     update.Commit();
     return true;
+}
+
+void RenumberTags(const std::function<void(FileHeader&)>& renumber) {
+    const bool ownTag = HasOwnTag();
+    if (ownTag) {
+        FileHeader stored = FileHeaderAsStored();
+        if (doc.storedTagNumber) stored.taggedNumber = *doc.storedTagNumber;  // not written yet
+        renumber(stored);
+        doc.storedTagNumber = stored.taggedNumber;
+    }
+    renumber(doc.header);
+    if (!ownTag) return;
+    // The station's number for its tag, which may have been the file's number until now.
+    const HeaderBytes bytes = EncodeFileHeader(doc.header);
+    OwnHeaderBytes& own = doc.ownSettings;
+    for (size_t i = kTaggedNumberOffset; i < kTaggedNumberOffset + sizeof doc.header.taggedNumber; ++i) {
+        own.changed.set(i);
+        own.bytes[i] = bytes[i];
+    }
 }
 
 FileHeader FileHeaderAsStored() {
@@ -171,6 +229,7 @@ void ReadFileHeader() {
     std::optional<HeaderLock> lock;
     if (doc.fSharedOpen && !headerLock && !lock.emplace(doc.hDocFile)) return;
     ReadHeaderFrom(0);
+    if (lock || !doc.fSharedOpen) TakeUpUnfinishedChange();  // alone, the file is at rest
     if (!doc.fSharedOpen) doc.lCurRecAddr = doc.header.savedCurrentRecord;
     if (doc.header.IsOldLayout()) {
         doc.newTextFormat.font = static_cast<uint8_t>(wCourierFont);

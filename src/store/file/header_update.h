@@ -53,6 +53,11 @@ class FileUpdate {
     std::optional<Snapshot> before_;  // while the update is open
 };
 
+// Applies what adding or deleting a document does to the tag's number, to the tag in force for this station. Where a
+// station that holds the file read-only keeps a tag of its own, the file's tag, which others follow, is renumbered too,
+// and stored with the header. Call it inside a FileUpdate.
+void RenumberTags(const std::function<void(FileHeader&)>& renumber);
+
 // The header as the file holds it: without the settings that a station which holds the file read-only keeps to itself.
 FileHeader FileHeaderAsStored();
 

@@ -113,6 +113,8 @@ bool OpenDocumentFile(const Path& path) {
 
     if (!file.fSharedOpen && file.header.savedCurrentRecord < length) file.lCurRecAddr = file.header.savedCurrentRecord;
     static_cast<DocumentFileState&>(doc) = std::move(file);
+    // What a crash during Index or Save As left beside the file goes now: nothing else would ever take it away.
+    RemoveLeftReplacements(path.has_parent_path() ? path.parent_path() : Path("."));
     return true;
 }
 

@@ -28,21 +28,46 @@ std::string ReadPageText(const StoredText& place) {
     return RecordTextToText(stored);
 }
 
-}  // namespace
+std::string& TextOf(PageText which) { return which == PageText::kHeader ? doc.hHeaderTextFile : doc.hFooterTextFile; }
 
-// A station that holds the file read-only has only the texts that it read when it opened the file, even while it may
-// write what it adds; they are not its to store.
-bool WritePageHeaderFooter() {
-    if (IsHeldReadOnly(doc) || doc.header.IsOldLayout()) return false;
-    FileUpdate update;
-    if (!update) return false;
-    WritePageText(doc.hHeaderTextFile, doc.header.pageHeader);
-    WritePageText(doc.hFooterTextFile, doc.header.pageFooter);
-    update.Commit();
-    return true;
+StoredText& PlaceOf(PageText which) {
+    return which == PageText::kHeader ? doc.header.pageHeader : doc.header.pageFooter;
 }
 
+void LoadPageTexts() {
+    for (const PageText which : {PageText::kHeader, PageText::kFooter}) {
+        if (!doc.ownPageTexts[static_cast<size_t>(which)]) TextOf(which) = ReadPageText(PlaceOf(which));
+    }
+}
+
+}  // namespace
+
 void LoadHeaderFooterTexts() {
-    doc.hHeaderTextFile = ReadPageText(doc.header.pageHeader);
-    doc.hFooterTextFile = ReadPageText(doc.header.pageFooter);
+    doc.ownPageTexts.reset();
+    LoadPageTexts();
+}
+
+void RefreshPageTexts() {
+    if (!doc.hDocFile || !doc.fSharedOpen || doc.header.IsOldLayout()) return;
+    FileUpdate update;  // holds the header lock, and reads the places of the texts again
+    if (!update) return;
+    LoadPageTexts();
+    update.Commit();
+}
+
+// A station that holds the file read-only has the texts that others stored; they are not its to store.
+bool StorePageText(PageText which, const std::string& text) {
+    if (doc.header.IsOldLayout()) return false;
+    if (IsHeldReadOnly(doc)) {
+        TextOf(which) = text;
+        doc.ownPageTexts.set(static_cast<size_t>(which));
+        return true;
+    }
+    FileUpdate update;
+    if (!update) return false;
+    WritePageText(text, PlaceOf(which));
+    TextOf(which) = text;
+    LoadPageTexts();
+    update.Commit();
+    return true;
 }

@@ -20,8 +20,10 @@ const DialogTemplate kEnterPassword{"ENTER_PW", "Password", PasswordPrompt("Ente
 const DialogTemplate kEnterLockPassword{"LOCK_PW", "Password", PasswordPrompt("Enter File Lock Password")};
 
 bool GETPWMSGPROC(Window dialog, const Message& message, std::optional<std::string>& typed) {
-    if (message.IsCommand(IDOK)) typed = GetText(dialog, kPassword);
-    else if (!message.IsCommand(IDCANCEL)) return false;
+    if (message.IsCommand(IDOK)) {
+        typed = TakeTypedText(dialog, kPassword, TextReading::kLiteral);
+        if (!typed) return true;
+    } else if (!message.IsCommand(IDCANCEL)) return false;
     EndDialog(dialog, typed.has_value());
     return true;
 }

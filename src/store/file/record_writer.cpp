@@ -62,9 +62,15 @@ const Record& RefreshRecordHead() {
 void MoveRecord(const RecordHead& head, size_t oldBodyLength, std::string_view record) {
     const FileAddress from = doc.lCurRecAddr;
     const FileAddress to = AppendBlock(record);
+    const std::string_view filler = FrameRecord({.next = to}, {}, {}, oldBodyLength);
+    // In a shared file the old place leads on to the new one before the links name it: whatever a station that is cut
+    // off has written of the move, the walk along the next links then reaches the new place, and no station that still
+    // stands on the old one meets a stale copy (FinishUnfinishedChange). Alone, the links go first, so that up to the
+    // last write the next links lead through whole documents only.
+    if (doc.fSharedOpen) WriteBlockAt(from, filler);
     WriteLinkField(head.previous, kNextLinkOffset, to);
     WriteLinkField(head.next, kPreviousLinkOffset, to);
-    WriteBlockAt(from, FrameRecord({.next = to}, {}, {}, oldBodyLength));
+    if (!doc.fSharedOpen) WriteBlockAt(from, filler);
 
     FileHeader& header = doc.header;
     for (FileAddress* address : {&header.chainTail, &header.taggedDocument, &header.entryFormChain, &header.reportChain,

@@ -18,13 +18,15 @@ Node PasswordEdit(int id) { return Edit{id}.Password().Limit(kMaxPasswordLength)
 
 void RefusePassword(Window dialog, int edit, std::string_view text) {
     WarningBeep();
-    MessageBox(dialog, text, GetText(dialog), MB_ICONHAND);
+    MessageBox(dialog, text, GetCaption(dialog), MB_ICONHAND);
     SetText(dialog, edit, "");
     SetFocus(dialog, edit);
 }
 
 bool CheckOldPassword(Window dialog, int edit, Password target) {
-    if (ComparePassword(doc.header, target, GetText(dialog, edit))) return true;
+    const std::optional<std::string> typed = TakeTypedText(dialog, edit, TextReading::kLiteral);
+    if (!typed) return false;
+    if (ComparePassword(doc.header, target, *typed)) return true;
     RefusePassword(dialog, edit, fmt::format(strings::kWrongPassword, strings::kOld));
     return false;
 }
@@ -54,7 +56,9 @@ void InitSetPassword(Window dialog, Password target) {
 }
 
 bool CheckRetypedPassword(Window dialog) {
-    if (GetText(dialog, kRetype) == GetText(dialog, kNew)) return true;
+    const std::optional<std::string> typed = TakeTypedText(dialog, kNew, TextReading::kLiteral);
+    if (!typed) return false;
+    if (GetTypedText(dialog, kRetype, TextReading::kLiteral) == typed) return true;
     RefusePassword(dialog, kRetype, strings::kPasswordsDiffer);
     return false;
 }
@@ -62,7 +66,7 @@ bool CheckRetypedPassword(Window dialog) {
 void AcceptNewPassword(Window dialog, Password target) {
     // Either field may have been changed since they were compared, and a slip here would lock the user out.
     if (!IsEnabled(dialog, kAccept) || !CheckRetypedPassword(dialog)) return;
-    SetPassword(doc.header, target, GetText(dialog, kNew));
+    SetPassword(doc.header, target, *GetTypedText(dialog, kNew, TextReading::kLiteral));
     EndDialog(dialog, 1);
 }
 

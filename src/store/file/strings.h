@@ -18,6 +18,9 @@ constexpr char kCannotSync[] = "Can't reopen after sync";
 constexpr char kPackQuestion[] = "A FILE ERROR has been detected on {}. The file should be Packed.\n\n Pack now?";
 constexpr char kPossibleCorruption[] = "Possible File Corruption, file should be packed.";
 constexpr char kFailedToSaveCaption[] = "Failed to save file.";
+constexpr char kWriteNotAllowed[] =
+    "{} is open for reading only here: this station may add documents to it, but not change what is stored in it. "
+    "Nothing was written.";
 constexpr char kNoRoomOnLine[] = "Not room on line for replacement";
 
 // ---- Opening

@@ -14,8 +14,13 @@ class UndoLog {
     void End();
     int OpenUpdates() const { return openUpdates_; }
 
-    // Keeps what the current file holds in that range, if an update is open.
+    // Keeps what the current file holds in that range, if an update is open. In a shared file the first range beyond
+    // the header that an update overwrites first marks the header's kChangeUnderwayOffset, so that if this station dies
+    // before its change is whole, the next one to take the header lock knows to finish it.
     void Save(FileAddress address, size_t count);
+
+    // Whether the open update has marked the header: it must write the header when it ends, whatever has changed.
+    bool HasMarkedChange() const { return changeMarked_; }
 
     // Writes back what was saved since the mark, latest first. Failures are passed over: it runs because of one.
     void UndoTo(size_t mark, const File& file);
@@ -27,6 +32,8 @@ class UndoLog {
     };
 
     int openUpdates_ = 0;
+    bool changeMarked_ = false;
+    size_t markEntry_ = 0;  // the entry that holds what the marked byte was
     std::vector<Entry> entries_;
     std::string bytes_;
     std::string buffer_;  // for reading; kept so that an import allocates nothing per record

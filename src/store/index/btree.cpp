@@ -106,9 +106,11 @@ uint32_t BTreeBuilder::BTreeInsertOrFind(std::string_view key, uint32_t data) {
     BTreeEntry carried{std::string(key), data};
     for (; !path.empty(); path.pop_back()) {
         BTreeNode& node = NodeAt(path.back().address);
-        node.entries.insert(node.entries.begin() + path.back().index, std::move(carried));
-        if (UsedBytes(node) <= kEntryAreaSize) return data;
-        carried = BTreeSplitNode(path.back().address);
+        if (UsedBytes(node) + EntrySize(carried) <= kEntryAreaSize) {
+            node.entries.insert(node.entries.begin() + path.back().index, std::move(carried));
+            return data;
+        }
+        carried = BTreeSplitNode(path.back().address, path.back().index, std::move(carried));
     }
 
     // The root has split. It keeps its place, so its lower half moves out too.
@@ -118,15 +120,27 @@ uint32_t BTreeBuilder::BTreeInsertOrFind(std::string_view key, uint32_t data) {
     return data;
 }
 
-// Moves the upper half into a new node, and returns the entry between the halves.
-BTreeEntry BTreeBuilder::BTreeSplitNode(uint32_t address) {
+// The node is split at the last entry that starts before the middle of its bytes in use (and 4 more), measured before
+// the carried entry goes in, so that a tree made from the same keys is laid out alike by every program that builds it.
+// That entry goes up between the halves, unless the carried one belongs just there, and then it goes up itself.
+BTreeEntry BTreeBuilder::BTreeSplitNode(uint32_t address, size_t insertAt, BTreeEntry carried) {
     std::vector<BTreeEntry>& entries = NodeAt(address).entries;
-    auto middle = entries.begin();
-    for (size_t below = EntrySize(*middle); below < kEntryAreaSize / 2;) below += EntrySize(*++middle);
+    const size_t middle = UsedBytes(NodeAt(address)) / 2 + 4;
+    size_t split = 0;
+    for (size_t index = 0, start = 0; index < entries.size() && start < middle; start += EntrySize(entries[index++]))
+        split = index;
 
-    BTreeEntry rising = std::move(*middle);
-    BTreeNode upper{rising.child, {std::move_iterator(middle + 1), std::move_iterator(entries.end())}};
-    entries.erase(middle, entries.end());
+    BTreeEntry rising;
+    if (insertAt == split) {
+        rising = std::move(carried);
+    } else {
+        rising = std::move(entries[split]);
+        entries.erase(entries.begin() + split);
+    }
+    BTreeNode upper{rising.child, {std::move_iterator(entries.begin() + split), std::move_iterator(entries.end())}};
+    entries.resize(split);
+    if (insertAt < split) entries.insert(entries.begin() + insertAt, std::move(carried));
+    else if (insertAt > split) upper.entries.insert(upper.entries.begin() + (insertAt - split - 1), std::move(carried));
     rising.child = AllocNode(std::move(upper));
     return rising;
 }

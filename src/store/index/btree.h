@@ -38,7 +38,7 @@ class BTreeBuilder {
   private:
     BTreeNode& NodeAt(uint32_t address);
     uint32_t AllocNode(BTreeNode node);
-    BTreeEntry BTreeSplitNode(uint32_t address);
+    BTreeEntry BTreeSplitNode(uint32_t address, size_t insertAt, BTreeEntry carried);
 
     std::vector<BTreeNode> nodes_{1};  // in the order of the file, the root first
     int height_ = 1;

@@ -116,7 +116,8 @@ void BuildWordIndex() {
     // The index would give away the words of a file whose text is kept from view.
     if (doc.header.scrambled || doc.header.hasLockPassword) {
         DeleteWordIndex();
-        return ReportCannotCreate();
+        ShowMessage(strings::kProtectedFileNotIndexed, MB_ICONINFORMATION);
+        return;
     }
     // Taken first, so that another station's change during the walk makes the index out of date.
     const std::optional<FileInfo> state = GetFileInfo(doc.szDocPath);

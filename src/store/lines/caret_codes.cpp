@@ -115,7 +115,7 @@ std::optional<std::string> PageCodeText(char code, PageNumbers numbers) {
         case 'N': return std::to_string(numbers.nPageCount);
         case 'P': return std::to_string(numbers.nCurPage);
         case 'F': {
-            const std::string title = GetText(hwndCurDoc);
+            const std::string title = GetCaption(hwndCurDoc);
             return FromUtf8(ShownToUtf8(code == 'F' ? title : title.substr(title.rfind('/') + 1)));
         }
         default: return {};

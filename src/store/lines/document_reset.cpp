@@ -31,6 +31,7 @@ void PositionForNewDocument() {
 
 void ResetDocument() {
     doc.fEntryFormShown = true;
+    doc.shownBeforeNew = {};
     doc.fDocumentCut = false;
     if (!hDlgTransfer) UpdateCommandStates();
     PositionForNewDocument();

@@ -49,6 +49,13 @@ struct UndeleteSnapshot {
 // which is a known place too: before the first document, once that has been deleted.
 constexpr uint32_t kUnknownDocumentNumber = std::numeric_limits<uint32_t>::max();
 
+// A stored document that was shown, to be shown again: its first record, its number, and the count of live documents
+// that the number was given among.
+struct ShownDocument {
+    FileAddress address = 0;  // none
+    uint32_t number = 0, liveDocuments = 0;
+};
+
 // The number of the document that many places on, at most the last one; a number that is not known stays unknown.
 constexpr uint32_t CountOn(uint32_t number, int by, uint32_t last = kUnknownDocumentNumber) {
     return number == kUnknownDocumentNumber ? number : std::min<uint32_t>(number + by, last);
@@ -84,6 +91,7 @@ struct DocumentWindowState : DocumentFileState {
     bool fDocChanged = false;
     bool fFilledBySearch = false;  // the changes are a search's output, which the user has not edited
     bool fEntryFormShown = false;  // the document has no records yet: storing it adds a new one
+    ShownDocument shownBeforeNew;  // while a new document that Add began is shown, the one it was begun from
     bool fDocumentCut = false;     // loaded without the lines that found no room, which storing it would lose
     bool fEntryFormEdit = false;
     NewTextFormat newTextFormat;

@@ -108,6 +108,12 @@ void ShowTaggedDocument() {
     ShowFoundDocument(number);
 }
 
+void ShowDocumentAgain(const ShownDocument& shown) {
+    GoToDocumentAddress(shown.address);
+    doc.lDocStartAddr = doc.lCurRecAddr;
+    ShowFoundDocument(shown.liveDocuments == doc.header.liveDocuments ? shown.number : kUnknownDocumentNumber);
+}
+
 void ToggleDocumentTag() {
     ChangeFileHeader([](FileHeader& file) {
         file.taggedDocument = file.taggedDocument == doc.lDocStartAddr ? 0 : doc.lDocStartAddr;

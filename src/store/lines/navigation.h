@@ -9,6 +9,8 @@ void ShowLastDocument();
 void ShowNextDocument();
 void ShowPreviousDocument();
 void ShowTaggedDocument();
+// Numbered as it was, unless the count of live documents has changed since.
+void ShowDocumentAgain(const ShownDocument& shown);
 
 // Makes the current document the file's tagged one, noting its number too, or takes the tag off it.
 void ToggleDocumentTag();

@@ -1,6 +1,7 @@
 #include "store/rebuild/chain_reader.h"
 
-#include <algorithm>
+#include <fmt/format.h>
+
 #include <utility>
 
 #include "store/lines/document_state.h"
@@ -9,40 +10,93 @@
 
 namespace rebuild {
 
-ChainReader::ChainReader(FileAddress head, DamageLog& log, std::optional<End> end)
-    : log_(log), end_(end), visited_(head != 0 || end ? source_.limit() : 0), head_(head), next_(head) {}
-
-bool ChainReader::Next(SourceDocument& document) {
-    document.lines.clear();
-    // As the document is loaded: padding and all behind it, and records without text behind the last with text, are
-    // left over from a longer version.
+// The document being read, as it is loaded: padding and all behind it, and records without text behind the last with
+// text, are left over from a longer version.
+struct ChainReader::Taking {
+    bool begun = false;
+    bool live = false;       // some record of it is not flagged deleted
+    bool lostFirst = false;  // its first record does not say that it is one
+    bool mixed = false;      // some of its records are flagged deleted and others not
     bool spare = false;
     size_t emptyLines = 0;
+    std::vector<FileAddress> held;  // flagged deleted, while no record of it has shown it to be live
+};
+
+ChainReader::ChainReader(FileAddress head, DamageLog& log, std::optional<End> end)
+    : log_(log),
+      end_(end),
+      documentChain_(end.has_value()),
+      visited_(head != 0 || end ? source_.limit() : 0),
+      head_(head),
+      next_(head),
+      lastKept_(end ? kAnchorAddress : 0) {}
+
+bool ChainReader::Next(SourceDocument& document) {
+    for (;;) {
+        document.lines.clear();
+        const bool more = ReadDocument(document);
+        if (!document.lines.empty()) {
+            ++documentsRead_;
+            return true;
+        }
+        if (!more) return false;
+    }
+}
+
+// One document, to its last record: nothing when it is deleted. False when the chain has ended.
+bool ChainReader::ReadDocument(SourceDocument& document) {
+    Taking taking;
     while (std::exchange(currentIsPending_, false) || Advance()) {
         const Record& record = current_.record;
         if (record.HasMoved()) continue;
-        const bool open = !document.lines.empty();
         const bool gap = std::exchange(followsGap_, false);
-        if (open && (record.IsFirst() || record.IsDeleted() || gap)) {
+        if (taking.begun && (record.IsFirst() || gap)) {
             currentIsPending_ = true;
             followsGap_ = gap;  // for its own turn
-            break;
+            return true;
         }
-        if (record.IsDeleted()) continue;
-        // What lost its "first" flag is brought back as a document all the same, but it is damage.
-        if (!open && !record.IsFirst() && !gap && !doc.header.IsOldLayout()) log_.LogDamage(strings::kInvalidFormat);
-
-        spare = spare || (open && record.filler);
-        if (open && !spare && record.text.empty()) {
-            ++emptyLines;
-        } else if (!spare) {
-            document.lines.resize(document.lines.size() + std::exchange(emptyLines, 0));
-            TakeLines(document);
+        if (!taking.begun) {
+            taking.begun = true;
+            taking.lostFirst = !record.IsFirst() && !gap && !doc.header.IsOldLayout();
         }
-        if (record.IsLast()) break;
+        if (record.IsDeleted() && !taking.live) taking.held.push_back(address_);
+        else Take(document, taking);
+        if (record.IsLast()) return true;
     }
-    documentsRead_ += !document.lines.empty();
-    return !document.lines.empty();
+    return false;
+}
+
+// The current record, of a document that it shows to be live: what was held back of it comes first.
+void ChainReader::Take(SourceDocument& document, Taking& taking) {
+    const bool mixed = current_.record.IsDeleted() || !taking.held.empty();
+    if (!std::exchange(taking.live, true) && taking.lostFirst) log_.LogDamage(strings::kInvalidFormat);
+    if (mixed && !std::exchange(taking.mixed, true)) log_.LogDamage(strings::kInvalidFormat);
+    if (!taking.held.empty()) TakeHeld(document, taking);
+
+    const Record& record = current_.record;
+    const bool open = !document.lines.empty();
+    taking.spare = taking.spare || (open && record.filler);
+    if (taking.spare) return;
+    if (open && record.text.empty()) {
+        ++taking.emptyLines;
+    } else {
+        document.lines.resize(document.lines.size() + std::exchange(taking.emptyLines, 0));
+        TakeLines(document);
+    }
+}
+
+// Read again, in their turn, and the current record after them.
+void ChainReader::TakeHeld(SourceDocument& document, Taking& taking) {
+    const FileAddress current = address_;
+    for (const FileAddress held : std::exchange(taking.held, {})) {
+        const std::optional<RecordSource::Found> found = source_.Read(held);
+        if (!found) continue;
+        address_ = held;
+        current_ = *found;
+        Take(document, taking);
+    }
+    address_ = current;
+    current_ = *source_.Read(current);
 }
 
 void ChainReader::TakeLines(SourceDocument& document) {
@@ -59,24 +113,84 @@ void ChainReader::TakeLines(SourceDocument& document) {
 
 // On to the chain's next record, if it has one.
 bool ChainReader::Advance() {
+    while (!detour_.empty()) {
+        const FileAddress address = detour_.back();
+        detour_.pop_back();
+        if (Visit(address)) return true;
+    }
     if (FollowNextLink()) return true;
     if (end_ && MayHaveMissedRecords()) FindChainContinuation();
     end_.reset();
-    if (rescued_.empty()) return false;
-    const FileAddress address = rescued_.back();
-    rescued_.pop_back();
-    return Visit(address);
+    while (!rescued_.empty()) {
+        const Rescued rescued = rescued_.back();
+        rescued_.pop_back();
+        followsGap_ = rescued.followsGap;
+        if (Visit(rescued.address)) return true;
+    }
+    return false;
 }
 
 bool ChainReader::FollowNextLink() {
     const FileAddress link = std::exchange(next_, 0);
     if (link == 0) return false;
+    const FileAddress from = lastKept_;
     if (!source_.IsInFile(link) || visited_[link] || !Visit(link)) {
         log_.LogDamage(link >= source_.limit() ? strings::kCorruptedLink : strings::kInvalidLink);
         broken_ = true;
         return false;
     }
     next_ = current_.record.next;
+    const FileAddress previous = current_.record.previous;
+    if (!documentChain_ || doc.header.IsOldLayout() || current_.record.HasMoved() || previous == from) return true;
+    if (LinksBackTo(previous, from)) {
+        current_ = *source_.Read(link);
+        return true;
+    }
+    strayed_ = true;
+    if (!TakeDetour(previous, from)) {
+        current_ = *source_.Read(link);
+        return true;
+    }
+    return Advance();
+}
+
+// Whether the link back names the place that the record in front has left.
+bool ChainReader::LinksBackTo(FileAddress previous, FileAddress from) {
+    const std::optional<RecordSource::Found> found = source_.IsInFile(previous) ? source_.Read(previous) : std::nullopt;
+    return found && found->record.HasMoved() && found->record.next == from;
+}
+
+// A next link that passes records over is met at the record that it leads to, whose link back names another. When the
+// links back lead from there, through records not read yet, to the one that the walk came from, those are the records
+// passed over: they are taken in their place, in front of it. Otherwise a record inside a document is given the
+// records in front of it back to the document's first, so that the document stays whole; the others are left for the
+// walk back from the tail.
+bool ChainReader::TakeDetour(FileAddress previous, FileAddress from) {
+    if (explored_.empty()) explored_.resize(source_.limit());
+    const bool insideDocument = !current_.record.IsFirst();
+    std::vector<FileAddress> passed;  // the last first
+    std::optional<size_t> documentStart;
+    for (FileAddress at = previous; at != from;) {
+        // What was explored once, and led nowhere, would lead nowhere again.
+        const std::optional<RecordSource::Found> found =
+            source_.IsInFile(at) && !visited_[at] && !explored_[at] ? source_.Read(at) : std::nullopt;
+        if (!found || found->record.HasMoved()) {
+            if (!insideDocument || !documentStart) return false;
+            passed.resize(*documentStart + 1);
+            break;
+        }
+        explored_[at] = true;
+        passed.push_back(at);
+        if (found->record.IsFirst() && !documentStart) documentStart = passed.size() - 1;
+        at = found->record.previous;
+    }
+    detour_.push_back(address_);
+    for (const FileAddress at : passed) {
+        visited_[at] = true;
+        detour_.push_back(at);
+    }
+    log_.LogDamage(strings::kCorruptedLink);
+    log_.LogDamage(fmt::format(strings::kFoundByLinksBack, passed.size()));
     return true;
 }
 
@@ -85,6 +199,7 @@ bool ChainReader::Visit(FileAddress address) {
     if (!found) return false;
     visited_[address] = true;
     address_ = address;
+    if (!found->record.HasMoved()) lastKept_ = address;
     current_ = *found;
     return true;
 }
@@ -92,36 +207,49 @@ bool ChainReader::Visit(FileAddress address) {
 // A chain that is whole is not searched from its tail, which after a crash may name a record's outdated copy.
 bool ChainReader::MayHaveMissedRecords() const {
     const bool endsInsideDocument = !current_.record.IsLast();
-    return broken_ || endsInsideDocument || end_->documents == 0 || documentsRead_ < end_->documents;
+    return broken_ || strayed_ || endsInsideDocument || end_->documents == 0 || documentsRead_ < end_->documents;
 }
 
+// Each record that the links back reach from the tail and the copy has not read comes behind all that it has, in chain
+// order. A head that names a later record than the chain's first leaves the records in front of it behind, which its
+// own link back leads to: they come after all the others, in their order.
 void ChainReader::FindChainContinuation() {
-    FileAddress address = end_->tail;
-    while (source_.IsInFile(address) && !visited_[address]) {
-        const std::optional<RecordSource::Found> found = source_.Read(address);
-        if (!found) break;
-        visited_[address] = true;
-        rescued_.push_back(address);
-        address = found->record.HasMoved() ? found->record.next : found->record.previous;
+    std::vector<bool> walked(source_.limit());
+    std::vector<Rescued> inFront;
+    WalkBack(end_->tail, walked, rescued_);
+    WalkBack(head_, walked, inFront);
+    rescued_.insert(rescued_.begin(), inFront.begin(), inFront.end());
+
+    FileAddress before = lastKept_;
+    for (auto rescued = rescued_.rbegin(); rescued != rescued_.rend(); ++rescued) {
+        rescued->followsGap = rescued->back != before;
+        before = rescued->address;
     }
-    followsGap_ = address != address_;
-    RescueInFrontOfHead();
     if (!broken_ && (!rescued_.empty() || !current_.record.IsLast())) log_.LogDamage(strings::kCorruptedLink);
+    if (!rescued_.empty()) log_.LogDamage(fmt::format(strings::kFoundByLinksBack, rescued_.size()));
 }
 
-// A head that names a later record than the chain's first leaves the records in front of it behind: the first one met
-// leads back to them. They come after all the others, in their order.
-void ChainReader::RescueInFrontOfHead() {
-    std::vector<FileAddress> inFront;  // last first
-    std::optional<RecordSource::Found> found = source_.IsInFile(head_) ? source_.Read(head_) : std::nullopt;
-    for (FileAddress address = found ? found->record.previous : 0; source_.IsInFile(address) && !visited_[address];) {
-        found = source_.Read(address);
-        if (!found) break;
-        visited_[address] = true;
-        inFront.push_back(address);
-        address = found->record.previous;
+// Along the links back from `at`, through the records read already as through the others, as far as they lead: each
+// record not read yet, the last first, with the record that its link back leads to.
+void ChainReader::WalkBack(FileAddress at, std::vector<bool>& walked, std::vector<Rescued>& found) {
+    std::optional<size_t> waiting;  // for the record that its link back leads to
+    while (source_.IsInFile(at) && !walked[at]) {
+        const std::optional<RecordSource::Found> record = source_.Read(at);
+        if (!record) break;
+        walked[at] = true;
+        if (record->record.HasMoved()) {
+            at = record->record.next;
+            continue;
+        }
+        if (waiting) found[*std::exchange(waiting, std::nullopt)].back = at;
+        if (!visited_[at]) {
+            visited_[at] = true;
+            found.push_back({at});
+            waiting = found.size() - 1;
+        }
+        at = record->record.previous;
     }
-    rescued_.insert(rescued_.begin(), inFront.begin(), inFront.end());
+    if (waiting) found[*waiting].back = at;
 }
 
 }  // namespace rebuild

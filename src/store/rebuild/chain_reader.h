@@ -18,6 +18,9 @@ struct SourceDocument {
 };
 
 // Delivers the live documents of one chain, however damaged it is. No record is delivered twice.
+//
+// A document is deleted when every one of its records says so. One that some of its records call deleted and others
+// not is damaged, and delivered whole: nothing of it is lost.
 class ChainReader {
   public:
     // The end of a chain and its length, as the header has them. With these, what lies behind a broken link is reached
@@ -35,25 +38,43 @@ class ChainReader {
     uint32_t documentsRead() const { return documentsRead_; }
 
   private:
+    // A record found by the links back, and the one that those lead to from it: where it was reached from in its chain.
+    struct Rescued {
+        FileAddress address;
+        FileAddress back = 0;
+        bool followsGap = false;
+    };
+    struct Taking;
+
+    bool ReadDocument(SourceDocument& document);
+    void Take(SourceDocument& document, Taking& taking);
+    void TakeHeld(SourceDocument& document, Taking& taking);
+    void TakeLines(SourceDocument& document);
     bool Advance();
     bool FollowNextLink();
+    bool LinksBackTo(FileAddress previous, FileAddress from);
+    bool TakeDetour(FileAddress previous, FileAddress from);
     bool MayHaveMissedRecords() const;
     void FindChainContinuation();
-    void RescueInFrontOfHead();
+    void WalkBack(FileAddress from, std::vector<bool>& walked, std::vector<Rescued>& found);
     bool Visit(FileAddress address);
-    void TakeLines(SourceDocument& document);
 
     DamageLog& log_;
     std::optional<End> end_;  // until the way back has been tried
+    bool documentChain_;      // whose first record links back to the anchor
     RecordSource source_;
-    std::vector<bool> visited_;         // by address
-    std::vector<FileAddress> rescued_;  // the records still to come behind a break, last first
+    std::vector<bool> visited_;        // by address
+    std::vector<bool> explored_;       // walked back from a step that strayed, to no end; by address
+    std::vector<Rescued> rescued_;     // the records still to come behind a break, last first
+    std::vector<FileAddress> detour_;  // the records that a next link passed over, then the one it led to, last first
 
     FileAddress head_, next_, address_ = 0;
+    FileAddress lastKept_;  // the last record visited that has not moved
     RecordSource::Found current_;
     bool currentIsPending_ = false;  // it has ended one document, and begins the next
     bool followsGap_ = false;        // records in front of it are lost
     bool broken_ = false;
+    bool strayed_ = false;  // a record's link back named another record than the one in front of it
     uint32_t documentsRead_ = 0;
 };
 

@@ -137,6 +137,17 @@ void LoadFileTables() {
     LoadHeaderFooterTexts();
 }
 
+// A window that holds the file read-only keeps it so, and says why nothing is rebuilt: closing it first would lose the
+// user's choice, or the answer that gave it, and the file would be opened anew for writing.
+bool IsOpenReadOnly(const Path& path) {
+    const Window window = FindDocumentWindow(path);
+    if (!window) return false;
+    StoreDocumentState(hwndCurDoc);
+    if (MayRebuild(*FindDocumentState(window), RebuildMode::kRecover)) return false;
+    ShowMessage(strings::kRebuildReadOnly, MB_ICONEXCLAMATION);
+    return true;
+}
+
 // False when the user keeps it open.
 bool CloseWindowOf(const Path& path) {
     if (const Window window = FindDocumentWindow(path)) SendMessage(window, {WM_CLOSE});
@@ -211,6 +222,6 @@ void RecoverFile(Window owner) {
     request.title = strings::kRecoverCaption;
     request.fileMustExist = true;
     const std::optional<FileChoice> choice = GetOpenFileName(request);
-    if (!choice || !CloseWindowOf(choice->path)) return;
+    if (!choice || IsOpenReadOnly(choice->path) || !CloseWindowOf(choice->path)) return;
     if (RecoverAside(owner, choice->path)) OpenFileByPath(choice->path, AccessChoice::kDefault);
 }

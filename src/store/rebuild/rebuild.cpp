@@ -232,13 +232,6 @@ void MoveStationsTag(const TaggedPlace& tag) {
     });
 }
 
-// A rebuild writes every byte of the file anew. A station that holds the file read-only may have it alone for a Pack,
-// which the stations that may add to the file can ask for; a lift that lets it write for that is no leave to recover
-// or convert what others stored.
-bool MayRebuild(RebuildMode mode) {
-    return !IsHeldReadOnly(doc) || (mode == RebuildMode::kPack && doc.readOnlyLift == ReadOnlyLift::kFileAlone);
-}
-
 RebuildResult RebuildDocumentFile(RebuildMode mode, bool knownDamaged) {
     const std::unique_ptr<FileReplacement> work = CreateWorkFile(doc.szDocPath);
     if (!work) return {};
@@ -266,12 +259,19 @@ RebuildResult RebuildDocumentFile(RebuildMode mode, bool knownDamaged) {
 
 RebuildResult RunRebuild(RebuildMode mode) {
     const bool knownDamaged = std::exchange(fPackPending, false);
-    if (!MayRebuild(mode)) {
+    if (!MayRebuild(doc, mode)) {
         ShowMessage(strings::kRebuildReadOnly, MB_ICONEXCLAMATION);
         return {};
     }
     const RunScope scope;
     return RebuildDocumentFile(mode, knownDamaged);
+}
+
+// A rebuild writes every byte of the file anew. A station that holds the file read-only may have it alone for a Pack,
+// which the stations that may add to the file can ask for; a lift that lets it write for that is no leave to recover
+// or convert what others stored.
+bool MayRebuild(const DocumentFileState& file, RebuildMode mode) {
+    return !IsHeldReadOnly(file) || (mode == RebuildMode::kPack && file.readOnlyLift == ReadOnlyLift::kFileAlone);
 }
 
 bool ExportToDocumentFile(const Path& target) {

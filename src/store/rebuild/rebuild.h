@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/file/file_state.h"
+
 #include "base/path.h"
 
 // The engine that writes a fresh copy of the current file: densely packed, without deleted documents and whatever
@@ -23,6 +25,10 @@ struct RebuildResult {
 // Puts the copy in the place of the current file, which is open exclusively, and goes on with it, with no document
 // current. Not for kExport.
 RebuildResult RunRebuild(RebuildMode mode);
+
+// Whether a rebuild of that kind may replace the file as the station has it open, in `file`. A station that holds the
+// file read-only, by the user's choice or for want of the password, rebuilds nothing but its own Pack.
+bool MayRebuild(const DocumentFileState& file, RebuildMode mode);
 
 // Writes a document file at `target` with the documents that pRequestText selects, in the order of their delivery, and
 // with the current file's settings, entry form and reports. The count goes into kTransferCountControl. False when it

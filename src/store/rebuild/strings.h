@@ -6,6 +6,7 @@ namespace strings {
 constexpr char kInvalidLink[] = "Invalid link";
 constexpr char kCorruptedLink[] = "Corrupted link";
 constexpr char kInvalidFormat[] = "Invalid format";
+constexpr char kFoundByLinksBack[] = "{} records found by the links back";
 constexpr char kInvalidBitmap[] = "Invalid bitmap";
 constexpr char kInvalidObject[] = "Invalid OLE object";
 constexpr char kInTemplate[] = "Template -- ";

@@ -44,7 +44,9 @@ void Accept(Window dialog, const ExportJob& job) {
     if (!job.append && chosen != std::end(kKinds)) {
         DocumentDelimiter delimiter = ReadDocumentDelimiter();
         delimiter.kind = chosen->second;
-        delimiter.text = GetText(dialog, kText);
+        const std::optional<std::string> text = TakeTypedText(dialog, kText, TextReading::kLiteral);
+        if (!text) return;
+        delimiter.text = *text;
         if (!StoreDocumentDelimiter(delimiter)) return;
     }
     EndDialog(dialog, 1);

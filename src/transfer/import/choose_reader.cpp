@@ -48,7 +48,8 @@ FieldTable ReadDelimitedFieldNames(std::string_view text, char separator) {
 ImportReader DefineDelimitedFields(char separator) {
     std::optional<std::string> bytes = ReadFileForFields();
     if (!bytes) return {};
-    std::string text = DecodeImportText(std::move(*bytes), LegacyCharset::kWindows);
+    std::vector<size_t> unheld;
+    std::string text = DecodeImportText(std::move(*bytes), LegacyCharset::kWindows, unheld);
     FieldTable fields = ReadDelimitedFieldNames(text, separator);
     if (fields.size() < 2) {
         const std::optional<FormatIndex> format = RunTypeDialog(FormatIndex::kText);
@@ -57,7 +58,9 @@ ImportReader DefineDelimitedFields(char separator) {
         return ChooseReader();
     }
     if (!RunDefineFields(fields)) return {};
-    return [text = std::move(text), separator, fields] { return ImportDelimitedFile(text, separator, fields); };
+    return [text = std::move(text), separator, fields, unheld] {
+        return ImportDelimitedFile(text, separator, fields, unheld);
+    };
 }
 
 ImportReader ImportFixed() {
@@ -65,10 +68,13 @@ ImportReader ImportFixed() {
     if (!bytes) return {};
     const FixedImportSettings settings = AskFixedImportSettings();
     bytes->erase(0, settings.leadingBytes);
-    std::string text = DecodeImportText(std::move(*bytes), LegacyCharset::kWindows, Spelling::kOneColumn);
+    std::vector<size_t> unheld;
+    std::string text = DecodeImportText(std::move(*bytes), LegacyCharset::kWindows, unheld, Spelling::kOneColumn);
     std::optional<FieldTable> fields = RunParseFields(FixedRecords(text, settings.recordLength).Next().value_or(""));
     if (!fields || !RunDefineFields(*fields)) return {};
-    return [text = std::move(text), settings, fields] { return ImportFixedFile(text, settings.recordLength, *fields); };
+    return [text = std::move(text), settings, fields, unheld] {
+        return ImportFixedFile(text, settings.recordLength, *fields, unheld);
+    };
 }
 
 }  // namespace

@@ -99,6 +99,8 @@ void DocumentImport::StoreLines() {
         return;
     }
     fileAddedText_ = true;
+    Unheld().EndDocument();
+    Unheld().Stored();
     if (appending_) return;
     ++lDocsAdded;
     if (fMultiUser) {
@@ -135,6 +137,7 @@ int DocumentImport::OpenNextLine() {
 bool DocumentImport::AddFileText(std::string_view text, uint64_t end) {
     for (; ReportProgress(end - text.size()); text.remove_prefix(1)) {
         if (text.empty()) return true;
+        Unheld().Reach(end - text.size() + 1);
         if (text.front() == '\n') EndParagraph();
         else AddCharacter(text.front());
     }
@@ -150,6 +153,7 @@ void DocumentImport::DropOpenDocument() {
 
 bool DocumentImport::EndFile() {
     if (progress_.IsFileCut()) {
+        Unheld().DropDocument();
         DropOpenDocument();
     } else {
         CommitLine();
@@ -166,5 +170,6 @@ bool DocumentImport::Finish() {
         ReleaseDocumentLock();
         view_.Restore();
     }
+    Unheld().ReportImport();
     return !stopped_ && !fUserCancel;
 }

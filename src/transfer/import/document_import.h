@@ -49,7 +49,8 @@ class DocumentImport : public LineBuilder {
     // Whether the file begun last has given a document, or text to the one appended to.
     bool FileAddedText() const { return fileAddedText_; }
 
-    // Shows the user's document again. False when the import was cancelled or could not begin.
+    // Shows the user's document again, and tells of characters that came in as "?". False when the import was cancelled
+    // or could not begin.
     bool Finish();
 
   private:

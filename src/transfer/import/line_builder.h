@@ -1,5 +1,7 @@
 #pragma once
 
+#include "transfer/unheld_characters.h"
+
 #include <optional>
 #include <string_view>
 
@@ -24,6 +26,9 @@ class LineBuilder {
     const ParagraphLayout& Layout() const { return layout_; }
     void SetLayout(const ParagraphLayout& layout);
     void HoldLayout() { layoutHeld_ = true; }
+
+    // Of the text added, the characters that came in as "?"; an import tells of them per document.
+    UnheldCharacters& Unheld() { return unheld_; }
 
     // A tab becomes a tab item, any other control character a blank.
     void AddCharacter(char character);
@@ -101,6 +106,7 @@ class LineBuilder {
     bool stopped_ = false;
 
   private:
+    UnheldCharacters unheld_;
     template <class Table, class Item>
     void AddItem(RunCode code, Table& table, const Item& item);
     bool MakeRoom(int width, int itemRuns);

@@ -120,10 +120,13 @@ void PlainImport::TakeLines() {
     const OnExit clear([&] { lines_.clear(); });
     if (stopped_ || std::ranges::none_of(lines_, HasText)) return;
     if (appending_) linesBefore_ += std::ssize(lines_);
+    unheld_.EndDocument();
     if (std::exchange(mayReplace_, false) && ReplacePlaceholder()) return;
     if (appending_) {
+        unheld_.EndDocument();
         if (AppendToCurrent()) fileAddedText_ = true;
         else Stop();
+        if (!stopped_) unheld_.Stored();
         return;
     }
     ForEachRecord(lines_, [&](std::string_view text, uint8_t flags) {
@@ -141,6 +144,7 @@ bool PlainImport::ReplacePlaceholder() {
         update.Commit();
         ++lDocsAdded;
         fileAddedText_ = true;
+        unheld_.Stored();
     } else {
         Stop();
     }
@@ -167,7 +171,11 @@ void PlainImport::StoreBatch() {
     if (stopped_ || batch_.Size() == 0) return;
     fDiskFull = !CheckDiskSpace(batch_.Size());
     const int documents = batch_.DocumentCount();
-    if (fDiskFull || !batch_.Store(behind_)) return Stop();
+    if (fDiskFull || !batch_.Store(behind_)) {
+        unheld_.DropPending();
+        return Stop();
+    }
+    unheld_.Stored();
     lDocsAdded += documents;
     fileAddedText_ = fileAddedText_ || documents > 0;
     if (behind_ != 0) behind_ = doc.lCurRecAddr;
@@ -181,6 +189,7 @@ bool PlainImport::EndFile() {
     if (progress_.IsFileCut()) {
         if (IsDocumentFull()) EndFullDocument();
         lines_.clear();
+        unheld_.DropDocument();
     }
     TakeLines();
     StoreBatch();
@@ -198,5 +207,6 @@ bool PlainImport::Finish() {
         ReleaseDocumentLock();
         view_.Restore();
     }
+    unheld_.ReportImport();
     return !stopped_ && !fUserCancel;
 }

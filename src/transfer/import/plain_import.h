@@ -12,6 +12,7 @@
 #include "transfer/import/import_progress.h"
 #include "transfer/import/parsers/line_fit.h"
 #include "transfer/saved_view.h"
+#include "transfer/unheld_characters.h"
 
 // Whether an import goes on at the end of the current document, as the file's import setting asks; else it adds new
 // documents.
@@ -56,8 +57,12 @@ class PlainImport {
     // Gives a file that has no entry form one with these fields.
     void OfferEntryForm(const std::vector<std::string>& names);
 
-    // Shows the user's document again. False when the import was cancelled or stopped.
+    // Shows the user's document again, and tells of characters that came in as "?". False when the import was cancelled
+    // or stopped.
     bool Finish();
+
+    // Of the document being built.
+    UnheldCharacters& Unheld() { return unheld_; }
 
   private:
     bool Place();
@@ -76,6 +81,7 @@ class PlainImport {
     ImportProgress progress_;
     Options options_;
     LineFit fit_;
+    UnheldCharacters unheld_;
 
     std::vector<RecordLine> lines_;  // of the document being built
     int linesBefore_ = 0;            // that the document appended to has already

@@ -40,11 +40,13 @@ bool ImportRtfFile(std::string_view rtf, DocumentImport& documents, bool* whole)
     return goOn;
 }
 
-void InsertRtf(std::string_view rtf, TextPosition position, InsertionKind kind, std::string_view movedBookmark) {
+UnheldCharacters InsertRtf(std::string_view rtf, TextPosition position, InsertionKind kind,
+                           std::string_view movedBookmark) {
     CaretInsertion insertion(position, kind, movedBookmark);
     rtf::Reader reader(rtf, insertion);
     while (reader.Step()) {
     }
     insertion.Finish();
     reader.ReportDamagedObjects();
+    return insertion.Unheld();
 }

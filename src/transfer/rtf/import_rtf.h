@@ -15,5 +15,7 @@ bool ImportRtf();
 // group is reported as damaged, and then `whole`, where given, is set false.
 bool ImportRtfFile(std::string_view rtf, DocumentImport& documents, bool* whole = nullptr);
 
-// Inserts at a position of the current document and puts the caret behind the text. No document is stored.
-void InsertRtf(std::string_view rtf, TextPosition position, InsertionKind kind, std::string_view movedBookmark = {});
+// Inserts at a position of the current document and puts the caret behind the text. No document is stored. The
+// characters that came in as "?" are in `Unheld`, for the caller to tell of.
+UnheldCharacters InsertRtf(std::string_view rtf, TextPosition position, InsertionKind kind,
+                           std::string_view movedBookmark = {});

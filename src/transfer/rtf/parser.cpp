@@ -89,7 +89,12 @@ std::optional<Element> Parser::Next() {
 }
 
 const Element* Parser::Peek(size_t distance) {
-    while (ready_.size() <= distance && !ended_) ReadToken();
+    // A character waits while a \u follows it, which may be a combining mark that gives it its accent.
+    const auto mayTakeAccent = [&] {
+        return ready_.size() == distance + 1 && std::holds_alternative<char>(ready_.back().content) &&
+               source_.IsUnicodeNext();
+    };
+    while ((ready_.size() <= distance || mayTakeAccent()) && !ended_) ReadToken();
     return distance < ready_.size() ? &ready_[distance] : nullptr;
 }
 
@@ -198,8 +203,15 @@ bool Parser::ReadWholeGroup(Word word) {
 void Parser::ReadUnicode(int code) {
     const auto unit = static_cast<char16_t>(code);
     // A pair of surrogates is one character, and its first half has stood for it.
-    if (unit < kFirstLowSurrogate || unit > kLastLowSurrogate) {
-        for (const char c : Transliterate(IsListMark(unit) ? kBullet : unit)) EmitCharacter(c);
+    char* const last = ready_.empty() ? nullptr : std::get_if<char>(&ready_.back().content);
+    const std::optional<char> accented = last && *last == lastCharacter_ ? WithAccent(*last, unit) : std::nullopt;
+    if (accented) {
+        *last = lastCharacter_ = *accented;
+    } else if (unit < kFirstLowSurrogate || unit > kLastLowSurrogate) {
+        const std::string spelling = Transliterate(IsListMark(unit) ? kBullet : unit);
+        const size_t before = ready_.size();
+        for (const char c : spelling) EmitCharacter(c);
+        if (spelling == "?" && ready_.size() > before) ready_.back().unheld = true;
     }
     for (int skipped = 0; skipped < group_.fallbackLength; ++skipped) {
         // Some writers announce a fallback and give none: a control word is never taken for one.

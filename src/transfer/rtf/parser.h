@@ -35,6 +35,7 @@ struct Element {
     using Content = std::variant<char, Command, FontTable, ColorTable, PictureEntry, Object, Bookmark, Link>;
     Content content;
     Style style;
+    bool unheld = false;  // a "?" for a \u character that the set can neither hold nor spell
 };
 
 // Turns the first group of rich text into the elements that a document is built from, in their order. It knows the

@@ -58,6 +58,7 @@ bool Reader::Step() {
         sectionEnded_ = false;
         Take(Command{Word::kPage, 0});
     }
+    if (element->unheld) lines_.Unheld().Add(1);
     std::visit([this](const auto& content) { Take(content); }, element->content);
     return true;
 }

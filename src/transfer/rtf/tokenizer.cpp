@@ -18,6 +18,11 @@ std::optional<int> HexDigit(char c) {
 
 }  // namespace
 
+bool Tokenizer::IsUnicodeNext() const {
+    const std::string_view rest = source_.substr(position_);
+    return rest.size() > 2 && rest[0] == '\\' && rest[1] == 'u' && (rest[2] == '-' || IsDigit(rest[2]));
+}
+
 Token Tokenizer::Next() {
     while (!AtEnd()) {
         const char c = source_[position_];

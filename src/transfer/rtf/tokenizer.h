@@ -35,6 +35,9 @@ class Tokenizer {
     Token Peek() const { return Tokenizer(*this).Next(); }
     size_t Position() const { return position_; }
 
+    // Whether a \u word comes next, without reading it.
+    bool IsUnicodeNext() const;
+
     // Steps behind the closing brace of the group that it is in.
     void SkipRtfGroup();
 

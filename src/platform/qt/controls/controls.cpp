@@ -9,6 +9,7 @@
 #include "base/charset.h"
 #include "base/text.h"
 #include "platform/qt/controls/control.h"
+#include "platform/qt/controls/raw_text.h"
 
 namespace {
 
@@ -97,6 +98,18 @@ void SetText(Window dialog, int id, std::string_view text) { SetText(GetDlgItem(
 std::string GetText(Window dialog, int id) { return GetText(GetDlgItem(dialog, id)); }
 void SetInt(Window dialog, int id, int64_t value) { SetText(dialog, id, std::to_string(value)); }
 int GetInt(Window dialog, int id) { return LeadingInt(GetText(dialog, id)); }
+
+std::string GetLabelText(Window dialog, int id) { return GetCaption(GetDlgItem(dialog, id)); }
+
+bool IsTextEmpty(Window dialog, int id) {
+    const RecordPtr record = FindRecord(GetDlgItem(dialog, id));
+    return !record || !record->control || ControlText(*record).isEmpty();
+}
+
+void RefuseUnwritableText(Window dialog, int id, std::string_view caption) {
+    MessageBox(dialog, kUnwritableText, caption, MB_ICONEXCLAMATION);
+    SetFocus(dialog, id);
+}
 
 std::optional<std::string> GetTypedText(Window dialog, int id, TextReading reading, size_t characters) {
     const RecordPtr record = FindRecord(GetDlgItem(dialog, id));

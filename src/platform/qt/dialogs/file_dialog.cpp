@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "platform/file.h"
+#include "platform/qt/controls/raw_text.h"
 #include "platform/qt/dialogs/file_names.h"
 #include "platform/qt/dialogs/refusal.h"
 #include "platform/qt/dialogs/strings.h"

@@ -1,4 +1,5 @@
 #include "platform/find_dialog.h"
+#include "platform/qt/controls/raw_text.h"
 
 namespace {
 

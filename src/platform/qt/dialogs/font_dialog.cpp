@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "platform/qt/controls/raw_text.h"
 #include "platform/qt/dialogs/refusal.h"
 #include "platform/qt/dialogs/strings.h"
 #include "platform/surface.h"

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "platform/file_dialog.h"
+#include "platform/qt/controls/raw_text.h"
 #include "platform/qt/dialogs/refusal.h"
 #include "platform/qt/dialogs/strings.h"
 #include "platform/qt/printers.h"

@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QStyleOptionTitleBar>
 
+#include "platform/qt/controls/raw_text.h"
 #include "platform/qt/windows/queue.h"
 #include "platform/qt/windows/record.h"
 

@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "platform/mdi.h"
 #include "platform/qt/controls/control.h"
+#include "platform/qt/controls/raw_text.h"
 #include "platform/qt/windows/record.h"
 
 namespace {
@@ -180,6 +181,12 @@ std::string GetText(Window window) {
     const RecordPtr record = FindRecord(window);
     if (!record) return {};
     return record->control ? FromQt(ControlText(*record)) : record->title;
+}
+
+std::string GetCaption(Window window) {
+    const RecordPtr record = FindRecord(window);
+    if (record && record->control && (record->control->line || record->control->multiLine)) return {};
+    return GetText(window);
 }
 
 void EnableWindow(Window window, bool enable) {

@@ -117,7 +117,9 @@ class FieldEditor {
     }
 
     void AcceptName(Window dialog) {
-        std::string name = GetText(dialog, kName);
+        std::optional<std::string> typed = TakeTypedText(dialog, kName, TextReading::kLiteral);
+        if (!typed) return;
+        std::string& name = *typed;
         if (Contains(name, ' ')) return RefuseEntry(dialog, kName, strings::kBlankInFieldName);
         fRequireFieldChar_ = IsChecked(dialog, kRequireMark);
         if (fRequireFieldChar_ && IsNamed({name}) && !name.ends_with(doc.header.chField)) name += doc.header.chField;

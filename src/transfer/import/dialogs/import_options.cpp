@@ -117,8 +117,10 @@ auto CheckedValue(Window dialog, const Table& table) {
 }
 
 void Accept(Window dialog) {
-    const DocumentDelimiter delimiter{CheckedValue(dialog, kDelimiters), GetText(dialog, kText),
-                                      IsChecked(dialog, kRemove), GetInt(dialog, kLineCount)};
+    const std::optional<std::string> text = TakeTypedText(dialog, kText, TextReading::kLiteral);
+    if (!text) return;
+    const DocumentDelimiter delimiter{CheckedValue(dialog, kDelimiters), *text, IsChecked(dialog, kRemove),
+                                      GetInt(dialog, kLineCount)};
     if (delimiter.kind == DocumentDelimiter::kLineCount &&
         (delimiter.lineLimit < 1 || delimiter.lineLimit > DocumentDelimiter::kMaxLineCount))
         return RefuseEntry(dialog, kLineCount, strings::kEnterLineCount);

@@ -34,7 +34,7 @@ size_t AskNumber(const char* caption, const char* question) {
             SetText(dialog, caption);
             SetText(dialog, kQuestion, question);
         } else if (message.IsCommand(IDOK)) {
-            const std::string number = GetText(dialog, kNumber);
+            const std::string number = GetNumberText(dialog, kNumber);
             if (!number.empty() && std::ranges::all_of(number, IsDigit)) EndDialog(dialog, LeadingInt(number));
             else WarningBeep();
         } else {
@@ -50,9 +50,9 @@ bool Ask(const char* question, unsigned style = 0) {
 
 // Only the brackets may change: any other edit, however it was made, is taken back.
 void GuardSample(Window dialog, std::string& sample, const TextRange& selection) {
-    const std::string text = GetText(dialog, kSample);
-    if (WithoutBrackets(text) == WithoutBrackets(sample)) {
-        sample = text;
+    const std::optional<std::string> text = GetTypedText(dialog, kSample, TextReading::kLiteral);
+    if (text && WithoutBrackets(*text) == WithoutBrackets(sample)) {
+        sample = *text;
         return;
     }
     MessageBeep();

@@ -12,12 +12,15 @@ constexpr std::string_view kDoubledQuote = "\"\"";
 
 bool DelimitedRows::Next(std::vector<std::string>& values) {
     values.clear();
+    bounds_.clear();
     position_ = SkipLineEnds(text_, position_);
     if (position_ == text_.size() || text_[position_] == kEndOfFileMark) return false;
     for (;; ++position_) {
+        bounds_.push_back(position_);
         values.push_back(TakeValue());
         if (position_ == text_.size() || text_[position_] != separator_) break;
     }
+    bounds_.push_back(position_);
     values.back().resize(TrimRight(values.back()).size());
     return true;
 }

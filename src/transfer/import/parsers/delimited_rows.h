@@ -17,6 +17,10 @@ class DelimitedRows {
 
     size_t Position() const { return position_; }
 
+    // Where in the text each value of the row that Next gave begins, and then where the row ends: value n was read
+    // from the text between bounds n and n + 1.
+    const std::vector<size_t>& Bounds() const { return bounds_; }
+
     // Whether a value has opened a quote that nothing up to the end of the text closes, as in a file cut short.
     bool IsCut() const { return !quotesClose_; }
 
@@ -28,5 +32,6 @@ class DelimitedRows {
     std::string_view text_;
     char separator_;
     size_t position_ = 0;
+    std::vector<size_t> bounds_;
     bool quotesClose_ = true;  // so that the rest of the text is searched in vain only once
 };

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What the readers of text files share.
 
@@ -16,6 +17,11 @@ enum class Spelling { kFull, kOneColumn };
 // Input with a byte-order mark, or that is valid UTF-8, is Unicode; anything else is in the legacy set. An end-of-file
 // mark at the very end is dropped.
 std::string DecodeImportText(std::string bytes, LegacyCharset legacy, Spelling spelling = Spelling::kFull);
+
+// As above, and adds to `unheld` the offset in the text of each character that the set can neither hold nor spell,
+// which the text has as "?", so that the import can say where they went.
+std::string DecodeImportText(std::string bytes, LegacyCharset legacy, std::vector<size_t>& unheld,
+                             Spelling spelling = Spelling::kFull);
 
 constexpr bool IsLineEndByte(char c) { return c == '\r' || c == '\n'; }
 

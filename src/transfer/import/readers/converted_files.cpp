@@ -32,16 +32,24 @@ std::optional<std::vector<std::string>> Convert(ImportProgress& progress) {
     });
 }
 
-// A line for each row, with tabs between its cells, and an empty line behind each sheet.
-std::string SheetsToText(const std::vector<std::string>& sheets) {
+// A line for each row, with tabs between its cells, and an empty line behind each sheet. Adds to `unheld` the offsets
+// in the text of the characters that came in as "?". The cells are cut apart before they are decoded, since the marks
+// that part them are the same in either set.
+std::string SheetsToText(const std::vector<std::string>& sheets, std::vector<size_t>& unheld) {
     std::string text;
     std::vector<std::string> cells;
+    std::vector<size_t> inCell;
     for (const std::string& sheet : sheets) {
-        const std::string decoded = FromUtf8(sheet);
-        for (DelimitedRows rows(decoded, ','); rows.Next(cells);) {
-            std::string line;
-            for (const std::string& cell : cells) line.append(cell) += '\t';
-            text.append(TrimRight(line)) += '\n';
+        for (DelimitedRows rows(sheet, ','); rows.Next(cells);) {
+            const size_t lineStart = text.size();
+            for (const std::string& cell : cells) {
+                inCell.clear();
+                const size_t cellStart = text.size();
+                text.append(FromUtf8(cell, inCell)) += '\t';
+                for (const size_t offset : inCell) unheld.push_back(cellStart + offset);
+            }
+            text.resize(lineStart + TrimRight(std::string_view(text).substr(lineStart)).size());
+            text += '\n';
         }
         text += '\n';
     }
@@ -52,7 +60,9 @@ std::string SheetsToText(const std::vector<std::string>& sheets) {
 bool ImportConverted(const std::vector<std::string>& content, DocumentImport& documents) {
     ShowPass(kPreparing);
     const bool sheets = IsSpreadsheet(nImpExpType);
-    const std::string text = sheets ? SheetsToText(content) : std::string();
+    std::vector<size_t> unheld;
+    const std::string text = sheets ? SheetsToText(content, unheld) : std::string();
+    documents.Unheld().BeginFile(std::move(unheld));
     ShowPass(kReading);
     const ScopedValue wrap(fWordWrap, fWordWrap && !sheets);
     return sheets ? ImportFormattedFile(text, documents) : ImportRtfFile(content.front(), documents);

@@ -19,6 +19,7 @@ bool ImportTextFile(std::string_view text, const DocumentDelimiter& delimiter, P
     };
     for (std::optional<TextPiece> piece; goesOn() && (piece = scanner.Next());) {
         if (piece->end == TextPiece::kNothing || !begun.empty()) piece->text = begun.append(piece->text);
+        documents.Unheld().Reach(scanner.Position());
         if (piece->end == TextPiece::kNothing) continue;
         documents.AddLine(piece->text);
         begun.clear();
@@ -34,7 +35,10 @@ bool ImportText() {
     const DocumentDelimiter delimiter = appending ? DocumentDelimiter{} : ReadDocumentDelimiter();
     PlainImport documents({.wrap = fWordWrap, .lineLimit = delimiter.lineLimit});
     const bool read = ForEachImportFile(FormatIndex::kText, [&](std::string bytes) {
-        return ImportTextFile(DecodeImportText(std::move(bytes), LegacyCharset::kDos), delimiter, documents);
+        std::vector<size_t> unheld;
+        const std::string text = DecodeImportText(std::move(bytes), LegacyCharset::kDos, unheld);
+        documents.Unheld().BeginFile(std::move(unheld));
+        return ImportTextFile(text, delimiter, documents);
     });
     return documents.Finish() && read;
 }
@@ -59,7 +63,10 @@ bool ImportFormattedText() {
     DocumentImport documents;
     const bool read = ForEachImportFile(FormatIndex::kText, [&](std::string bytes) {
         const ScopedValue wrap(fWordWrap, fWordWrap && nImpExpType != FormatIndex::kLexis);
-        return ImportFormattedFile(DecodeImportText(std::move(bytes), LegacyCharset::kDos), documents);
+        std::vector<size_t> unheld;
+        const std::string text = DecodeImportText(std::move(bytes), LegacyCharset::kDos, unheld);
+        documents.Unheld().BeginFile(std::move(unheld));
+        return ImportFormattedFile(text, documents);
     });
     return documents.Finish() && read;
 }
