@@ -263,9 +263,9 @@ class Walk:
         if not number.isdigit() or not 1 <= int(number) <= len(live):
             self.fault("a document shown with a wrong number", f"{status[1]!r}: {lines[:1]}; the reader finds "
                        f"{len(live)} along the chain, sound: {self.reading.sound}")
-        if self.reading.lines(live[int(number) - 1]) != lines:
-            self.fault("a wrong document shown", f"{status[1]!r}: {lines[:1]} for "
-                       f"{self.reading.lines(live[int(number) - 1])[:1]}")
+        expected = self.reading.lines(live[int(number) - 1])
+        if expected != lines:
+            self.fault("a wrong document shown", f"{status[1]!r}: {lines[:1]} for {(expected or [])[:1]}")
         if self.reading.sound and of != str(len(live)):
             self.fault("a sound file miscounted", f"{status[1]!r}, the reader finds {len(live)}")
         if lines[0] in self.shown and self.way not in ("search",):

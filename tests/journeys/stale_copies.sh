@@ -179,6 +179,40 @@ expect document ["doc two"]
 expect pane 1 "Doc 3 of 4"
 END
 
+# What Ann adds in front of it, Bob's own tag cannot be renumbered for: its number is not known to him any more, where
+# a wrong one would be shown. Ann's tag in the file moves on with what she adds.
+rm -f bob-tagged ann-added
+station bob own-tag.kav <<END &
+contains box Updating
+press 7
+command 2640
+command 4200
+command 2650
+expect pane 1 "Doc 4 of 4"
+shell touch bob-tagged
+$(await ann-added)
+command 2650
+expect document ["doc three"]
+expect pane 1 ""
+command 2630
+command 2650
+expect document ["doc three"]
+expect pane 1 ""
+END
+bob=$!
+station ann own-tag.kav <<END
+$(updating)
+$(await bob-tagged)
+command 4050
+type doc minus one
+command 1400
+command 2650
+expect document ["doc two"]
+expect pane 1 "Doc 4 of 5"
+shell touch ann-added
+END
+wait $bob
+
 # ---- Recover of a file that is opened for reading only is refused, and writes nothing: no backup, the same file.
 
 cp "$BIN/Sample.kav" plain.kav

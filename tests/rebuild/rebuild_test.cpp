@@ -92,11 +92,12 @@ class Rebuild : public RebuildTest {
         return names;
     }
 
-    // Five documents, of which "c" has three records. Returns the addresses of all seven.
-    std::vector<FileAddress> AddFive() {
+    // Five documents, of which "c" has three records, made of `cLines` lines; the others have two. Returns the
+    // addresses of all seven.
+    std::vector<FileAddress> AddFive(const std::string& line = std::string(100, 'x'), size_t cLines = 40) {
         StartAfresh();
         for (const std::string name : {"a", "b", "c", "d", "e"}) {
-            Texts lines(name == "c" ? 40 : 2, std::string(100, 'x'));
+            Texts lines(name == "c" ? cLines : 2, line);
             lines.front() = name;
             Add(lines);
         }
@@ -235,6 +236,74 @@ TEST_F(Rebuild, RescuesAllThatCanBeReached) {
     ReopenDamaged();
     EXPECT_TRUE(Pack(RebuildMode::kRecover).fDamageLogged);
     EXPECT_THAT(FirstLines(), ElementsAre("a", "b", "c", "d"));
+}
+
+// A record that grows where it cannot is written anew at the file's end; then come the next link of the record in
+// front, the link back of the one behind and the old place as a filler, alone on the file in that order and shared with
+// the filler first, and the header last. Cut off anywhere, even inside the filler, the file holds the record once:
+// Pack keeps it, old or new, and every other document as it was.
+TEST_F(Rebuild, KeepsOnceARecordWhoseMoveWasCutOff) {
+    enum Written { kInFront = 1, kBehind = 2, kOldPlace = 4, kOldPlaceHead = 8 };
+    const struct {
+        const char* what;
+        size_t record;
+    } moves[] = {{"the chain's first", 0}, {"between documents", 1}, {"inside a document", 3}, {"the chain's last", 6}};
+    const int cuts[] = {0,
+                        kInFront,
+                        kBehind,
+                        kOldPlace,
+                        kInFront | kBehind,
+                        kInFront | kOldPlace,
+                        kBehind | kOldPlace,
+                        kOldPlaceHead,
+                        kOldPlaceHead | kInFront,
+                        kOldPlaceHead | kBehind,
+                        kOldPlaceHead | kInFront | kBehind};
+    const auto allLines = [] {
+        Texts all;
+        ForEachDocument([&] {
+            all.push_back("==");
+            for (const std::string& line : Shown()) all.push_back(line);
+        });
+        return all;
+    };
+    for (const auto& move : moves) {
+        for (const int cut : cuts) {
+            SCOPED_TRACE(fmt::format("{}, cut off with {} written", move.what, cut));
+            // Short lines leave room in each record of "c" to grow.
+            const std::vector<FileAddress> at = AddFive("x", 600);
+            ASSERT_EQ(at.size(), 7u);
+            AddToChain(Chain::kReports, "so that no document ends the file");
+            const Texts before = allLines();
+            const std::string old = FileBytes(path);
+            const FileAddress from = at[move.record];
+            const Record record = FetchRecordDirect(from);
+            const std::string text(record.text), groups(record.groups);
+            const size_t oldSize = kRecordHeadSize + record.bodyLength;
+            doc.lCurRecAddr = from;
+            ASSERT_TRUE(WriteBackRecord(text + " moved", groups));
+            ASSERT_NE(FollowMovedRecord(from), from);
+            const Texts after = allLines();
+            CloseDocumentFile();
+
+            std::string bytes = FileBytes(path);
+            const auto putBack = [&](FileAddress address, size_t size) {
+                bytes.replace(address, size, old, address, size);
+            };
+            putBack(0, kFileHeaderSize);
+            if (!(cut & kInFront) && record.previous != kAnchorAddress) putBack(record.previous + kNextLinkOffset, 4);
+            if (!(cut & kBehind) && record.next != 0) putBack(record.next + kPreviousLinkOffset, 4);
+            if (!(cut & kOldPlace)) {
+                const size_t kept = cut & kOldPlaceHead ? kRecordHeadSize : 0;
+                putBack(from + kept, oldSize - kept);
+            }
+            MakeFile(path, bytes);
+            ReopenDamaged();
+            Pack();
+            const Texts kept = allLines();
+            EXPECT_TRUE(kept == before || kept == after) << testing::PrintToString(FirstLines());
+        }
+    }
 }
 
 // Every record of a deleted document is flagged: a document whose records disagree is damaged, and kept whole.

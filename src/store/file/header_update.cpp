@@ -39,6 +39,24 @@ HeaderBytes ReadStoredHeader() {
     return bytes;
 }
 
+// Whether the station keeps a tag of its own, over the file's.
+bool HasOwnTag() {
+    const OwnHeaderBytes& own = doc.ownSettings;
+    return own.changed[kTaggedNumberOffset] || own.changed[kTaggedDocumentOffset];
+}
+
+// The number of a tag that the station keeps to itself, which others' adding and deleting cannot renumber: after they
+// have changed the count it is not known.
+void ForgetOwnTagNumber() {
+    doc.header.taggedNumber = kUnknownTaggedNumber;
+    const HeaderBytes bytes = EncodeFileHeader(doc.header);
+    OwnHeaderBytes& own = doc.ownSettings;
+    for (size_t i = kTaggedNumberOffset; i < kTaggedNumberOffset + sizeof doc.header.taggedNumber; ++i) {
+        own.changed.set(i);
+        own.bytes[i] = bytes[i];
+    }
+}
+
 void ReadHeaderFrom(FileAddress offset) {
     HeaderBytes bytes = EncodeFileHeader(doc.header);
     const std::span<char> part = std::span(bytes).subspan(offset);
@@ -56,17 +74,12 @@ void ReadHeaderFrom(FileAddress offset) {
     if (doc.header.liveDocuments != counted) {
         doc.lDocNumber = kUnknownDocumentNumber;
         ++doc.countChanges;
+        if (HasOwnTag()) ForgetOwnTagNumber();
     }
     // A writer that died before it came to the header has left records behind the address that the header calls free.
     const auto size = static_cast<FileAddress>(std::min(doc.hDocFile.Size(), kMaxFileSize));
     doc.header.nextFree = std::max(doc.header.nextFree, size);
     ResetCacheWindow();
-}
-
-// Whether the station keeps a tag of its own, over the file's.
-bool HasOwnTag() {
-    const OwnHeaderBytes& own = doc.ownSettings;
-    return own.changed[kTaggedNumberOffset] || own.changed[kTaggedDocumentOffset];
 }
 
 // What of the header in memory may reach the stored file. A station that holds the file read-only changes there only

@@ -142,6 +142,10 @@ bool ChainReader::FollowNextLink() {
     next_ = current_.record.next;
     const FileAddress previous = current_.record.previous;
     if (!documentChain_ || doc.header.IsOldLayout() || current_.record.HasMoved() || previous == from) return true;
+    if (IsHalfWrittenOldPlace(current_.record, from)) {
+        lastKept_ = from;
+        return FollowNextLink();
+    }
     if (LinksBackTo(previous, from)) {
         current_ = *source_.Read(link);
         return true;
@@ -154,10 +158,51 @@ bool ChainReader::FollowNextLink() {
     return Advance();
 }
 
-// Whether the link back names the place that the record in front has left.
+// Whether the link back names the place that the record in front has left, or the outdated copy of that record: a
+// move that was cut off leaves the record behind it naming the place it left.
 bool ChainReader::LinksBackTo(FileAddress previous, FileAddress from) {
     const std::optional<RecordSource::Found> found = source_.IsInFile(previous) ? source_.Read(previous) : std::nullopt;
-    return found && found->record.HasMoved() && found->record.next == from;
+    if (!found) return false;
+    // A filler's head without its padding leads on to the new place all the same.
+    const RecordHead& head = found->record;
+    if ((head.HasMoved() || head.previous == 0) && head.next == from) return true;
+    return !head.HasMoved() && ReplacementOf(previous) == from;
+}
+
+// The record that has taken the place of an outdated copy at `at`. A move writes the record anew at the end of the
+// file, with the links of the old, and then makes the links of its neighbours name it; cut off in between, one of the
+// two copies is named by the next link of the record in front of both and the other by the link back of the record
+// behind. The copy that the record in front names, and that names it back, is the one in the chain: that pair agrees.
+// So `at` is outdated when the record that its link back names leads by its next link to another record with the same
+// links as `at`.
+std::optional<FileAddress> ChainReader::ReplacementOf(FileAddress at) {
+    const std::optional<RecordSource::Found> found = source_.Read(at);
+    if (!found || found->record.HasMoved()) return std::nullopt;
+    const FileAddress previous = found->record.previous, following = found->record.next;
+    const std::optional<FileAddress> next = NextLinkOf(previous);
+    if (!next || *next == at || !source_.IsInFile(*next)) return std::nullopt;
+    const std::optional<RecordSource::Found> other = source_.Read(*next);
+    if (!other || other->record.HasMoved() || other->record.previous != previous || other->record.next != following)
+        return std::nullopt;
+    return *next;
+}
+
+// The next link of the record at `at`, the anchor's as the header has it.
+std::optional<FileAddress> ChainReader::NextLinkOf(FileAddress at) {
+    if (at == kAnchorAddress && documentChain_) return head_;
+    const std::optional<RecordSource::Found> found = source_.IsInFile(at) ? source_.Read(at) : std::nullopt;
+    if (!found || found->record.HasMoved()) return std::nullopt;
+    return found->record.next;
+}
+
+// A record that the walk reached from `from`, whose head says that it is the place a record has left but whose text
+// is not all padding yet: a move cut off while it wrote the old place. It names the new place, which links back to
+// `from`. No record of the document chain links back to nothing.
+bool ChainReader::IsHalfWrittenOldPlace(const RecordHead& head, FileAddress from) {
+    if (head.previous != 0 || head.next == 0 || !head.IsLast() || !source_.IsInFile(head.next)) return false;
+    const FileAddress next = head.next;
+    const std::optional<RecordSource::Found> found = source_.Read(next);
+    return found && !found->record.HasMoved() && found->record.previous == from;
 }
 
 // A next link that passes records over is met at the record that it leads to, whose link back names another. When the
@@ -241,13 +286,18 @@ void ChainReader::WalkBack(FileAddress at, std::vector<bool>& walked, std::vecto
             at = record->record.next;
             continue;
         }
+        const FileAddress previous = record->record.previous;
+        if (const std::optional<FileAddress> replacement = ReplacementOf(at)) {
+            at = *replacement;
+            continue;
+        }
         if (waiting) found[*std::exchange(waiting, std::nullopt)].back = at;
         if (!visited_[at]) {
             visited_[at] = true;
             found.push_back({at});
             waiting = found.size() - 1;
         }
-        at = record->record.previous;
+        at = previous;
     }
     if (waiting) found[*waiting].back = at;
 }

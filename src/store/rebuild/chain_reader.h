@@ -53,6 +53,9 @@ class ChainReader {
     bool Advance();
     bool FollowNextLink();
     bool LinksBackTo(FileAddress previous, FileAddress from);
+    std::optional<FileAddress> ReplacementOf(FileAddress at);
+    std::optional<FileAddress> NextLinkOf(FileAddress at);
+    bool IsHalfWrittenOldPlace(const RecordHead& head, FileAddress from);
     bool TakeDetour(FileAddress previous, FileAddress from);
     bool MayHaveMissedRecords() const;
     void FindChainContinuation();
