@@ -25,23 +25,25 @@ wait $ann
 same "$(cat ann.out)" "$(fresh counted.kav)"
 grep -q "Pack now?" ann.out
 
-# A station dies deleting, once it has flagged the document and before it has counted it: the station that judged the
-# chain before does not answer from that.
+# A station dies deleting, at each of its writes in turn (one of them falls after the flag and before the count): the
+# station that judged the chain before says what a fresh one says.
 seq 3 | sed 's/^/note /; G' >three.txt
-{ new_file died.kav; blank_lines_apart; printf 'command 1800\nset 1152 three.txt\npress 1\npress 2\n'; } | kavrel-drive -
-{
-    printf 'command 2640\nexpect pane 1 "Doc 3 of 3"\nshell touch ann.judged\n'
-    echo "shell timeout 30 sh -c 'until [ -e bob.died ]; do sleep 0.01; done'"
-    printf 'command 2640\nprint box\n'
-} | station ann died.kav >ann.out &
-ann=$!
-status=0
-{ await ann.judged; printf 'command 2630\nfault die 3\ncommand 4150\npress 6\n'; } | station bob died.kav || status=$?
-same "$status" 137
-python3 -c "
-from kavfile import KavFile
-f = KavFile('died.kav')
-assert f.live_count == 3 and len(f.live_documents()) == 2, (f.live_count, f.live_documents())"
-touch bob.died
-wait $ann
-same "$(cat ann.out)" "$(fresh died.kav)"
+{ new_file three.kav; blank_lines_apart; printf 'command 1800\nset 1152 three.txt\npress 1\npress 2\n'; } | kavrel-drive -
+for writes in $(seq 0 8); do
+    cp three.kav died.kav
+    rm -f ann.judged bob.died
+    {
+        printf 'command 2640\nexpect pane 1 "Doc 3 of 3"\nshell touch ann.judged\n'
+        echo "shell timeout 30 sh -c 'until [ -e bob.died ]; do sleep 0.01; done'"
+        printf 'command 2640\nprint box\n'
+    } | station ann died.kav >ann.out &
+    ann=$!
+    status=0
+    { await ann.judged; printf 'command 2630\nfault die %s\ncommand 4150\npress 6\n' "$writes"; } |
+        station bob died.kav 2>/dev/null || status=$?
+    touch bob.died
+    wait $ann
+    same "$(cat ann.out)" "$(fresh died.kav)"
+    [ "$status" = 137 ] || break
+done
+[ "$writes" -ge 2 ]
