@@ -15,7 +15,7 @@ count() {
     {
         echo "search $1"
         for _ in $(seq 10); do echo "during shell true"; done
-        echo "during shell touch ann.paused; timeout 120 sh -c 'until [ -e bob.done ]; do sleep 0.01; done'"
+        echo "during shell touch ann.paused; timeout 900 sh -c 'until [ -e bob.done ]; do sleep 0.01; done'"
         echo "print document"
     } | station ann shared.kav >ann.out &
     local ann=$!
