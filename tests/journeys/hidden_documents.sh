@@ -249,13 +249,12 @@ for kind in sound count0 count1 countlow counthigh lostlast lostfirst phantomtai
     done
 done
 # The tag names a document by the address of its first record, and the header keeps its number: a tag that names no
-# document is said, before Go To Tagged shows it or an import goes behind it, and a number that the count does not
-# allow is not shown.
+# document is said, before Go To Tagged shows it or an import goes behind it, and the number shown is the document's
+# place, whatever number the header keeps.
 echo "imported" >imported.txt
 for kind in tagged tagmiddle taginheader tagnumber; do
     case $kind in
-        tagged) expected="word d11|Doc 11 of 12" imported="Import Completed" ;;
-        tagnumber) expected="word d11|" imported="Import Completed" ;;
+        tagged | tagnumber) expected="word d11|Doc 11 of 12" imported="Import Completed" ;;
         *) expected=asked imported=asked ;;
     esac
     for way in tagged import; do

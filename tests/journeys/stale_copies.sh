@@ -179,8 +179,8 @@ expect document ["doc two"]
 expect pane 1 "Doc 3 of 4"
 END
 
-# What Ann adds in front of it, Bob's own tag cannot be renumbered for: its number is not known to him any more, where
-# a wrong one would be shown. Ann's tag in the file moves on with what she adds.
+# What Ann adds in front of it moves Bob's own tag on: Go To Tagged shows the document's place as the file is now, not
+# the number that he tagged it with. Ann's tag in the file moves on with what she adds.
 rm -f bob-tagged ann-added
 station bob own-tag.kav <<END &
 contains box Updating
@@ -193,11 +193,11 @@ shell touch bob-tagged
 $(await ann-added)
 command 2650
 expect document ["doc three"]
-expect pane 1 ""
+expect pane 1 "Doc 5 of 5"
 command 2630
 command 2650
 expect document ["doc three"]
-expect pane 1 ""
+expect pane 1 "Doc 5 of 5"
 END
 bob=$!
 station ann own-tag.kav <<END

@@ -59,10 +59,12 @@ bool Candidates::Next(DocumentText& document) {
 // lead round in a circle, ends the run before it is shown, and what the run has found so far is not shown either.
 bool Candidates::NextInChain(DocumentText& document) {
     while (lNextDocAddr_ > kAnchorAddress && guard_.MayFollow(lNextDocAddr_)) {
-        const bool found = document.Load(lNextDocAddr_, DocumentText::kInFileOrder, walk_ ? &*walk_ : nullptr);
+        const ChainWalk before = *walk_;  // between two documents, where a walk that strays goes on from
+        const bool found = document.Load(lNextDocAddr_, DocumentText::kInFileOrder, &*walk_);
         if (document.strayed()) {
+            walk_.emplace(before);
             SayStray();
-            continue;  // the same document again, unjudged
+            continue;
         }
         lNextDocAddr_ = document.next();
         if (found) {
@@ -76,21 +78,32 @@ bool Candidates::NextInChain(DocumentText& document) {
     return false;
 }
 
-// A step that strays ends the run, unless the chain proves sound, as another station's change half made, and then the
-// run goes on without judging its steps.
+// A step that strays ends the run, unless the chain proves sound, as when another station has changed it since the
+// walk read its part. The walk then goes on from the document that it stands behind, as the file is now, each step
+// judged still: so a document is met once, wherever another station moves its records meanwhile. A step that strays
+// again at once, in a chain that the check finds sound, is not taken on trust a third time.
 void Candidates::SayStray() {
-    if (!ConfirmChainDamage()) throw Unwind{Unwind::kPackFile};
-    walk_.reset();
+    const FileAddress strayed = lNextDocAddr_;
+    bool resumed = false;
+    if (!ConfirmChainDamage([&] { lNextDocAddr_ = walk_->Resume(resumed); })) throw Unwind{Unwind::kPackFile};
+    strayedAgain_ = strayed == resumedTo_ ? strayedAgain_ + 1 : 0;
+    resumedTo_ = lNextDocAddr_;
+    walkResumed_ = true;
+    if (resumed && strayedAgain_ < kMostStraysInPlace) return;
+    AskPackAfterFileError();
+    throw Unwind{Unwind::kPackFile};
 }
 
 // At the end of the chain, or as far as damage let the walk go: when the chain is not sound, damage may have hidden
 // documents from it, and then no result of it is shown. A walk that has judged every step from the anchor to the tail
-// and met as many documents as the header counts has found it sound itself. Nor is a result shown once the walk has
-// met damage on the way, such as a link out of the file, and the user has agreed to a Pack.
+// has the last word on what it met: the same tail and count as the header has, and the chain is sound; others, and the
+// next check walks. Nor is a result shown once the walk has met damage on the way, such as a link out of the file, and
+// the user has agreed to a Pack.
 void Candidates::JudgeChainEnd() {
     if (std::exchange(chainEnded_, true) || fUserCancel) return;
     if (fPackPending) throw Unwind{Unwind::kPackFile};
-    if (walk_ && walk_->EndsDocument() && !strayRecords_) NoteSoundChain(walk_->position(), liveMet_);
+    if (strayRecords_) ForgetChainVerdict();
+    else if (!walkResumed_ && walk_->EndsDocument()) NoteSoundChain(walk_->position(), liveMet_);
     if (!CheckDocumentChain()) throw Unwind{Unwind::kPackFile};
 }
 
@@ -98,7 +111,9 @@ void Candidates::JudgeChainEnd() {
 void Candidates::JudgeNumber() {
     RefreshHeaderTail();
     counted_ = std::max(counted_, doc.header.liveDocuments);
-    if (number_ > counted_ && !CheckDocumentChain()) throw Unwind{Unwind::kPackFile};
+    if (number_ <= counted_) return;
+    ForgetChainVerdict();  // the walk has met more than the count allows, whatever was judged before
+    if (!CheckDocumentChain()) throw Unwind{Unwind::kPackFile};
 }
 
 // The documents that are passed over are still counted, so that a match has the number that a scan would give it, and
@@ -111,7 +126,7 @@ void Candidates::SkipToNextIndexedDocument() {
         }
         const Record& record = FetchRecord(lNextDocAddr_);
         if (record.HasMoved() || (record.IsFirst() && std::ranges::binary_search(*indexed_, lNextDocAddr_))) return;
-        if (walk_ && !walk_->Arrive(lNextDocAddr_, record)) {  // once passed over here, it is not met by NextInChain
+        if (!walk_->Arrive(lNextDocAddr_, record)) {  // once passed over here, it is not met by NextInChain
             SayStray();
             continue;
         }

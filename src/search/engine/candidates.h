@@ -47,11 +47,16 @@ class Candidates {
     bool wantsDeleted_ = false;
     FileAddress lNextDocAddr_ = 0;
     ChainGuard guard_;
-    std::optional<ChainWalk> walk_;  // from the anchor, while it holds
+    static constexpr int kMostStraysInPlace = 2;
+
+    std::optional<ChainWalk> walk_;  // from the anchor; set by Start
     uint32_t counted_ = 0;           // the header's count as the run set out, before any document that it deletes
     uint32_t liveMet_ = 0;           // the live documents that the walk along the chain has met
     bool strayRecords_ = false;  // where the chain led to a record that begins no document, in place of one that does
     bool chainEnded_ = false;
+    bool walkResumed_ = false;   // after a step that strayed: the walk no longer judges the chain from its head
+    FileAddress resumedTo_ = 0;  // where the walk went on from the last time
+    int strayedAgain_ = 0;       // the times that it has strayed there at once since
     std::optional<std::vector<FileAddress>> indexed_;  // when the index is used, the only ones worth trying
     std::unique_ptr<DocumentSorter> sorter_;
     uint32_t number_ = 0;

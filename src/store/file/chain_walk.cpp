@@ -51,3 +51,21 @@ bool ChainWalk::CatchUp(FileAddress at, const RecordHead& head) {
     deleted_ = walk.deleted_;
     return true;
 }
+
+FileAddress ChainWalk::Resume(bool& resumed) {
+    resumed = true;
+    if (from_ <= kAnchorAddress) return doc.header.firstRecord;
+    const FileAddress from = FollowMovedRecord(from_);
+    std::optional<RecordHead> head = ReadRecordHead(from);
+    if (!head || head->HasMoved()) return resumed = false;
+    ChainWalk walk(from, *head, kForward);
+    walk.catchingUp_ = true;
+    for (ChainGuard guard; head->HasMoved() || !head->IsLast();) {
+        const FileAddress next = head->next;
+        if (next == 0 || !guard.MayFollow(next) || !(head = ReadRecordHead(next)) || !walk.Arrive(next, *head))
+            return resumed = false;
+    }
+    from_ = walk.from_;
+    open_ = false;
+    return head->next;
+}

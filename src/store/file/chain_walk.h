@@ -29,6 +29,12 @@ class ChainWalk {
     // Judges the step to the record at `at`. False when it shows damage, which is not said here.
     bool Arrive(FileAddress at, const RecordHead& head);
 
+    // For a forward walk that stands between two documents, in a chain that has just been found sound: it goes on from
+    // where it stands as the file is now, following a move and any records that have grown its document meanwhile, so
+    // that no document in front of it is met again. Returns the link to follow next, 0 at the end of the chain; and 0
+    // with false from `resumed` when the links as they are now do not lead on from there.
+    FileAddress Resume(bool& resumed);
+
     // Where the walk stands: the last record that it arrived at, moved ones apart.
     FileAddress position() const { return from_; }
 

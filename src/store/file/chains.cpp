@@ -66,15 +66,15 @@ Walked WalkToLiveDocument(FileAddress address, FileAddress RecordHead::*directio
 // A walk that strays is said, unless the chain proves sound, as another station's change half made, and then the walk
 // is made again.
 template <typename Walk>
-bool Judged(Walk walk) {
+Walked Judged(Walk walk) {
     for (bool again = false;; again = true) {
         const Walked walked = walk();
-        if (walked != Walked::kStray) return walked == Walked::kFound;
+        if (walked != Walked::kStray) return walked;
         if (again) {
             AskPackAfterFileError();
-            return false;
+            return Walked::kStray;
         }
-        if (!ConfirmChainDamage()) return false;
+        if (!ConfirmChainDamage()) return Walked::kStray;
     }
 }
 
@@ -150,7 +150,9 @@ void SeekDocumentEnd() {
 bool JudgedWalk::Arrive(FileAddress at, const RecordHead& head) {
     if (!walk_ || walk_->Arrive(at, head)) return true;
     walk_.reset();
-    return ConfirmChainDamage();
+    if (doc.fSharedOpen || !sideChain_) return ConfirmChainDamage();
+    AskPackAfterFileError();
+    return false;
 }
 
 DocumentRecords::DocumentRecords(Read read)
@@ -179,47 +181,55 @@ const Record& DocumentRecords::Fetch(FileAddress address) const {
 
 void FindDocumentStart() { doc.lDocStartAddr = FirstRecordOf(doc.lCurRecAddr); }
 
+// From an end of the chain to the other, no live document, where the header counts some: damage may have hidden them,
+// as a head of 0 would, and the chain is judged.
+bool FoundFromEnd(Walked walked) {
+    RefreshHeaderTail();
+    if (walked == Walked::kNone && doc.header.liveDocuments > 0 && !fPackPending) CheckDocumentChain();
+    return walked == Walked::kFound;
+}
+
 bool GoToFirstDocument() {
-    return Judged([] {
+    return FoundFromEnd(Judged([] {
         RefreshHeaderTail();
         const ChainWalk walk(kAnchorAddress, RecordHead{}, ChainWalk::kForward);
         return WalkToLiveDocument(doc.header.firstRecord, &RecordHead::next, walk);
-    });
+    }));
 }
 
 // The chain's tail is its last record: nothing follows it.
 bool GoToLastDocument() {
-    return Judged([] {
+    return FoundFromEnd(Judged([] {
         RefreshHeaderTail();
         const ChainWalk walk(0, RecordHead{}, ChainWalk::kBackward);
         return WalkToLiveDocument(doc.header.chainTail, &RecordHead::previous, walk);
-    });
+    }));
 }
 
 bool NextDocument() {
     return Judged([] {
-        RefreshHeaderTail();
-        const Record& current = FetchMoved(doc.lCurRecAddr);
-        const ChainWalk walk(doc.lCurRecAddr, current, ChainWalk::kForward);
-        return WalkToLiveDocument(current.next, &RecordHead::next, walk);
-    });
+               RefreshHeaderTail();
+               const Record& current = FetchMoved(doc.lCurRecAddr);
+               const ChainWalk walk(doc.lCurRecAddr, current, ChainWalk::kForward);
+               return WalkToLiveDocument(current.next, &RecordHead::next, walk);
+           }) == Walked::kFound;
 }
 
 bool PreviousDocument() {
     return Judged([] {
-        RefreshHeaderTail();
-        const Record& current = FetchMoved(doc.lCurRecAddr);
-        // A new document has no records yet: the current one belongs to the document in front of it.
-        if (doc.fEntryFormShown) {
-            const ChainWalk walk(current.next, RecordHead{}, ChainWalk::kBackward);
-            return WalkToLiveDocument(doc.lCurRecAddr, &RecordHead::previous, walk);
-        }
-        const FileAddress start = FirstRecordOf(doc.lCurRecAddr);
-        const std::optional<RecordHead> first = ReadRecordHead(start);
-        if (!first) return Walked::kNone;
-        return WalkToLiveDocument(first->previous, &RecordHead::previous,
-                                  ChainWalk(start, *first, ChainWalk::kBackward));
-    });
+               RefreshHeaderTail();
+               const Record& current = FetchMoved(doc.lCurRecAddr);
+               // A new document has no records yet: the current one belongs to the document in front of it.
+               if (doc.fEntryFormShown) {
+                   const ChainWalk walk(current.next, RecordHead{}, ChainWalk::kBackward);
+                   return WalkToLiveDocument(doc.lCurRecAddr, &RecordHead::previous, walk);
+               }
+               const FileAddress start = FirstRecordOf(doc.lCurRecAddr);
+               const std::optional<RecordHead> first = ReadRecordHead(start);
+               if (!first) return Walked::kNone;
+               return WalkToLiveDocument(first->previous, &RecordHead::previous,
+                                         ChainWalk(start, *first, ChainWalk::kBackward));
+           }) == Walked::kFound;
 }
 
 namespace {

@@ -25,17 +25,19 @@ void GoToDocumentStart();  // trusts doc.lDocStartAddr when that is set
 void SeekDocumentEnd();    // to the document's last record
 
 // Judges the steps of a walk (ChainWalk). At a step that shows damage the user is asked about packing the file, and the
-// result is false; unless in a shared file the chain proves sound after all, as another station's change half made, and
-// then the walk goes on unjudged.
+// result is false; unless the document chain proves sound after all, as when another station has changed it since the
+// walk read its part, and then the walk goes on unjudged. A walk from 0 is one along a side chain (reports, entry
+// forms), which the walk of the document chain does not judge: only in a shared file is it given that benefit.
 class JudgedWalk {
   public:
     JudgedWalk(FileAddress from, const RecordHead& head, ChainWalk::Direction direction)
-        : walk_(std::in_place, from, head, direction) {}
+        : walk_(std::in_place, from, head, direction), sideChain_(from == 0) {}
 
     bool Arrive(FileAddress at, const RecordHead& head);
 
   private:
     std::optional<ChainWalk> walk_;
+    bool sideChain_;
 };
 
 // A walk on from the current record through the rest of its document. Each step is judged (ChainWalk), so that a link

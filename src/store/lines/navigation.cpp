@@ -102,11 +102,10 @@ void ShowTaggedDocument() {
     }
     GoToTaggedDocument();
     doc.lDocStartAddr = doc.lCurRecAddr;
-    uint32_t number = doc.header.taggedNumber;
-    // A number that the count does not allow is damage in the chain, or one that the file has kept from before its
-    // count last changed, and then the number is not known.
-    if (number > doc.header.liveDocuments) CheckChainEnd();
-    if (number == kUnknownTaggedNumber || number > doc.header.liveDocuments) number = kUnknownDocumentNumber;
+    // The number that the file keeps for the tag may be one from before its count last changed, or damaged: what is
+    // shown is the document's place, in a chain judged sound.
+    const uint32_t number = DocumentNumberByPlace(doc.lDocStartAddr);
+    if (fPackPending) throw Unwind{Unwind::kPackFile};
     ShowFoundDocument(number);
 }
 

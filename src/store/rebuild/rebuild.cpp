@@ -14,6 +14,7 @@
 #include "search/engine/scan.h"
 #include "shell/dialog_kit.h"
 #include "shell/frame.h"
+#include "store/file/chain_check.h"
 #include "store/file/file_access.h"
 #include "store/file/file_errors.h"
 #include "store/file/header_update.h"
@@ -214,6 +215,7 @@ void ContinueOnRebuiltFile(const File& file) {
     doc.curRecord = {};
     doc.lDocStartAddr = 0;
     doc.fileFonts.clear();
+    ForgetChainVerdict();  // of the old file, whose header the new one may match
     ResetCacheWindow();
     ReadFileHeader();
     DeleteWordIndex();
