@@ -6,6 +6,10 @@ python3 -c "
 import random; r = random.Random(5)
 open('docs.txt', 'w').write(''.join('doc %d %s\nAmount[ 1\n\n' % (i, 'word ' * r.randint(1, 300)) for i in range(400)))"
 { new_file shared.kav; blank_lines_apart; printf 'command 1800\nset 1152 docs.txt\npress 1\npress 2\n'; } | kavrel-drive -
+# With data entry off, Ctrl+End takes the caret to the end of the text rather than keeping it in a field's value.
+kav() { PYTHONPATH=$SOURCE/tests/support python3 -c "import kavfile; f = kavfile.KavFile('shared.kav', write=True); $1"; }
+kav "f.write(kavfile.DATA_ENTRY, b'\\0'); f.save()"
+imported=$(kav "print(f.next_free)")
 grown=$(printf 'grow %.0s' $(seq 400))
 
 # count REQUEST: runs the request on one station, which stops at its tenth pump, some eighty documents in, while
@@ -21,7 +25,10 @@ count() {
     local ann=$!
     {
         await ann.paused
-        for number in $(seq 78 92); do printf 'search %s\nkey Ctrl+Home\ntype %s\\n\nkey Ctrl+S\npress 2\n' "$number" "$grown"; done
+        # After a search the focus stays in the command-line bar: a click puts it in the document.
+        for number in $(seq 78 92); do
+            printf 'search %s\nclick 50 50\nkey Ctrl+End\ntype \\n%s\ncommand 1400\nexpect pane 0 "Document saved"\n' "$number" "$grown"
+        done
         echo "shell touch bob.done"
     } | station bob shared.kav
     wait $ann
@@ -29,3 +36,7 @@ count() {
 }
 same "$(count 'doc {TALLY}')" '["400 "]'
 same "$(count 'doc {TOTAL Amount[}')" '["400.00 "]'
+# Each grown document has grown past a record, into records beyond where the imported documents ended.
+kav "
+moved = [i for i, records in enumerate(f.live_documents()) if len(records) > 1 and records[-1] >= $imported]
+assert moved == list(range(78, 93)), moved"
