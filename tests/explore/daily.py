@@ -76,8 +76,12 @@ class Day:
         first.do("command 1100", f"set 1152 {self.path}", "press 1", "type Name[ n0\\ncedar first", "command 1400")
         self.stations = [first]
         for n in range(1, stations):
-            self.stations.append(drive.Program(drive.settings(folder / f"s{n}", multi_user=True, extra=extra),
-                                               file=self.path, name=f"s{n}", folder=folder))
+            station = drive.Program(drive.settings(folder / f"s{n}", multi_user=True, extra=extra), file=self.path,
+                                    name=f"s{n}", folder=folder)
+            # Up, with the file open, before anyone acts: a station that opens it while another holds it alone is
+            # rightly told that it is in use, and has no window.
+            station.do()
+            self.stations.append(station)
         self.shared = stations > 1
         self.imports = 0
 
@@ -115,7 +119,7 @@ class Day:
                 station.do("press 1")
             elif any(text in box for text in ("No matches", "Done", "locked", "No deleted", "No documents",
                                               "Exclusive", "in use", "Completed", "not found", "Nothing",
-                                              "Not room on line", "has been deleted")):
+                                              "Not room on line", "has been deleted", "No Document Tagged")):
                 station.do("press 1")
             elif "File will be deleted" in box or "Are you sure" in box or "Delete this" in box:
                 station.do("press 6")
