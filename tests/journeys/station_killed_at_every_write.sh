@@ -3,8 +3,9 @@
 # the document that is being changed. Once the writer is gone each steps from the first document to the last without a
 # box and without meeting a document twice, the status counts what it steps through, each adds a document and stores
 # it, and Pack, alone on the file afterwards, keeps every document that was stored. Each is tried with the station that
-# has the password first to look, with the one that answered No first and so alone to finish the change, and with the
-# writer starting again and opening the file before them.
+# has the password first to look, with the one that answered No first and so alone to finish the change, with the
+# writer starting again and opening the file before them, and with the one that answered No having opened the file Read
+# Only, so that it may not write at all and must walk the chain as though the change were finished.
 
 source "$SOURCE/tests/support/steps.sh"
 
@@ -33,11 +34,14 @@ steps() {
 # adds TEXT: a new document, stored, which the status then counts as the last.
 adds() { printf 'command 4050\ntype %s\ncommand 1400\nexpect box null\nprint pane 1\n' "$1"; }
 
-# stepped.py FILE: the documents that the steps in FILE showed, one a line, after checking that the status went from 1
-# up to its count and stayed there, that no document came twice, and that the one added came last.
+# stepped.py FILE [read-only]: the documents that the steps in FILE showed, one a line, after checking that the status
+# went from 1 up to its count and stayed there, that no document came twice, and that the one added came last; with
+# "read-only", nothing was added.
 cat >stepped.py <<'PY'
 import json, re, sys
 lines = [json.loads(line) for line in open(sys.argv[1])]
+if sys.argv[2:] == ["read-only"]:
+    lines.append(None)
 panes, shown, added = lines[0:-1:2], lines[1:-1:2], lines[-1]
 numbers = [tuple(map(int, re.fullmatch(r"Doc (\d+) of (\d+)", pane).groups())) for pane in panes]
 count = numbers[0][1]
@@ -45,7 +49,7 @@ assert [n for n, _ in numbers] == [min(i + 1, count) for i in range(len(numbers)
 assert all(of == count for _, of in numbers), numbers
 documents = ["".join(d) for d in shown[:count]]
 assert len(set(documents)) == count, documents
-assert added == "Doc %d of %d" % (count + 1, count + 1), added
+assert added is None or added == "Doc %d of %d" % (count + 1, count + 1), added
 print("\n".join(documents))
 PY
 
@@ -53,10 +57,15 @@ PY
 # its first write, its second and so on until it gets through. W1's line "fault die" gets the number of writes. DOCUMENT
 # is the stored text of the document that the work changes once it is whole, or "" when it only deletes or undeletes.
 # Once W1 has died, W2 looks first and R after it; with ORDER "reopen", W1 starts again first, opens the file, steps
-# through it and adds a document; with "r-first", R, which may not change what is stored, looks before W2.
+# through it and adds a document; with "r-first", R, which may not change what is stored, looks before W2; with
+# "read-only", R has opened the file Read Only, adds nothing, and looks before W2.
 killed() {
     local name=$1 start=$2 changed=$3 order=${4:-} work writes status w2 r who earlier=w2 later=r
-    [ "$order" != r-first ] || { earlier=r later=w2; }
+    local r_opens=$read_only r_file=notes.kav r_adds=by_r r_seen=
+    [ "$order" != r-first ] && [ "$order" != read-only ] || { earlier=r later=w2; }
+    if [ "$order" = read-only ]; then
+        r_opens="command 1200\nset 1152 $PWD/notes.kav\npress 1040\npress 1\n$read_only" r_file= r_adds= r_seen=read-only
+    fi
     work=$(cat)
     for writes in $(seq 0 40); do
         rm -rf notes.kav ./*-open ./*-done w1-gone w1 w2 r ./*.seen
@@ -70,12 +79,12 @@ $(adds "by w2")
 shell touch w2-done
 END
         w2=$!
-        station r notes.kav >r.out <<END &
-$(printf "$read_only$on_two")
+        station r $r_file >r.out <<END &
+$(printf "$r_opens$on_two")
 shell touch r-open
 $(if [ $later = r ]; then await w2-done; else await w1-gone; fi)
 $(steps 7)
-$(adds "by r")
+$([ -z "$r_adds" ] || adds "by r")
 shell touch r-done
 END
         r=$!
@@ -100,8 +109,8 @@ END
             wait ${!who} || { echo "$name: $who was stuck after W1 died at write $writes"; tail -3 $who.out; return 1; }
         done
         python3 stepped.py w2.out >w2.seen || { echo "$name, W1 dying at write $writes: W2 saw"; cat w2.out; return 1; }
-        python3 stepped.py r.out >r.seen || { echo "$name, W1 dying at write $writes: R saw"; cat r.out; return 1; }
-        diff <(cat $earlier.seen; echo "by $earlier") $later.seen || { echo "$name, W1 dying at write $writes: $later saw otherwise"; return 1; }
+        python3 stepped.py r.out $r_seen >r.seen || { echo "$name, W1 dying at write $writes: R saw"; cat r.out; return 1; }
+        diff <(cat $earlier.seen; [ "$earlier" = r ] && [ -z "$r_adds" ] || echo "by $earlier") $later.seen || { echo "$name, W1 dying at write $writes: $later saw otherwise"; return 1; }
         if [ "$order" = reopen ]; then
             diff <(cat w1.seen; echo 'by w1') w2.seen || { echo "$name, reopened after dying at write $writes: W2 saw otherwise"; return 1; }
         fi
@@ -165,7 +174,7 @@ expect box null
 END
 )
 
-for order in "" reopen r-first; do
+for order in "" reopen r-first read-only; do
     killed edit start.kav "two$grows" $order <<<"$edit"
     killed add start.kav two $order <<<"$add"
     killed delete start.kav "" $order <<<"$delete"

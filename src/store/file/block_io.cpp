@@ -13,6 +13,7 @@
 #include "store/file/strings.h"
 #include "store/file/text_primitives.h"
 #include "store/file/undo_log.h"
+#include "store/file/unfinished_change.h"
 #include "store/lines/document_state.h"
 
 namespace {
@@ -157,6 +158,7 @@ FileAddress AppendFileBlock(std::string_view bytes) {
 size_t ReadBlockAt(FileAddress address, std::span<char> buffer) {
     const size_t count = ReadFileBlock(address, buffer);
     if (doc.header.scrambled) ScrambleBytes(buffer.first(count), address);
+    LaySeenMendingOver(address, buffer.first(count));
     return count;
 }
 

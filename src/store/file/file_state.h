@@ -58,6 +58,24 @@ struct ChainVerdict {
     bool operator==(const ChainVerdict&) const = default;
 };
 
+// What finishing a dead writer's half-made change writes, and what the header then says.
+struct ChangeMending {
+    struct Write {
+        FileAddress address;
+        std::string bytes;
+    };
+    std::vector<Write> writes;
+    FileAddress firstRecord = 0, last = kAnchorAddress;
+    uint32_t liveDocuments = 0, taggedNumber = kUnknownTaggedNumber;
+};
+
+// A station that may not write cannot finish such a change; it reads the file as though it had, for as long as the
+// header's tail stays as it was stored when the mending was planned.
+struct SeenMending {
+    std::string storedTail;
+    ChangeMending mending;
+};
+
 struct DocumentFileState {
     File hDocFile;
     Path szDocPath;
@@ -83,7 +101,9 @@ struct DocumentFileState {
     FileAddress lDocStartAddr = 0;  // the current document's first record; 0 when not known
     std::shared_ptr<RecordCache> recordCache;
     std::optional<ChainVerdict> soundChain;  // see store/file/chain_check.h
-    std::optional<ChainVerdict> toldDamage;  // the header as it was when the user was told it cannot be packed now
+    std::optional<ChainVerdict> toldDamage;
+    std::optional<SeenMending> seenMending;  // laid over every block read (ReadBlockAt)  // the header as it was when
+                                             // the user was told it cannot be packed now
 
     std::vector<FileFontEntry> fileFonts;          // see store/lines/file_fonts.h
     std::string hHeaderTextFile, hFooterTextFile;  // the file's page header and footer, CR LF text; empty for none

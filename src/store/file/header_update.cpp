@@ -69,6 +69,10 @@ void ReadHeaderFrom(FileAddress offset) {
     if (!IsScrambleFlagSound(bytes[kScrambleFlagOffset])) bytes[kScrambleFlagOffset] = doc.header.scrambled;
     const uint32_t counted = doc.header.liveDocuments;
     doc.header = DecodeCorrectedHeader(bytes);
+    // A writer that died before it came to the header has left records behind the address that the header calls free.
+    const auto size = static_cast<FileAddress>(std::min(doc.hDocFile.Size(), kMaxFileSize));
+    doc.header.nextFree = std::max(doc.header.nextFree, size);
+    SeeMendingOf(doc.header, BytesFrom(EncodeFileHeader(doc.header), kTailOffset));
     // What this station does is counted in memory first, so another count is another station's adding or deleting,
     // which may have been in front of the shown document or behind it.
     if (doc.header.liveDocuments != counted) {
@@ -76,9 +80,6 @@ void ReadHeaderFrom(FileAddress offset) {
         ++doc.countChanges;
         if (HasOwnTag()) ForgetOwnTagNumber();
     }
-    // A writer that died before it came to the header has left records behind the address that the header calls free.
-    const auto size = static_cast<FileAddress>(std::min(doc.hDocFile.Size(), kMaxFileSize));
-    doc.header.nextFree = std::max(doc.header.nextFree, size);
     ResetCacheWindow();
 }
 
@@ -124,7 +125,8 @@ void TakeUpUnfinishedChange() {
     const bool mayWrite = !heldReadOnly || MayAddToReadOnlyFile(doc);
     const ScopedValue readOnly(doc.fReadOnly, !mayWrite);
     const ScopedValue held(doc.readOnlyLift, heldReadOnly ? ReadOnlyLift::kFinishChange : ReadOnlyLift::kNone);
-    if (FinishUnfinishedChange()) WriteFileHeader(kTailOffset);
+    const HeaderBytes stored = EncodeFileHeader(doc.header);
+    if (FinishUnfinishedChange(BytesFrom(stored, kTailOffset))) WriteFileHeader(kTailOffset);
 }
 
 bool LockHeaderTail() {

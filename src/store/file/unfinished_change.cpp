@@ -1,24 +1,18 @@
 #include "store/file/unfinished_change.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "base/bytes.h"
 #include "store/file/block_io.h"
 #include "store/file/chain_walk.h"
 #include "store/file/record_source.h"
+#include "store/file/records.h"
 #include "store/lines/document_state.h"
 
 namespace {
 
-struct Mending {
-    struct Write {
-        FileAddress address;
-        std::string bytes;
-    };
-    std::vector<Write> writes;
-    FileAddress firstRecord = 0, last = kAnchorAddress;
-    uint32_t liveDocuments = 0, taggedNumber = kUnknownTaggedNumber;
-};
+using Mending = ChangeMending;
 
 void WriteLink(Mending& mending, FileAddress record, FileAddress offset, FileAddress value) {
     if (record == kAnchorAddress && offset == kNextLinkOffset) {
@@ -79,18 +73,56 @@ std::optional<Mending> PlanMending() {
     return mending;
 }
 
+void ApplyMending(FileHeader& header, const Mending& mending) {
+    header.firstRecord = mending.firstRecord;
+    header.chainTail = mending.last;
+    header.taggedNumber = mending.taggedNumber;
+    header.liveDocuments = mending.liveDocuments;
+    header.changeUnderway = 0;
+}
+
+void DropSeenMending() {
+    if (!doc.seenMending) return;
+    doc.seenMending.reset();
+    ResetCacheWindow();
+}
+
 }  // namespace
 
-bool FinishUnfinishedChange() {
+bool SeeMendingOf(FileHeader& header, std::string_view storedTail) {
+    if (!doc.seenMending) return false;
+    if (!header.changeUnderway || doc.seenMending->storedTail != storedTail) {
+        DropSeenMending();
+        return false;
+    }
+    ApplyMending(header, doc.seenMending->mending);
+    return true;
+}
+
+void LaySeenMendingOver(FileAddress address, std::span<char> bytes) {
+    if (!doc.seenMending) return;
+    const FileAddress end = address + static_cast<FileAddress>(bytes.size());
+    for (const Mending::Write& write : doc.seenMending->mending.writes) {
+        const FileAddress from = std::max(address, write.address);
+        const FileAddress to = std::min(end, static_cast<FileAddress>(write.address + write.bytes.size()));
+        for (FileAddress at = from; at < to; ++at) bytes[at - address] = write.bytes[at - write.address];
+    }
+}
+
+bool FinishUnfinishedChange(std::string_view storedTail) {
     FileHeader& header = doc.header;
     if (!header.changeUnderway || header.IsOldLayout()) return false;
+    DropSeenMending();  // the plan reads the file as it is
     if (const std::optional<Mending> mending = PlanMending()) {
-        for (const Mending::Write& write : mending->writes) WriteBlockAt(write.address, write.bytes);
-        header.firstRecord = mending->firstRecord;
-        header.chainTail = mending->last;
-        header.taggedNumber = mending->taggedNumber;
-        if (header.liveDocuments != mending->liveDocuments) {
-            header.liveDocuments = mending->liveDocuments;
+        const uint32_t counted = header.liveDocuments;
+        if (doc.fReadOnly) {
+            doc.seenMending = SeenMending{std::string(storedTail), *mending};
+            ResetCacheWindow();
+        } else {
+            for (const Mending::Write& write : mending->writes) WriteBlockAt(write.address, write.bytes);
+        }
+        ApplyMending(header, *mending);
+        if (header.liveDocuments != counted) {
             doc.lDocNumber = kUnknownDocumentNumber;
             ++doc.countChanges;
         }

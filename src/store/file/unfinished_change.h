@@ -1,5 +1,10 @@
 #pragma once
 
+#include <span>
+#include <string_view>
+
+#include "store/file/file_header.h"
+
 // In a shared file a station that writes a change of more than one write first sets the header's byte
 // kChangeUnderwayOffset, and its last write, the header's, clears it again. It writes only while it holds the header
 // lock, so a station that has just taken that lock and read the header finds the byte set only where the writer is
@@ -16,6 +21,17 @@
 // A chain whose walk meets damage that no change leaves (a link out of the file, a document that begins inside another,
 // no end) is left as it is, for the judge of the chain to find. Either way the byte is cleared.
 //
-// Call it with the header lock held, or the file alone, the header just read, and no FileUpdate open. True when
-// doc.header has changed and must be written.
-bool FinishUnfinishedChange();
+// A station that may not write plans the same and keeps it: what it reads of the file from then on has the planned
+// writes laid over it, and its header says what the finished change would, so that it walks the chain as the others
+// will once one of them has finished it.
+//
+// Call it with the header lock held, or the file alone, the header just read, and no FileUpdate open; `storedTail` is
+// the header's tail as read. True when doc.header has changed and must be written.
+bool FinishUnfinishedChange(std::string_view storedTail);
+
+// For a header just read with the tail `storedTail`: when the mending that this station keeps was planned for that very
+// tail, the header is made what the finished change would make it, and true. Otherwise the mending is dropped.
+bool SeeMendingOf(FileHeader& header, std::string_view storedTail);
+
+// Lays the kept mending's writes over bytes read from the address.
+void LaySeenMendingOver(FileAddress address, std::span<char> bytes);
