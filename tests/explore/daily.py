@@ -273,16 +273,12 @@ def run(steps, folder):
     (_, stations, indexed), *rest = steps
     day = Day(folder, stations, indexed)
     try:
-        for taken, step in enumerate(rest, 2):
+        def take(step):
             if VERBOSE:
                 print(step, flush=True)
-            try:
-                day.take(step if step[0] != "import" else ["import_", *step[1:]])
-            except drive.Ended as ended:
-                raise Fault("a station stopped", f"at {step}: {ended}", taken)
-            except Fault as fault:
-                fault.after = taken
-                raise
+            day.take(step if step[0] != "import" else ["import_", *step[1:]])
+
+        explore.take_steps(rest, take)
     finally:
         for station in day.stations:
             station.kill()

@@ -650,15 +650,11 @@ def run(steps, folder):
     (_, password, place, *documents), *rest = steps
     stations = Stations(folder, password, place, *documents)
     try:
-        for taken, step in enumerate(rest, 2):
-            try:
-                getattr(stations, step[0])(*step[1:])
-                stations.check_settings(step)
-            except drive.Ended as ended:
-                raise Fault("a station stopped", f"at {step}: {ended}", taken)
-            except Fault as fault:
-                fault.after = taken
-                raise
+        def take(step):
+            getattr(stations, step[0])(*step[1:])
+            stations.check_settings(step)
+
+        explore.take_steps(rest, take)
         try:
             stations.check()
         except drive.Ended as ended:

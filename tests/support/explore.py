@@ -26,6 +26,8 @@ import time
 import traceback
 from pathlib import Path
 
+import drive
+
 
 class Fault(Exception):
     """What the program did wrong. `kind` says which rule broke, in a few words, so that shrinking keeps to it; `after`,
@@ -34,6 +36,19 @@ class Fault(Exception):
     def __init__(self, kind, detail="", after=None):
         self.kind, self.detail, self.after = kind, detail, after
         super().__init__(f"{kind}: {detail}" if detail else kind)
+
+
+def take_steps(steps, take, first=2):
+    """Takes each step in turn, numbered from `first`: a station that stops, or any fault, is said with the number of
+    steps taken until then."""
+    for taken, step in enumerate(steps, first):
+        try:
+            take(step)
+        except drive.Ended as ended:
+            raise Fault("a station stopped", f"at {step}: {ended}", taken)
+        except Fault as fault:
+            fault.after = taken
+            raise
 
 
 def attempt(run, steps, keep=False, strict=True):
